@@ -1,0 +1,16 @@
+# Writes OUTPUT, a C++ source that holds every file of INPUTS byte for byte,
+# reachable by file name without its extension (Text1 .. Text6).
+set(body "")
+set(entries "")
+foreach(input IN LISTS INPUTS)
+  get_filename_component(name ${input} NAME_WE)
+  file(READ ${input} hex HEX)
+  string(LENGTH "${hex}" hexLength)
+  math(EXPR byteCount "${hexLength} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${hex}")
+  string(APPEND body "const char ${name}_bytes[] = {${bytes} 0};\n")
+  string(APPEND entries "  {\"${name}\", std::string_view(${name}_bytes, ${byteCount})},\n")
+endforeach()
+file(WRITE ${OUTPUT}.tmp "// Generated from data/tables by cmake/EmbedTables.cmake.\n#include \"ai/EmbeddedTables.h\"\n\nnamespace {\n${body}}\n\nnamespace canvora {\nconst std::vector<std::pair<std::string_view, std::string_view>>& embeddedTables()\n{\n  static const std::vector<std::pair<std::string_view, std::string_view>> tables = {\n${entries}  };\n  return tables;\n}\n}\n")
+file(COPY_FILE ${OUTPUT}.tmp ${OUTPUT} ONLY_IF_DIFFERENT)
+file(REMOVE ${OUTPUT}.tmp)

@@ -1,0 +1,17 @@
+#pragma once
+// Reading the shipped text tables into the record.
+
+#include <string_view>
+
+#include "game/GameRecord.h"
+
+namespace canvora {
+
+// Fills weight set `round` (1..4) from a table of 7-character records; returns the
+// number of records read. Weights the text does not hold are left as they are.
+int loadWeightTable(GameRecord& r, int round, std::string_view text);
+// Fills column 1 of PlayParamA (21 values) or PlayParamB (20 values) from lines ended by CR LF.
+void loadPlayParamA(GameRecord& r, std::string_view text);
+void loadPlayParamB(GameRecord& r, std::string_view text);
+
+}  // namespace canvora

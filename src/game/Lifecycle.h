@@ -1,0 +1,16 @@
+#pragma once
+// Starting a game and its rounds, dealing, and passing over a seller without cards.
+
+#include "game/Game.h"
+
+namespace canvora {
+
+void NewGame(Game& g);
+void newround(Game& g);
+void deal(Game& g, int WhichRound);
+void SkipATurn(Game& g);
+
+// Cards dealt to each seat at the start of round 1..4.
+constexpr int cardsDealtInRound(int round) { return round == 1 ? 9 : (round == 2 || round == 3) ? 4 : 0; }
+
+}  // namespace canvora

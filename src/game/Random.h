@@ -1,0 +1,31 @@
+#pragma once
+// The game's own random generator, so that a seed replays the same game on every
+// compiler and platform. Tests substitute a scripted sequence.
+
+#include <cstdint>
+
+namespace canvora {
+
+class Random {
+public:
+  virtual ~Random() = default;
+  // Uniform in [0, 1).
+  virtual double next() = 0;
+};
+
+// SplitMix64 reduced to 32 bits: k * r + 1 is then exact in double precision for any k the
+// game draws from, so a draw never reaches k + 1.
+class SeededRandom final : public Random {
+public:
+  explicit SeededRandom(std::uint64_t seed = 0) : state_(seed) {}
+  void seed(std::uint64_t seed) { state_ = seed; }
+  double next() override;
+
+private:
+  std::uint64_t state_;
+};
+
+// A whole number from 1 to k with equal chance: the whole part of k * r + 1.
+int randomDraw(Random& random, int k);
+
+}  // namespace canvora
