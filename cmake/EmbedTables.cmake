@@ -1,5 +1,6 @@
 # Writes OUTPUT, a C++ source that holds every file of INPUTS byte for byte,
-# reachable by file name without its extension (Text1 .. Text6).
+# reachable by file name without its extension (Text1 .. Text6). INPUTS is separated by "|".
+string(REPLACE "|" ";" INPUTS "${INPUTS}")
 set(body "")
 set(entries "")
 foreach(input IN LISTS INPUTS)

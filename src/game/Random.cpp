@@ -14,7 +14,9 @@ double SeededRandom::next()
 int randomDraw(Random& random, int k)
 {
   const double r = random.next();
-  return static_cast<int>(k * r + 1);
+  // With r within 2^-53 of 1 the product can round up to k; no draw may name k + 1.
+  const int draw = static_cast<int>(k * r + 1);
+  return draw > k ? k : draw;
 }
 
 }  // namespace canvora

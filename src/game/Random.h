@@ -11,6 +11,8 @@ public:
   virtual ~Random() = default;
   // Uniform in [0, 1).
   virtual double next() = 0;
+  // Restarts the sequence; a scripted sequence has nothing to restart.
+  virtual void seed(std::uint64_t) {}
 };
 
 // SplitMix64 reduced to 32 bits: k * r + 1 is then exact in double precision for any k the
@@ -18,7 +20,7 @@ public:
 class SeededRandom final : public Random {
 public:
   explicit SeededRandom(std::uint64_t seed = 0) : state_(seed) {}
-  void seed(std::uint64_t seed) { state_ = seed; }
+  void seed(std::uint64_t seed) override { state_ = seed; }
   double next() override;
 
 private:

@@ -1,6 +1,7 @@
 #include "ui/Board.h"
 
 #include "game/Catalogue.h"
+#include "game/GameRecord.h"
 
 namespace canvora {
 namespace {
