@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <regex>
+#include <string>
+#include <string_view>
+
+#include "ai/EmbeddedTables.h"
+#include "ai/TableLoaders.h"
+#include "game/GameRecord.h"
+
+namespace canvora {
+namespace {
+
+constexpr std::array<std::string_view, 4> WeightTables = {"Text1", "Text2", "Text3", "Text4"};
+
+struct Group {
+  const char* name;
+  int first, last;
+};
+constexpr std::array<Group, 4> Groups = {{
+    {"inputs to hidden", 1, 3800},
+    {"hidden biases", 3801, 3840},
+    {"hidden to output", 3841, 3880},
+    {"output bias", 3881, 3881},
+}};
+
+struct Range {
+  float low, high;
+};
+// [round][group]
+constexpr std::array<std::array<Range, 4>, 4> Ranges = {{
+    {{{-1.63f, 2.11f}, {-0.407f, 0.290f}, {-1.53f, 1.48f}, {3.11f, 3.11f}}},
+    {{{-1.05f, 0.869f}, {-0.222f, 0.244f}, {-0.787f, 1.02f}, {1.61f, 1.61f}}},
+    {{{-1.49f, 1.71f}, {-0.321f, 0.209f}, {-1.01f, 1.18f}, {2.68f, 2.68f}}},
+    {{{-3.39f, 5.59f}, {-0.459f, 0.239f}, {-1.63f, 1.07f}, {3.34f, 3.34f}}},
+}};
+
+std::unique_ptr<GameRecord> loadedWeights()
+{
+  auto r = std::make_unique<GameRecord>();
+  for (int round = 1; round <= RoundCount; ++round)
+    EXPECT_EQ(loadWeightTable(*r, round, embeddedTable(WeightTables[round - 1])), WeightCount) << round;
+  return r;
+}
+
+TEST(ShippedWeightTables, EveryRecordIsASignedFourCharacterFormAndLineEnd)
+{
+  const std::regex field(R"([ -](\d\d\.\d|\d\.\d\d|\.\d\d\d|\d\d\d\.))");
+  for (std::string_view name : WeightTables) {
+    SCOPED_TRACE(std::string(name));
+    const std::string_view text = embeddedTable(name);
+    ASSERT_EQ(text.size(), 27167u);
+    for (std::size_t at = 0; at < text.size(); at += 7) {
+      const std::string record(text.substr(at, 7));
+      ASSERT_TRUE(std::regex_match(record.substr(0, 5), field)) << "at byte " << at << ": " << record;
+      ASSERT_EQ(record.substr(5), "\r\n") << "at byte " << at;
+    }
+  }
+}
+
+TEST(ShippedWeightTables, EveryWeightLiesInItsGroupsRange)
+{
+  const auto r = loadedWeights();
+  for (int round = 1; round <= RoundCount; ++round)
+    for (std::size_t g = 0; g < Groups.size(); ++g)
+      for (int i = Groups[g].first; i <= Groups[g].last; ++i) {
+        const float w = r->Weights[i][round];
+        const Range range = Ranges[round - 1][g];
+        ASSERT_TRUE(w >= range.low && w <= range.high)
+            << "round " << round << ", " << Groups[g].name << ", weight " << i << " = " << w;
+      }
+}
+
+TEST(ShippedWeightTables, GeneratedTablesReachBothEndsOfEveryRange)
+{
+  const auto r = loadedWeights();
+  for (int round = 1; round <= RoundCount; ++round)
+    for (std::size_t g = 0; g < Groups.size(); ++g) {
+      const Range range = Ranges[round - 1][g];
+      bool low = false, high = false;
+      for (int i = Groups[g].first; i <= Groups[g].last; ++i) {
+        low = low || r->Weights[i][round] == range.low;
+        high = high || r->Weights[i][round] == range.high;
+      }
+      EXPECT_TRUE(low && high) << "round " << round << ", " << Groups[g].name;
+    }
+}
+
+TEST(ShippedWeightTables, SampleRowsHoldTheirValues)
+{
+  struct Sample {
+    int weight;
+    std::array<float, 4> byRound;
+  };
+  const Sample samples[] = {
+      {1, {-0.0149f, 0.223f, -0.087f, 0.0805f}},    {2, {-0.0443f, -0.211f, 0.162f, -0.233f}},
+      {3, {-0.0151f, -0.0382f, -0.227f, 0.037f}},   {3801, {0.114f, -0.00331f, -0.197f, 0.219f}},
+      {3841, {-0.435f, 0.174f, -0.201f, 0.183f}},   {3881, {3.11f, 1.61f, 2.68f, 3.34f}},
+  };
+  const auto r = loadedWeights();
+  for (const Sample& s : samples)
+    for (int round = 1; round <= RoundCount; ++round)
+      EXPECT_EQ(r->Weights[s.weight][round], s.byRound[round - 1]) << "weight " << s.weight << ", round " << round;
+}
+
+const char* const ParamALines[] = {"0",      " 2.18",  " .563",  " 26.32", " 70.94", " 6.3",   " 4.71",  " 9.63",
+                                   " 16.96", " 62.40", " 24.59", " 25.98", " 32.22", " 0",     " 17.21", " 29.13",
+                                   " 26.22", " 44.65", " 0",     " 0",     " .84",   " .55"};
+const char* const ParamBLines[] = {"-7.32", " 13.88", "-13.15", " 14.89", "-8.3", "-5.46", "-5.46",
+                                   " 8.73", "-1.23",  " 3.42",  "-3.51",  " 2.34", "-1.1",  " 3.33",
+                                   "-1.06", " 6.56",  " 2.1",   " 9.36",  "-7.7",  "-10.3"};
+
+TEST(ShippedPlayParams, BytesAreTheListedLines)
+{
+  const auto joined = [](const auto& lines) {
+    std::string text;
+    for (const char* line : lines) text += std::string(line) + "\r\n";
+    return text;
+  };
+  EXPECT_EQ(embeddedTable("Text5"), joined(ParamALines));
+  EXPECT_EQ(embeddedTable("Text6"), joined(ParamBLines));
+}
+
+TEST(ShippedPlayParams, LoadIntoColumnOne)
+{
+  auto r = std::make_unique<GameRecord>();
+  loadPlayParamA(*r, embeddedTable("Text5"));
+  // The 22nd line has no row in PlayParamA: it must not land in the table stored after it.
+  for (const auto& row : r->PlayParamB) ASSERT_EQ(row[1], 0.0f);
+  loadPlayParamB(*r, embeddedTable("Text6"));
+  EXPECT_EQ(r->PlayParamA[1][1], 0.0f);
+  EXPECT_EQ(r->PlayParamA[3][1], 0.563f);
+  EXPECT_EQ(r->PlayParamA[21][1], 0.84f);
+  EXPECT_EQ(r->PlayParamB[1][1], -7.32f);
+  EXPECT_EQ(r->PlayParamB[20][1], -10.3f);
+  for (std::size_t k = 1; k <= 21; ++k)
+    EXPECT_EQ(r->PlayParamA[k][1], std::stof(ParamALines[k - 1])) << "A row " << k;
+  for (std::size_t k = 1; k <= 20; ++k)
+    EXPECT_EQ(r->PlayParamB[k][1], std::stof(ParamBLines[k - 1])) << "B row " << k;
+}
+
+}  // namespace
+}  // namespace canvora
