@@ -1,0 +1,11 @@
+#pragma once
+// Lays out a seat's hand in HandEval and scores every card.
+
+#include "game/Game.h"
+
+namespace canvora {
+
+// Returns the number of cards examined (columns 1..n of HandEval).
+int SetUpHand(Game& g, int WhichPlayer, int IsAlreadyDouble);
+
+}  // namespace canvora

@@ -1,0 +1,10 @@
+#pragma once
+// The 95 network inputs that describe the game from one seat's view.
+
+#include "game/GameRecord.h"
+
+namespace canvora {
+
+void CalcGroundMethodThree(GameRecord& r, int player, int auction, int zartist, int dualauc, int Auctioneer);
+
+}  // namespace canvora

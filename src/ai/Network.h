@@ -1,0 +1,13 @@
+#pragma once
+// The bidding network: 95 inputs, 40 hidden units, one output between 0 and 1.
+
+#include "game/Game.h"
+
+namespace canvora {
+
+// One evaluation from seat `player`'s view; returns Neuron(136). CalcGround -1 rebuilds the inputs.
+float calcneurons(Game& g, int player, int auction, int zartist, int dualauc, int Auctioneer, int CalcGround);
+int WhichCnxn(int From, int Tzo);
+float ActiveFunction(float inpu);
+
+}  // namespace canvora
