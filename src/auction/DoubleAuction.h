@@ -1,0 +1,12 @@
+#pragma once
+// Doubles: the second card, the lone double put round the table, the free double.
+
+#include "game/Game.h"
+
+namespace canvora {
+
+void NeedASecondCard(Game& g);
+void NoSecondCard_Click(Game& g);
+void CanSecond_Click(Game& g);
+
+}  // namespace canvora
