@@ -1,0 +1,138 @@
+#include "Driver.h"
+
+#include <array>
+#include <string>
+
+#include "CallProcedure.h"
+#include "CommandArgs.h"
+#include "Dump.h"
+#include "PlayerInput.h"
+#include "SetField.h"
+#include "ui/MenuCommands.h"
+#include "ui/Startup.h"
+
+namespace canvora::cli {
+namespace {
+
+// Thrown through the game's handler, which cannot go on without an answer.
+struct UnansweredBox {
+  std::string text;
+};
+
+bool isIgnoredLine(std::string_view line)
+{
+  const std::size_t first = line.find_first_not_of(" \t");
+  return first == std::string_view::npos || line[first] == '#';
+}
+
+}  // namespace
+
+Driver::Driver(std::ostream& out, std::ostream& err) : out_(out), err_(err), game_(std::make_unique<Game>())
+{
+  auto random = std::make_unique<SeededRandom>(0);
+  auto dialogs = std::make_unique<ScriptedDialogs>();
+  auto shell = std::make_unique<RecordingShell>();
+  random_ = random.get();
+  dialogs_ = dialogs.get();
+  shell_ = shell.get();
+  dialogs->onUnanswered = [](const std::string& text) { throw UnansweredBox{text}; };
+  game_->random = std::move(random);
+  game_->dialogs = std::move(dialogs);
+  game_->shell = std::move(shell);
+  game_->clock = std::make_unique<FixedClock>();
+  startup(*game_, /*seedFromClock=*/false);
+}
+
+Driver::~Driver() = default;
+
+int Driver::run(std::istream& script)
+{
+  std::string line;
+  for (int number = 1; !game_->exitRequested && std::getline(script, line); ++number) {
+    if (const int code = execute(line, number); code != ExitCode::Ok) return code;
+  }
+  return ExitCode::Ok;
+}
+
+int Driver::execute(std::string_view line, int lineNumber)
+{
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  if (isIgnoredLine(line)) return ExitCode::Ok;
+  const std::string where = "line " + std::to_string(lineNumber) + ": ";
+  try {
+    dispatch(line);
+    return ExitCode::Ok;
+  } catch (const ScriptError& e) {
+    err_ << where << e.what() << '\n';
+    return ExitCode::BadLine;
+  } catch (const UnansweredBox& box) {
+    err_ << where << "Yes/No box with no answer queued: " << dumpLine(box.text) << '\n';
+    return ExitCode::Unanswered;
+  } catch (const std::exception& e) {
+    err_ << where << "the game failed: " << e.what() << '\n';
+    return ExitCode::Failure;
+  }
+}
+
+void Driver::dispatch(std::string_view line)
+{
+  Args words(line);
+  const std::string command(words.word("command"));
+  Args args(words.remainder());
+  Game& g = *game_;
+
+  using Command = void (*)(Driver&, Game&, Args&);
+  struct Entry {
+    std::string_view name;
+    Command run;  // nullptr: not built yet
+  };
+  static const std::array<Entry, 11> Commands = {{
+      {"seed",
+       [](Driver& d, Game&, Args& a) {
+         const long long seed = a.whole("seed", 0, INT64_MAX);
+         a.finish("seed");
+         d.random_->seed(static_cast<std::uint64_t>(seed));
+       }},
+      {"newgame",
+       [](Driver&, Game& g, Args& a) {
+         a.finish("newgame");
+         menuStartNewGame_Click(g);
+       }},
+      {"dblclick", [](Driver&, Game& g, Args& a) { dblclickCommand(g, a); }},
+      {"click", [](Driver&, Game& g, Args& a) { clickCommand(g, a); }},
+      {"type", [](Driver&, Game& g, Args& a) { typeCommand(g, a); }},
+      {"key", [](Driver&, Game& g, Args& a) { keyCommand(g, a); }},
+      {"answer",
+       [](Driver& d, Game&, Args& a) {
+         const std::string word(a.word("answer"));
+         a.finish("answer");
+         if (word != "yes" && word != "no") throw ScriptError("answer must be yes or no, not '" + word + "'");
+         d.dialogs_->answers.push_back(word == "yes");
+       }},
+      {"set", [](Driver&, Game& g, Args& a) { setCommand(g, a); }},
+      {"call", [](Driver& d, Game& g, Args& a) { callCommand(g, a, d.out_); }},
+      {"dump",
+       [](Driver& d, Game&, Args& a) {
+         a.finish("dump");
+         d.dump();
+       }},
+      {"autoplay", nullptr},
+  }};
+
+  for (const Entry& e : Commands) {
+    if (e.name != command) continue;
+    if (!e.run) throw ScriptError(command + " is not available yet");
+    e.run(*this, g, args);
+    return;
+  }
+  throw ScriptError("unknown command '" + command + "'");
+}
+
+void Driver::dump()
+{
+  out_ << dumpLine(stateJson(*game_, dialogs_->shown, shell_->launched)) << '\n';
+  dialogs_->shown.clear();
+  shell_->launched.clear();
+}
+
+}  // namespace canvora::cli
