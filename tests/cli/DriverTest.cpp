@@ -184,18 +184,17 @@ TEST_F(DriverTest, SetWritesExactlyTheNamedField)
   }
 }
 
-TEST_F(DriverTest, ClicksReachOnlyVisibleEnabledControlsOfTheActiveWindow)
+TEST_F(DriverTest, ClicksReachOnlyVisibleEnabledControls)
 {
   struct Step {
     const char* line;
     bool aboutVisible;
     std::size_t launches;
   };
-  // Before a game the auction buttons are disabled and the hand is hidden; the About
-  // box is modal, so the Help menu does nothing while it shows.
+  // Before a game the auction buttons are disabled and the hand is hidden.
   const Step steps[] = {
       {"click cmdOK", false, 0},        {"click BW_confirm", false, 0}, {"dblclick 1", false, 0},
-      {"click mnuAbout", true, 0},      {"click mnuRunReadme", true, 0}, {"click cmdOK", false, 0},
+      {"click mnuAbout", true, 0},      {"click mnuRunReadme", true, 1}, {"click cmdOK", false, 0},
       {"click mnuRunReadme", false, 1}, {"click BidButton", false, 0},  {"click AW_pass", false, 0},
       {"click bidUP", false, 0},        {"click bidDOWN", false, 0},    {"click BidUPUP", false, 0},
       {"click BidDOWNDOWN", false, 0},  {"click NoSecondCard", false, 0}, {"click CanSecond", false, 0},
@@ -224,7 +223,7 @@ TEST_F(DriverTest, DumpReportsLaunchesOnlyOnceAndKeepsTheFocus)
   EXPECT_FALSE(first["controls"]["BW_confirm"].contains("shortcut"));
 }
 
-TEST_F(DriverTest, TypeSetsTheBidBoxOnlyWhenItTakesInput)
+TEST_F(DriverTest, TypeReachesTheBidBoxOnlyWhenItTakesInput)
 {
   struct Case {
     bool open;
@@ -234,7 +233,7 @@ TEST_F(DriverTest, TypeSetsTheBidBoxOnlyWhenItTakesInput)
   const Case cases[] = {
       {false, "type 12", "0"},
       {true, "type 12", "12"},
-      {true, "type  1 2 ", " 1 2 "},
+      {true, "type  1x2 ", "12"},  // the change handler keeps the digits
       {true, "type", ""},
   };
   for (const Case& c : cases) {
@@ -263,8 +262,8 @@ TEST_F(DriverTest, CallsPrintResultsAndPassTheTagWhole)
 
 TEST_F(DriverTest, StopsReadingOnceTheGameAsksToExit)
 {
-  driver.game().exitRequested = true;
-  EXPECT_EQ(run("dump\nfrobnicate\n"), ExitCode::Ok);
+  EXPECT_EQ(run("click leave\ndump\nfrobnicate\n"), ExitCode::Ok);
+  EXPECT_TRUE(driver.game().exitRequested);
   EXPECT_EQ(out.str(), "");
 }
 

@@ -1,8 +1,6 @@
 #pragma once
-// What a player's hand does on the window: clicks, double-clicks, typing and keys reach
-// a handler only through a control that is visible and enabled, as the window allows.
-
-#include <string_view>
+// The script's words for a player's hand on the window, handed to the core's input
+// routing so that the driver and the window deliver exactly the same events.
 
 #include "CommandArgs.h"
 #include "game/Game.h"
