@@ -1,0 +1,17 @@
+#pragma once
+// Opening the bidding on the lot: the panel, the computer seats' limits, and the part of
+// the auction that comes before the human's turn.
+
+#include "game/Game.h"
+
+namespace canvora {
+
+void DoTheBid(Game& g);
+
+// The most one painting of the lot's artist can be worth at the end of this round.
+int topValueOf(const GameRecord& r, int artistNumber);
+// Lowers the next seller's limit when that computer seat is expected to end the round
+// with its own next painting. Leaves every card of the lot with its old code.
+void capNextSellersLimit(Game& g);
+
+}  // namespace canvora
