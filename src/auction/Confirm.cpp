@@ -1,9 +1,26 @@
 #include "auction/Confirm.h"
 
+#include "auction/Settlement.h"
+#include "auction/Turn.h"
 #include "game/History.h"
 #include "game/Lifecycle.h"
 
 namespace canvora {
+namespace {
+
+void startNextTurn(Game& g)
+{
+  Board& b = g.board;
+  b.BW_confirm.caption = "Confirm Bid";
+  b.BW_confirm.enabled = false;
+  b.BidPic.visible = false;
+  b.BidPicDub.visible = false;
+  b.nameLbl[g.CurSeller].color = Colour::White;
+  ++g.CurSeller;
+  HoldAnAuction(g);
+}
+
+}  // namespace
 
 void BW_confirm_Click(Game& g)
 {
@@ -14,11 +31,12 @@ void BW_confirm_Click(Game& g)
       confirm.enabled = false;
       newround(g);
       break;
-    case State::GameOver:
-      toggleHistory(g);
-      break;
-    default:
-      break;
+    case State::FixedPriceBought:
+    case State::Settled: startNextTurn(g); break;
+    case State::HumanSetsPrice: takeHumansFixedPrice(g); break;
+    case State::AwaitingBid: settleAuction(g); break;
+    case State::GameOver: toggleHistory(g); break;
+    default: break;
   }
 }
 
