@@ -10,4 +10,9 @@ float calcneurons(Game& g, int player, int auction, int zartist, int dualauc, in
 int WhichCnxn(int From, int Tzo);
 float ActiveFunction(float inpu);
 
+// The output unit's activation: logistic with slope 1/2, in double precision.
+float outputActivation(float x);
+// A summed input beyond plus or minus 500 becomes 500 with its sign; 500 itself stays.
+float clampSum(float x);
+
 }  // namespace canvora

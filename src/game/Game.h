@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "ai/NetworkLayout.h"
 #include "game/Clock.h"
 #include "game/GameRecord.h"
 #include "game/Random.h"
@@ -13,6 +14,7 @@
 namespace canvora {
 
 struct Game : GameRecord {
+  NetworkWeights network;  // Weights laid out for calcneurons; start-up fills it, layOutNetwork redoes it
   Board board = initialBoard();
   std::unique_ptr<Random> random = std::make_unique<SeededRandom>(0);
   std::unique_ptr<Dialogs> dialogs = std::make_unique<ScriptedDialogs>();

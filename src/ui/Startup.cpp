@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "ai/DataBundles.h"
+#include "ai/NetworkLayout.h"
 #include "ai/TableLoaders.h"
 
 namespace canvora {
@@ -23,6 +24,7 @@ void startup(Game& g, bool seedFromClock)
     loadWeightTable(g, 3, second.table("Text3"));
     loadWeightTable(g, 4, second.table("Text4"));
   }
+  layOutNetwork(g.network, g);
 }
 
 }  // namespace canvora

@@ -1,0 +1,110 @@
+#include "ai/InputEncoding.h"
+
+#include <algorithm>
+#include <array>
+
+#include "game/Catalogue.h"
+
+namespace canvora {
+namespace {
+
+using PerArtist = std::array<int, ArtistCount + 1>;
+
+// An empty count reads -1, so that 0 is left to mark the entries of the artist on offer.
+float countOrMinus(int count) { return count == 0 ? -1.0f : static_cast<float>(count); }
+
+struct Tallies {
+  std::array<PerArtist, SeatCount + 1> bought{};  // [seat][artist], this round
+  PerArtist soldThisRound{};
+  PerArtist singlesInHand{};  // of `player`
+  PerArtist doublesInHand{};
+};
+
+Tallies tally(const GameRecord& r, int player)
+{
+  Tallies t;
+  for (int n = 1; n <= CardCount; ++n) {
+    const int loc = r.CardLoc[n];
+    const int a = artist(n);
+    if (loc >= Loc::FirstBought && loc <= Loc::LastBought) {
+      ++t.bought[loc - Loc::FirstBought + 1][a];
+      ++t.soldThisRound[a];
+    } else if (loc == player) {
+      ++(typeofauction(n) == Kind::Double ? t.doublesInHand : t.singlesInHand)[a];
+    }
+  }
+  return t;
+}
+
+// The seat at each relative place 0..3: counted from the seller, or from seat 1 without one.
+std::array<int, SeatCount> seatsByPlace(int Auctioneer)
+{
+  std::array<int, SeatCount> seat{};
+  for (int s = 1; s <= SeatCount; ++s) seat[Auctioneer == 0 ? s - 1 : (s - Auctioneer + SeatCount) % SeatCount] = s;
+  return seat;
+}
+
+}  // namespace
+
+void CalcGroundMethodThree(GameRecord& r, int player, int /*auction*/, int zartist, int dualauc, int Auctioneer)
+{
+  auto& in = r.Neuron;
+  const int z = zartist;
+  const Tallies t = tally(r, player);
+
+  PerArtist rc = t.soldThisRound;  // the lot on offer counts as sold
+  rc[z] += dualauc == -1 ? 2 : 1;
+  std::array<int, ArtistCount + 1> byPlace{};  // [place 1..5] -> artist
+  for (int a = 1; a <= ArtistCount; ++a) byPlace[a] = a;
+  std::stable_sort(byPlace.begin() + 1, byPlace.end(), [&](int x, int y) { return rc[x] > rc[y]; });
+  PerArtist placeOf{};
+  for (int k = 1; k <= ArtistCount; ++k) placeOf[byPlace[k]] = k;
+
+  const std::array<int, SeatCount> seatAt = seatsByPlace(Auctioneer);
+  for (int place = 0; place < SeatCount; ++place) {
+    const int s = seatAt[place];
+    for (int a = 1; a <= ArtistCount; ++a)
+      in[5 * place + a] = a == z ? 0.0f : s == player ? -1.0f : countOrMinus(t.bought[s][a]);
+    in[36 + place] = s == player ? -1.0f : countOrMinus(t.bought[s][z]);
+  }
+  for (int a = 1; a <= ArtistCount; ++a) {
+    in[20 + a] = a == z ? 0.0f : countOrMinus(t.bought[player][a]);
+    in[25 + a] = a == z ? 0.0f : countOrMinus(t.singlesInHand[a]);
+    in[30 + a] = a == z ? 0.0f : countOrMinus(t.doublesInHand[a]);
+    in[43 + a] = a == z ? 1.0f : -1.0f;
+    in[80 + a] = a == z ? -1.0f : countOrMinus(std::min(t.singlesInHand[a], t.doublesInHand[a]));
+  }
+  in[40] = countOrMinus(t.bought[player][z]);
+  in[41] = countOrMinus(t.singlesInHand[z]);
+  in[42] = countOrMinus(t.doublesInHand[z]);
+  in[43] = dualauc == -1 ? 1.0f : -1.0f;
+  in[80] = countOrMinus(std::min(t.singlesInHand[z], t.doublesInHand[z]));
+
+  // Without a seller, seats 1..3 take flags 50..52 and seat 4 would land on 53, the first
+  // value input; it wraps round to 49 instead, so each seat keeps a flag of its own.
+  int d = player - Auctioneer;
+  if (d < 0) d += SeatCount;
+  d %= SeatCount;
+  for (int k = 0; k < SeatCount; ++k) in[49 + k] = k == d ? 1.0f : -1.0f;
+
+  for (int a = 1; a <= ArtistCount; ++a)
+    r.ArtValue[a][0] = static_cast<Int>(r.ArtValue[a][1] + r.ArtValue[a][2] + r.ArtValue[a][3] + r.ArtValue[a][4]);
+  const auto V = [&](int a) { return static_cast<double>(r.ArtValue[a][0]); };
+  for (int a = 1; a <= ArtistCount; ++a) in[52 + a] = a == z ? 0.0f : static_cast<float>((V(a) - V(z)) / 30);
+  in[58] = static_cast<float>(V(z) / 30);
+
+  for (int k = 1; k <= ArtistCount; ++k) {
+    const int o = byPlace[k];
+    // Half a painting for the tie-break by artist number, so no other artist reads 0.
+    const float tieBreak = o < z ? -0.5f : 0.5f;
+    in[58 + k] = o == z ? 0.0f : static_cast<float>(rc[z] - rc[o]) + tieBreak;
+    in[63 + k] = o == z ? 0.0f : countOrMinus(rc[o]);
+    in[69 + k] = o == z ? -1.0f : countOrMinus(t.bought[player][o]);
+    in[74 + k] = o == z ? 0.0f : countOrMinus(t.singlesInHand[o]);
+    in[90 + k] = o == z ? 1.0f : -1.0f;
+  }
+  in[69] = countOrMinus(rc[z] - 1);
+  for (int a = 1; a <= ArtistCount; ++a) in[85 + a] = in[58 + placeOf[a]];
+}
+
+}  // namespace canvora

@@ -1,0 +1,13 @@
+#pragma once
+// The forward pass written as plainly as the rules read, one unit after another, straight
+// from the weight table. The laid-out pass of calcneurons must agree with it bit for bit;
+// tests and benchmarks compare the two.
+
+#include "game/GameRecord.h"
+
+namespace canvora {
+
+// Evaluates the inputs Neuron(1..95) as they stand with weight set Round; returns Neuron(136).
+float referenceForwardPass(GameRecord& r);
+
+}  // namespace canvora

@@ -1,0 +1,223 @@
+#include "ai/Network.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <random>
+#include <set>
+
+#include "ai/InputEncoding.h"
+#include "ai/NetworkLayout.h"
+#include "ai/NetworkReference.h"
+#include "game/Catalogue.h"
+#include "game/Lifecycle.h"
+#include "support/GameFixture.h"
+
+using namespace canvora;
+
+namespace {
+
+std::uint32_t bits(float v) { return std::bit_cast<std::uint32_t>(v); }
+
+// Every weight of every round 0, then `w` for the connections named.
+struct Connection {
+  int From, Tzo;
+  float weight;
+};
+void onlyWeights(Game& g, std::initializer_list<Connection> w)
+{
+  g.Weights = {};
+  for (int round = 1; round <= RoundCount; ++round)
+    for (const Connection& c : w) g.Weights[WhichCnxn(c.From, c.Tzo)][round] = c.weight;
+  layOutNetwork(g.network, g);
+}
+
+// Both passes over the inputs as they stand; they must agree on every cell they write.
+void expectSamePass(Game& g)
+{
+  auto reference = std::make_unique<GameRecord>(static_cast<const GameRecord&>(g));
+  referenceForwardPass(*reference);
+  calcneurons(g, 1, 1, 1, 0, 0, 0);
+  for (int u = FirstHidden; u <= OutputCell; ++u)
+    ASSERT_EQ(bits(g.Neuron[u]), bits(reference->Neuron[u])) << "cell " << u << ": " << g.Neuron[u] << " vs "
+                                                             << reference->Neuron[u];
+}
+
+}  // namespace
+
+TEST(WhichCnxn, NumbersEveryConnectionOnceInTableOrder)
+{
+  struct Case {
+    int From, Tzo, number;
+  };
+  const Case cases[] = {
+      {1, 96, 1},       {95, 96, 95},      {1, 97, 96},       {95, 135, 3800}, {0, 96, 3801},
+      {0, 135, 3840},   {96, 136, 3841},   {135, 136, 3880},  {0, 136, 3881},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WhichCnxn(c.From, c.Tzo), c.number) << c.From << " -> " << c.Tzo;
+
+  std::set<int> seen;
+  for (int u = FirstHidden; u < OutputCell; ++u) {
+    for (int j = 0; j <= InputCount; ++j) seen.insert(WhichCnxn(j, u));
+    seen.insert(WhichCnxn(u, OutputCell));
+  }
+  seen.insert(WhichCnxn(0, OutputCell));
+  EXPECT_EQ(seen.size(), static_cast<std::size_t>(WeightCount));
+  EXPECT_EQ(*seen.begin(), 1);
+  EXPECT_EQ(*seen.rbegin(), WeightCount);
+}
+
+TEST(Activation, KnownValuesAndTheClamp)
+{
+  EXPECT_EQ(ActiveFunction(0), 0.0f);
+  EXPECT_NEAR(ActiveFunction(4), 0.7615942f, 1e-7);
+  EXPECT_NEAR(ActiveFunction(-4), -0.7615942f, 1e-7);
+  EXPECT_EQ(outputActivation(0), 0.5f);
+  EXPECT_NEAR(outputActivation(2), 0.7310586f, 1e-7);
+  EXPECT_EQ(ActiveFunction(500), 1.0f);
+  EXPECT_EQ(ActiveFunction(-500), -1.0f);
+  EXPECT_EQ(outputActivation(500), 1.0f);
+  EXPECT_EQ(outputActivation(-500), 0.0f);
+
+  struct Case {
+    float sum, clamped;
+  };
+  const Case cases[] = {{500.0f, 500.0f}, {500.5f, 500.0f}, {-731.0f, -500.0f}, {-500.0f, -500.0f}, {3.25f, 3.25f}};
+  for (const Case& c : cases) EXPECT_EQ(clampSum(c.sum), c.clamped) << c.sum;
+}
+
+TEST(Activation, SaturationBoundsFoundByTheScanHold)
+{
+  const ActivationBounds& b = activationBounds();
+  EXPECT_GT(b.saturatedAbove, 30.0f);
+  EXPECT_LT(b.saturatedBelow, -30.0f);
+  EXPECT_EQ(ActiveFunction(b.saturatedAbove), 1.0f);
+  EXPECT_NE(ActiveFunction(std::nextafter(b.saturatedAbove, 0.0f)), 1.0f);
+  EXPECT_EQ(ActiveFunction(b.saturatedBelow), -1.0f);
+  EXPECT_NE(ActiveFunction(std::nextafter(b.saturatedBelow, 0.0f)), -1.0f);
+
+  // Beyond the scanned stretch, out to the clamp, sampled every few hundred floats.
+  for (float x = 40.0f; x <= 500.0f; x = std::nextafter(x + x * 3e-5f, 1e9f)) {
+    ASSERT_EQ(ActiveFunction(x), 1.0f) << x;
+    ASSERT_EQ(ActiveFunction(-x), -1.0f) << -x;
+  }
+}
+
+TEST(Network, AllZeroWeightsGiveOneHalf)
+{
+  auto g = fixture::loadedGame();
+  onlyWeights(*g, {});
+  g->Round = 2;
+  for (int j = 1; j <= InputCount; ++j) g->Neuron[j] = static_cast<float>(j % 7) - 3.0f;
+  EXPECT_EQ(calcneurons(*g, 1, 1, 1, 0, 0, 0), 0.5f);
+  for (int u = FirstHidden; u < OutputCell; ++u) EXPECT_EQ(g->Neuron[u], 0.0f) << u;
+}
+
+TEST(Network, SumsBeyondTheClampSaturate)
+{
+  struct Case {
+    float hiddenSum, outputSum;
+    float hidden, output;
+  };
+  const Case cases[] = {
+      {500.0f, 500.0f, 1.0f, 1.0f},
+      {500.5f, 500.5f, 1.0f, 1.0f},
+      {-731.0f, -731.0f, -1.0f, 0.0f},
+      {4.0f, 2.0f, 0.7615942f, 0.7310586f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hiddenSum);
+    auto g = fixture::loadedGame();
+    // Hidden unit 1 sums input 1 (held at 1); the output sums nothing but its bias.
+    onlyWeights(*g, {{1, FirstHidden, c.hiddenSum}, {0, OutputCell, -c.outputSum}});
+    g->Round = 1;
+    g->Neuron.fill(0);
+    g->Neuron[1] = 1;
+    expectSamePass(*g);
+    EXPECT_NEAR(g->Neuron[FirstHidden], c.hidden, 1e-7);
+    EXPECT_NEAR(g->Neuron[OutputCell], c.output, 1e-7);
+  }
+}
+
+TEST(Network, CalcGroundZeroReevaluatesTheSameInputs)
+{
+  auto g = fixture::loadedGame();
+  NewGame(*g);
+  const float first = calcneurons(*g, 2, Kind::Open, 3, 0, 1, -1);
+  const auto inputs = g->Neuron;
+  for (int n = 1; n <= CardCount; ++n)
+    if (g->CardLoc[n] == 2) g->CardLoc[n] = Loc::FirstBought;  // the state moves on
+  g->ArtValue[3][1] = 30;
+
+  EXPECT_EQ(bits(calcneurons(*g, 2, Kind::Open, 3, 0, 1, 0)), bits(first));
+  for (int j = 1; j <= InputCount; ++j) EXPECT_EQ(bits(g->Neuron[j]), bits(inputs[j])) << j;
+  EXPECT_NE(calcneurons(*g, 2, Kind::Open, 3, 0, 1, -1), first) << "the changed state should show once re-encoded";
+}
+
+TEST(Network, EachRoundUsesItsOwnWeightSet)
+{
+  auto g = fixture::loadedGame();
+  NewGame(*g);
+  std::set<std::uint32_t> outputs;
+  for (int round = 1; round <= RoundCount; ++round) {
+    g->Round = static_cast<Int>(round);
+    outputs.insert(bits(calcneurons(*g, 1, Kind::Hidden, 2, 0, 3, -1)));
+  }
+  EXPECT_EQ(outputs.size(), 4u);
+}
+
+// The laid-out pass against the unit-by-unit loop, over inputs from real encodings and over
+// inputs scaled so that hidden sums fall on both sides of the saturation bounds and the clamp.
+TEST(Network, LaidOutPassEqualsTheReferenceBitForBit)
+{
+  auto g = fixture::loadedGame();
+  std::mt19937 rng(20240611);
+  std::uniform_int_distribution<int> loc(0, 10), seat(1, 4), art(1, 5), kindOf(1, 5), seller(0, 4), value(0, 3);
+  std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+  std::uniform_real_distribution<double> octave(-6.0, 9.0);
+  int saturated = 0, open = 0;
+
+  for (int round = 1; round <= RoundCount; ++round) {
+    g->Round = static_cast<Int>(round);
+    for (int trial = 0; trial < 3000; ++trial) {
+      if (trial % 2 == 0) {
+        for (int n = 1; n <= CardCount; ++n) g->CardLoc[n] = static_cast<Int>(loc(rng));
+        for (int a = 1; a <= ArtistCount; ++a)
+          for (int r = 1; r <= RoundCount; ++r) g->ArtValue[a][r] = static_cast<Int>(10 * value(rng));
+        g->Neuron.fill(0);
+        CalcGroundMethodThree(*g, seat(rng), kindOf(rng), art(rng), rng() % 2 ? -1 : 0, seller(rng));
+      } else {
+        const float scale = static_cast<float>(std::exp2(octave(rng)));
+        for (int j = 1; j <= InputCount; ++j) g->Neuron[j] = unit(rng) * scale;
+      }
+      ASSERT_NO_FATAL_FAILURE(expectSamePass(*g)) << "round " << round << ", trial " << trial;
+      for (int u = FirstHidden; u < OutputCell; ++u) ++(std::fabs(g->Neuron[u]) == 1.0f ? saturated : open);
+    }
+  }
+  EXPECT_GT(saturated, 10000);
+  EXPECT_GT(open, 10000);
+}
+
+// Hidden unit h sums input h alone with weight 1, so each unit's sum is exactly the input
+// given: walk the floats across both saturation bounds, forty at a time.
+TEST(Network, LaidOutPassEqualsTheReferenceAcrossTheSaturationBounds)
+{
+  auto g = fixture::loadedGame();
+  g->Weights = {};
+  for (int h = 1; h <= HiddenCount; ++h) g->Weights[WhichCnxn(h, InputCount + h)][1] = 1.0f;
+  layOutNetwork(g->network, *g);
+  g->Round = 1;
+  const ActivationBounds& b = activationBounds();
+  for (const float bound : {b.saturatedAbove, b.saturatedBelow}) {
+    float x = bound;
+    for (int step = 0; step < 400; ++step) x = std::nextafter(x, 0.0f);
+    for (int pass = 0; pass < 20; ++pass) {
+      g->Neuron.fill(0);
+      for (int h = 1; h <= HiddenCount; ++h, x = std::nextafter(x, 2 * bound)) g->Neuron[h] = x;
+      ASSERT_NO_FATAL_FAILURE(expectSamePass(*g)) << "near " << bound;
+    }
+  }
+}
