@@ -1,0 +1,29 @@
+// Canvora: the game's window.
+
+#include <QApplication>
+
+#include "qt/MainWindow.h"
+#include "qt/ScreenshotTour.h"
+
+int main(int argc, char** argv)
+{
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Canvora"));
+  QApplication::setApplicationVersion(QStringLiteral("1.0.1"));
+  QApplication::setDesktopFileName(QStringLiteral("io.github.canvora.Canvora"));
+  // One style everywhere, so the table looks as laid out whatever the desktop.
+  QApplication::setStyle(QStringLiteral("Fusion"));
+
+  canvora::gui::MainWindow window;
+  window.show();
+
+  // For tools/screenshots.sh only: a seeded game played through the widgets, pictured.
+  const QString shots = qEnvironmentVariable("CANVORA_SCREENSHOTS");
+  if (!shots.isEmpty()) {
+    bool ok = false;
+    const auto seed = qEnvironmentVariable("CANVORA_SEED").toULongLong(&ok);
+    if (ok) window.game().random->seed(seed);
+    canvora::gui::startScreenshotTour(window, shots);
+  }
+  return app.exec();
+}

@@ -1,0 +1,94 @@
+#include "qt/AboutDialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "qt/Fonts.h"
+#include "qt/Pictures.h"
+#include "qt/TableWidgets.h"
+#include "ui/Board.h"
+
+namespace canvora::gui {
+namespace {
+
+QLabel* textLabel(QWidget* parent, const QFont& font, Qt::Alignment alignment)
+{
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(font);
+  label->setAlignment(alignment);
+  label->setWordWrap(true);
+  return label;
+}
+
+void place(QWidget* widget, const Control& c)
+{
+  widget->setGeometry(c.left, c.top, c.width, c.height);
+  widget->setVisible(c.visible);
+  widget->setEnabled(c.enabled);
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    label->setText(QString::fromStdString(c.caption));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(QString::fromStdString(c.color)));
+    label->setPalette(palette);
+  } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    button->setText(QString::fromStdString(c.caption));
+  } else if (auto* line = qobject_cast<ShapeView*>(widget)) {
+    line->setFill(QColor(QString::fromStdString(c.color)));
+  }
+}
+
+}  // namespace
+
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
+{
+  setObjectName(QStringLiteral("frmAbout"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setModal(false);
+  setWindowIcon(programIcon());
+  const TableFonts& fonts = tableFonts();
+  setFont(fonts.control());
+
+  auto* icon = new PictureView(this);
+  icon->setRenderer(programIconPicture());
+  parts_["frmAbout.Image1"] = icon;
+  parts_["frmAbout.lblTitle"] = textLabel(this, fonts.aboutTitle(), Qt::AlignHCenter | Qt::AlignTop);
+  parts_["frmAbout.lblVersion"] = textLabel(this, fonts.control(), Qt::AlignLeft | Qt::AlignTop);
+  parts_["frmAbout.lblDescription"] = textLabel(this, fonts.control(), Qt::AlignLeft | Qt::AlignTop);
+  parts_["frmAbout.Line1(1)"] = new ShapeView(QColor(0x80, 0x80, 0x80), false, this);
+  parts_["frmAbout.Line1(0)"] = new ShapeView(Qt::white, false, this);
+  parts_["frmAbout.lblDisclaimer"] = textLabel(this, fonts.control(), Qt::AlignLeft | Qt::AlignTop);
+  auto* ok = new QPushButton(this);
+  ok->setDefault(true);
+  ok->setAutoDefault(true);
+  parts_["frmAbout.cmdOK"] = ok;
+  connect(ok, &QPushButton::clicked, this, &AboutDialog::okRequested);
+  for (auto& [name, widget] : parts_) widget->setObjectName(QString::fromStdString(name));
+}
+
+QWidget* AboutDialog::part(const std::string& name) const
+{
+  const auto it = parts_.find(name);
+  return it == parts_.end() ? nullptr : it->second;
+}
+
+void AboutDialog::syncFrom(const AboutBox& box)
+{
+  setWindowTitle(QString::fromStdString(box.frmAbout.caption));
+  setFixedSize(box.frmAbout.width, box.frmAbout.height);
+  place(part("frmAbout.Image1"), box.Image1);
+  place(part("frmAbout.lblTitle"), box.lblTitle);
+  place(part("frmAbout.lblVersion"), box.lblVersion);
+  place(part("frmAbout.lblDescription"), box.lblDescription);
+  place(part("frmAbout.Line1(0)"), box.Line1[0]);
+  place(part("frmAbout.Line1(1)"), box.Line1[1]);
+  place(part("frmAbout.lblDisclaimer"), box.lblDisclaimer);
+  place(part("frmAbout.cmdOK"), box.cmdOK);
+}
+
+// Enter reaches the default button; Esc and the close box come here.
+void AboutDialog::accept() { Q_EMIT okRequested(); }
+void AboutDialog::reject() { Q_EMIT okRequested(); }
+
+}  // namespace canvora::gui

@@ -1,0 +1,434 @@
+#include "qt/MainWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <algorithm>
+#include <array>
+
+#include "qt/AboutDialog.h"
+#include "qt/Fonts.h"
+#include "qt/MessageBoxes.h"
+#include "qt/Pictures.h"
+#include "qt/RulesText.h"
+#include "qt/TableWidgets.h"
+#include "ui/Events.h"
+#include "ui/Startup.h"
+
+namespace canvora::gui {
+namespace {
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// The number in a control-array name: "myHand(12)" gives 12.
+int indexOf(const std::string& name)
+{
+  const auto open = name.find('(');
+  return open == std::string::npos ? 0 : std::stoi(name.substr(open + 1));
+}
+
+bool startsWith(const std::string& name, std::string_view prefix) { return name.rfind(prefix, 0) == 0; }
+
+QLabel* makeLabel(QWidget* parent, const QFont& font, Qt::Alignment alignment)
+{
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(font);
+  label->setAlignment(alignment);
+  return label;
+}
+
+// White with a single-line frame: the artist headers, the values and the status line.
+QLabel* makeBoxedLabel(QWidget* parent, const QFont& font)
+{
+  QLabel* label = makeLabel(parent, font, Qt::AlignCenter);
+  label->setFrameStyle(QFrame::Box | QFrame::Plain);
+  label->setLineWidth(1);
+  label->setAutoFillBackground(true);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  label->setPalette(palette);
+  return label;
+}
+
+void setTextColour(QWidget* widget, QPalette::ColorRole role, const std::string& colour)
+{
+  const QColor wanted(text(colour));
+  QPalette palette = widget->palette();
+  if (palette.color(QPalette::Active, role) == wanted && palette.color(QPalette::Inactive, role) == wanted) return;
+  palette.setColor(QPalette::Active, role, wanted);
+  palette.setColor(QPalette::Inactive, role, wanted);
+  widget->setPalette(palette);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), game_(std::make_unique<Game>())
+{
+  setObjectName(QStringLiteral("canvoraMainWindow"));
+  game_->dialogs = std::make_unique<MessageBoxes>(this);
+  game_->shell = std::make_unique<DesktopShell>(this);
+  game_->clock = std::make_unique<SystemClock>();
+  startup(*game_, true);
+
+  // A fixed frame: no sizing border and no maximise button.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setWindowIcon(programIcon());
+  buildTable();
+  buildMenus();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  syncFromModel();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildTable()
+{
+  table_ = new QWidget(this);
+  table_->setObjectName(QStringLiteral("table"));
+  table_->setFixedSize(MainWindowWidth, MainWindowHeight);
+  table_->setAutoFillBackground(true);
+  QPalette green = table_->palette();
+  green.setColor(QPalette::Window, QColor(0x00, 0x80, 0x00));
+  table_->setPalette(green);
+  setCentralWidget(table_);
+
+  struct Rule {
+    std::string_view prefix;
+    Kind kind;
+  };
+  // Longest names first where one name begins another.
+  static constexpr std::array<Rule, 26> rules = {{
+      {"nameLbl(", Kind::SeatName},      {"Shape4", Kind::Marker},           {"bShape", Kind::Marker},
+      {"Shape3", Kind::Marker},          {"Shape1", Kind::Panel},            {"Line1", Kind::Line},
+      {"CardsInHandLbl(", Kind::Counter}, {"CardsBoughtLbl(", Kind::Counter}, {"a(", Kind::Tile},
+      {"b(", Kind::Tile},                {"c(", Kind::Tile},                 {"d(", Kind::Tile},
+      {"BidPic", Kind::Tile},            {"myHand(", Kind::Hand},            {"Label", Kind::Boxed},
+      {"ValueLbl(", Kind::Boxed},        {"Image", Kind::ArtistPicture},     {"AW_pass", Kind::Button},
+      {"AW_", Kind::PanelLabel},         {"BidUPUP", Kind::StepUp},          {"bidUP", Kind::StepUp},
+      {"BidDOWNDOWN", Kind::StepDown},   {"bidDOWN", Kind::StepDown},        {"BidBox", Kind::BidBox},
+      {"status", Kind::Status},          {"History", Kind::History},
+  }};
+  static constexpr std::array<std::string_view, 4> buttons = {"BidButton", "BW_confirm", "CanSecond", "NoSecondCard"};
+
+  // Model order is also stacking order: counters lie over their tiles, the history box
+  // over the values board.
+  forEachControl(game_->board, [&](const std::string& name, Control&) {
+    if (std::find(buttons.begin(), buttons.end(), name) != buttons.end()) {
+      bindings_[name] = {makeWidget(name, Kind::Button), Kind::Button};
+      return;
+    }
+    for (const Rule& rule : rules) {
+      if (!startsWith(name, rule.prefix)) continue;
+      bindings_[name] = {makeWidget(name, rule.kind), rule.kind};
+      return;
+    }
+  });
+}
+
+QWidget* MainWindow::makeWidget(const std::string& name, Kind kind)
+{
+  const TableFonts& fonts = tableFonts();
+  QWidget* widget = nullptr;
+  switch (kind) {
+    case Kind::SeatName: {
+      const int seat = indexOf(name);
+      const Qt::Alignment side = seat == 1 ? Qt::AlignLeft : seat == 3 ? Qt::AlignRight : Qt::AlignHCenter;
+      widget = makeLabel(table_, fonts.seatName(), side | Qt::AlignTop);
+      break;
+    }
+    case Kind::Marker:
+      widget = new ShapeView(Qt::white, true, table_);
+      break;
+    case Kind::Panel:
+      widget = new ShapeView(QColor(0x00, 0xC0, 0x00), true, table_);
+      break;
+    case Kind::Line:
+      widget = new ShapeView(Qt::white, false, table_);
+      break;
+    case Kind::Counter:
+      widget = makeLabel(table_, fonts.counter(), Qt::AlignHCenter | Qt::AlignTop);
+      break;
+    case Kind::Tile:
+      widget = new PictureView(table_);
+      break;
+    case Kind::Hand: {
+      auto* image = new PictureView(table_);
+      const int slot = indexOf(name);
+      connect(image, &PictureView::doubleClicked, this,
+              [this, slot] { forward([slot](Game& g) { doubleClickHand(g, slot); }); });
+      widget = image;
+      break;
+    }
+    case Kind::Boxed:
+      widget = makeBoxedLabel(table_, fonts.boxed());
+      break;
+    case Kind::ArtistPicture: {
+      auto* picture = new PictureView(table_);
+      picture->setRenderer(artistPicture(name.back() - '0'));  // "Image1" .. "Image5"
+      widget = picture;
+      break;
+    }
+    case Kind::PanelLabel:
+      widget = makeLabel(table_, fonts.panel(), Qt::AlignHCenter | Qt::AlignTop);
+      break;
+    case Kind::StepUp:
+    case Kind::StepDown: {
+      auto* step = new StepButton(kind == Kind::StepUp, table_);
+      connect(step, &QPushButton::clicked, this, [this, name] { forwardClick(name); });
+      widget = step;
+      break;
+    }
+    case Kind::BidBox: {
+      auto* box = new BidBoxEdit(table_);
+      box->setFont(fonts.bidBox());
+      box->setMaxLength(3);
+      // Every keystroke and paste reaches the game, letters included: its handler filters.
+      connect(box, &QLineEdit::textEdited, this,
+              [this](const QString& typed) { forward([typed](Game& g) { typeIntoBidBox(g, typed.toStdString()); }); });
+      connect(box, &BidBoxEdit::arrowReleased, this,
+              [this](int code) { forward([code](Game& g) { releaseKeyInBidBox(g, code); }); });
+      widget = box;
+      break;
+    }
+    case Kind::Button: {
+      auto* button = new CaptionButton(table_);
+      button->setFont(fonts.control());
+      connect(button, &QPushButton::clicked, this, [this, name] { forwardClick(name); });
+      widget = button;
+      break;
+    }
+    case Kind::Status:
+      widget = makeBoxedLabel(table_, fonts.status());
+      break;
+    case Kind::History: {
+      auto* history = new QPlainTextEdit(table_);
+      history->setReadOnly(true);
+      history->setFont(fonts.control());
+      history->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      widget = history;
+      break;
+    }
+  }
+  widget->setObjectName(text(name));
+  return widget;
+}
+
+void MainWindow::buildMenus()
+{
+  auto item = [this](QMenu* menu, const char* name) {
+    QAction* action = menu->addAction(QString());
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, [this, name] { forwardClick(name); });
+    actions_[name] = action;
+  };
+  auto separator = [this](QMenu* menu, const char* name) {
+    actions_[name] = menu->addSeparator();
+    actions_[name]->setObjectName(QString::fromLatin1(name));
+  };
+  QMenu* gameMenu = menuBar()->addMenu(QString());
+  actions_["mnuGame"] = gameMenu->menuAction();
+  item(gameMenu, "menuStartNewGame");
+  separator(gameMenu, "sepbar2");
+  item(gameMenu, "leave");
+  QMenu* helpMenu = menuBar()->addMenu(QString());
+  actions_["mnuHelp"] = helpMenu->menuAction();
+  item(helpMenu, "mnuRunReadme");
+  separator(helpMenu, "sepbar1");
+  item(helpMenu, "mnuAbout");
+}
+
+QWidget* MainWindow::widgetFor(const std::string& controlName) const
+{
+  if (controlName == "window") return const_cast<MainWindow*>(this);
+  if (startsWith(controlName, "frmAbout")) {
+    if (!about_) return nullptr;
+    return controlName == "frmAbout" ? about_.data() : about_->part(controlName);
+  }
+  const auto it = bindings_.find(controlName);
+  return it == bindings_.end() ? nullptr : it->second.widget;
+}
+
+AboutDialog* MainWindow::aboutBox() const { return about_; }
+
+QAction* MainWindow::actionFor(const std::string& controlName) const
+{
+  const auto it = actions_.find(controlName);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void MainWindow::apply(const Binding& binding, const Control& c)
+{
+  QWidget* w = binding.widget;
+  const QRect place(c.left, c.top, c.width, c.height);
+  if (w->geometry() != place) w->setGeometry(place);
+  if (w->isEnabled() != c.enabled) w->setEnabled(c.enabled);
+  if (w->toolTip() != text(c.tooltip)) w->setToolTip(text(c.tooltip));
+
+  switch (binding.kind) {
+    case Kind::SeatName:
+    case Kind::Counter:
+    case Kind::Boxed:
+    case Kind::PanelLabel:
+    case Kind::Status: {
+      auto* label = static_cast<QLabel*>(w);
+      if (label->text() != text(c.caption)) label->setText(text(c.caption));
+      setTextColour(label, QPalette::WindowText, c.color);
+      break;
+    }
+    case Kind::Line:
+      static_cast<ShapeView*>(w)->setFill(QColor(text(c.color)));
+      break;
+    case Kind::Tile:
+    case Kind::Hand:
+      static_cast<PictureView*>(w)->setCardFace(c.picture);
+      break;
+    case Kind::StepUp:
+    case Kind::StepDown:
+    case Kind::Button: {
+      auto* button = static_cast<QPushButton*>(w);
+      if (button->text() != text(c.caption)) button->setText(text(c.caption));
+      setTextColour(button, QPalette::ButtonText, c.color);
+      break;
+    }
+    case Kind::BidBox: {
+      auto* box = static_cast<QLineEdit*>(w);
+      const QString wanted = text(c.caption);
+      if (box->text() != wanted) {
+        const int cursor = box->cursorPosition();
+        box->setText(wanted);
+        box->setCursorPosition(std::min<int>(cursor, static_cast<int>(wanted.size())));
+      }
+      setTextColour(box, QPalette::Text, c.color);
+      break;
+    }
+    case Kind::History: {
+      auto* history = static_cast<QPlainTextEdit*>(w);
+      QString wanted = text(c.caption);
+      wanted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+      if (history->toPlainText() != wanted) history->setPlainText(wanted);
+      setTextColour(history, QPalette::Text, c.color);
+      break;
+    }
+    case Kind::Marker:
+    case Kind::Panel:
+    case Kind::ArtistPicture:
+      break;
+  }
+  if (w->isHidden() == c.visible) w->setVisible(c.visible);
+}
+
+void MainWindow::syncFromModel()
+{
+  const Board& board = game_->board;
+  if (windowTitle() != text(board.window.caption)) setWindowTitle(text(board.window.caption));
+  forEachControl(board, [this](const std::string& name, const Control& c) {
+    const auto it = bindings_.find(name);
+    if (it != bindings_.end()) apply(it->second, c);
+  });
+  syncMenus();
+  syncAboutBox();
+  syncFocus();
+}
+
+void MainWindow::syncMenus()
+{
+  const Board& board = game_->board;
+  forEachControl(board, [this](const std::string& name, const Control& c) {
+    QAction* action = actionFor(name);
+    if (!action) return;
+    if (!action->isSeparator() && action->text() != text(c.caption)) action->setText(text(c.caption));
+    const QKeySequence shortcut(text(c.shortcut));
+    if (action->shortcut() != shortcut) action->setShortcut(shortcut);
+    action->setEnabled(c.enabled);
+    action->setVisible(c.visible);
+  });
+}
+
+void MainWindow::syncAboutBox()
+{
+  const AboutBox& box = game_->board.about;
+  if (!box.frmAbout.visible) {
+    if (about_) {
+      about_->hide();
+      about_->deleteLater();
+      about_ = nullptr;
+    }
+    return;
+  }
+  if (about_) {
+    about_->syncFrom(box);
+    return;
+  }
+  // Placed once, where the model put it when it opened; a second About leaves it there.
+  about_ = new AboutDialog(this);
+  connect(about_, &AboutDialog::okRequested, this, [this] { forwardClick("cmdOK"); });
+  about_->syncFrom(box);
+  about_->move(box.frmAbout.left, box.frmAbout.top);
+  about_->show();
+  about_->raise();
+  about_->activateWindow();
+}
+
+void MainWindow::syncFocus()
+{
+  QWidget* wanted = widgetFor(game_->board.focus);
+  if (!wanted || wanted == this || !wanted->isEnabled() || wanted->isHidden()) return;
+  // Only a move of the focus selects the bid box's text; typing into it must not.
+  if (wanted->window()->focusWidget() == wanted) return;
+  wanted->setFocus(Qt::OtherFocusReason);
+  if (auto* box = qobject_cast<QLineEdit*>(wanted)) box->selectAll();
+}
+
+void MainWindow::refreshWindowPlace()
+{
+  const QRect outer = frameGeometry();
+  game_->board.window.place(outer.x(), outer.y(), outer.width(), outer.height());
+}
+
+template <class Handler>
+void MainWindow::forward(Handler&& handler)
+{
+  refreshWindowPlace();
+  handler(*game_);
+  syncFromModel();
+  if (game_->exitRequested) close();
+}
+
+void MainWindow::forwardClick(std::string_view name)
+{
+  forward([name = std::string(name)](Game& g) { clickControl(g, name); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+  // Closing ends the program at once; an open About box must not outlive the table.
+  if (about_) about_->hide();
+  QMainWindow::closeEvent(event);
+}
+
+void MainWindow::moveEvent(QMoveEvent* event)
+{
+  QMainWindow::moveEvent(event);
+  refreshWindowPlace();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+  QMainWindow::resizeEvent(event);
+  refreshWindowPlace();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+  QMainWindow::showEvent(event);
+  refreshWindowPlace();
+}
+
+}  // namespace canvora::gui

@@ -1,0 +1,76 @@
+#pragma once
+// The main window: draws the board model with real widgets and forwards every click,
+// double-click, text change and key to the core's handler for it. It decides nothing
+// about the game; after every handler it makes each widget match its control again.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/Game.h"
+
+class QAction;
+
+namespace canvora::gui {
+
+class AboutDialog;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+public:
+  // Runs the start-up sequence: the clock seeds the generator and the tables are loaded.
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  Game& game() { return *game_; }
+  // The 776 x 646 client area that holds the table.
+  QWidget* table() const { return table_; }
+  // The widget drawn for a control of the board model, by its model name ("myHand(3)",
+  // "frmAbout.cmdOK", "window"); nullptr for menu items and for an About box not open.
+  QWidget* widgetFor(const std::string& controlName) const;
+  // The menu command of a menu item of the board model ("mnuRunReadme", "sepbar1").
+  QAction* actionFor(const std::string& controlName) const;
+  AboutDialog* aboutBox() const;
+
+  // Makes every widget, menu item and the About box match the board model.
+  void syncFromModel();
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+private:
+  enum class Kind {
+    SeatName, Marker, Panel, Line, Counter, Tile, Hand, Boxed, ArtistPicture,
+    PanelLabel, StepUp, StepDown, BidBox, Button, Status, History,
+  };
+  struct Binding {
+    QWidget* widget;
+    Kind kind;
+  };
+
+  void buildTable();
+  void buildMenus();
+  QWidget* makeWidget(const std::string& name, Kind kind);
+  void apply(const Binding& binding, const Control& control);
+  void syncMenus();
+  void syncAboutBox();
+  void syncFocus();
+  void refreshWindowPlace();
+  template <class Handler>
+  void forward(Handler&& handler);
+  void forwardClick(std::string_view name);
+
+  std::unique_ptr<Game> game_;
+  QWidget* table_ = nullptr;
+  std::map<std::string, Binding> bindings_;
+  std::map<std::string, QAction*> actions_;
+  QPointer<AboutDialog> about_;
+};
+
+}  // namespace canvora::gui

@@ -1,0 +1,26 @@
+#include "qt/MessageBoxes.h"
+
+#include <QMessageBox>
+
+namespace canvora::gui {
+namespace {
+
+int ask(QWidget* owner, const std::string& text, QMessageBox::StandardButtons buttons)
+{
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Canvora"), QString::fromStdString(text), buttons, owner);
+  box.setObjectName(QStringLiteral("canvoraMessage"));
+  // Plain text: a figure or name must never be read as markup.
+  box.setTextFormat(Qt::PlainText);
+  return box.exec();
+}
+
+}  // namespace
+
+void MessageBoxes::message(const std::string& text) { ask(owner_, text, QMessageBox::Ok); }
+
+bool MessageBoxes::askYesNo(const std::string& text)
+{
+  return ask(owner_, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+}  // namespace canvora::gui

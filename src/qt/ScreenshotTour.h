@@ -1,0 +1,15 @@
+#pragma once
+// A developer's tool for checking the window by eye: plays one game through the window's
+// own widgets and saves pictures of the table on the way (tools/screenshots.sh runs it).
+
+#include <QString>
+
+namespace canvora::gui {
+
+class MainWindow;
+
+// Once the event loop runs: saves start.png, auction.png, end.png, history.png and
+// about.png in the folder, prints what it did, and quits the application.
+void startScreenshotTour(MainWindow& window, const QString& folder);
+
+}  // namespace canvora::gui

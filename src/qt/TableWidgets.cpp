@@ -1,0 +1,123 @@
+#include "qt/TableWidgets.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QSvgRenderer>
+
+#include "qt/Pictures.h"
+
+namespace canvora::gui {
+
+PictureView::PictureView(QWidget* parent) : QWidget(parent) {}
+
+void PictureView::setCardFace(int picture)
+{
+  if (picture == cardFace_ && renderer_) return;
+  cardFace_ = picture;
+  setRenderer(canvora::gui::cardFace(picture));
+}
+
+void PictureView::setRenderer(QSvgRenderer* renderer)
+{
+  if (renderer == renderer_) return;
+  renderer_ = renderer;
+  update();
+}
+
+void PictureView::paintEvent(QPaintEvent*)
+{
+  if (!renderer_) return;
+  QPainter painter(this);
+  renderer_->render(&painter, QRectF(rect()));
+}
+
+void PictureView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+  if (event->button() == Qt::LeftButton) Q_EMIT doubleClicked();
+  QWidget::mouseDoubleClickEvent(event);
+}
+
+ShapeView::ShapeView(QColor fill, bool outlined, QWidget* parent) : QWidget(parent), fill_(fill), outlined_(outlined) {}
+
+void ShapeView::setFill(QColor fill)
+{
+  if (fill == fill_) return;
+  fill_ = fill;
+  update();
+}
+
+void ShapeView::paintEvent(QPaintEvent*)
+{
+  QPainter painter(this);
+  painter.fillRect(rect(), fill_);
+  if (!outlined_) return;
+  painter.setPen(QPen(Qt::black, 1));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+namespace {
+QColor captionColour(const QWidget& w)
+{
+  return w.palette().color(w.isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+}
+}  // namespace
+
+void CaptionButton::paintEvent(QPaintEvent*)
+{
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  const QString caption = option.text;
+  option.text.clear();
+  painter.drawControl(QStyle::CE_PushButton, option);
+  painter.setPen(captionColour(*this));
+  painter.drawText(rect().adjusted(3, 2, -3, -2), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
+}
+
+StepButton::StepButton(bool pointsUp, QWidget* parent) : QPushButton(parent), up_(pointsUp)
+{
+  QPalette grey = palette();
+  grey.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
+  setPalette(grey);
+}
+
+void StepButton::paintEvent(QPaintEvent*)
+{
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  painter.drawControl(QStyle::CE_PushButtonBevel, option);
+  // Five pixels wide and three high, centred; grey while the button is disabled.
+  const int left = (width() - 5) / 2;
+  const int top = (height() - 3) / 2;
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(isEnabled() ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80));
+  for (int row = 0; row < 3; ++row) {
+    const int inset = up_ ? 2 - row : row;
+    painter.drawRect(left + inset, top + row, 5 - 2 * inset, 1);
+  }
+}
+
+void BidBoxEdit::keyPressEvent(QKeyEvent* event)
+{
+  // The arrows change the amount on release only; on press they must not move the cursor.
+  if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void BidBoxEdit::keyReleaseEvent(QKeyEvent* event)
+{
+  if (!event->isAutoRepeat() && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+    Q_EMIT arrowReleased(event->key() == Qt::Key_Up ? 38 : 40);
+    event->accept();
+    return;
+  }
+  QLineEdit::keyReleaseEvent(event);
+}
+
+}  // namespace canvora::gui

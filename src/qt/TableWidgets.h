@@ -1,0 +1,89 @@
+#pragma once
+// The few widgets of the table that Qt has no ready-made match for.
+
+#include <QColor>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+class QSvgRenderer;
+
+namespace canvora::gui {
+
+// A card face or painting, drawn from its SVG at the screen's own resolution and stretched
+// to the widget. Reports double-clicks, which the hand images need.
+class PictureView : public QWidget {
+  Q_OBJECT
+public:
+  explicit PictureView(QWidget* parent = nullptr);
+  void setCardFace(int picture);  // 1..30, 0 for none
+  int cardFace() const { return cardFace_; }
+  void setRenderer(QSvgRenderer* renderer);
+
+Q_SIGNALS:
+  void doubleClicked();
+
+protected:
+  void paintEvent(QPaintEvent*) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+  QSvgRenderer* renderer_ = nullptr;
+  int cardFace_ = 0;
+};
+
+// A filled rectangle with an optional outline: hand markers, the panel, the white lines.
+class ShapeView : public QWidget {
+  Q_OBJECT
+public:
+  ShapeView(QColor fill, bool outlined, QWidget* parent = nullptr);
+  void setFill(QColor fill);
+  QColor fill() const { return fill_; }
+
+protected:
+  void paintEvent(QPaintEvent*) override;
+
+private:
+  QColor fill_;
+  bool outlined_;
+};
+
+// A push button whose caption wraps onto more lines, as "Cancel Double" must in 49 pixels.
+class CaptionButton : public QPushButton {
+  Q_OBJECT
+public:
+  using QPushButton::QPushButton;
+
+protected:
+  void paintEvent(QPaintEvent*) override;
+};
+
+// The small step buttons: a 5 x 3 pixel triangle on light grey.
+class StepButton : public QPushButton {
+  Q_OBJECT
+public:
+  StepButton(bool pointsUp, QWidget* parent = nullptr);
+  bool pointsUp() const { return up_; }
+
+protected:
+  void paintEvent(QPaintEvent*) override;
+
+private:
+  bool up_;
+};
+
+// The bid box: reports the Up and Down arrow keys when they are released, once per press.
+class BidBoxEdit : public QLineEdit {
+  Q_OBJECT
+public:
+  using QLineEdit::QLineEdit;
+
+Q_SIGNALS:
+  void arrowReleased(int keyCode);  // 38 up, 40 down
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+};
+
+}  // namespace canvora::gui

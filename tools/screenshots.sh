@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Pictures of the game's window under a real X server, for checking the layout by eye:
+# builds the game, starts it under Xvfb, and lets it play one seeded game through its own
+# widgets, saving start.png, auction.png, end.png, history.png and about.png.
+#
+#   tools/screenshots.sh [output folder] [seed]     (defaults: build/screenshots, 7)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-build/screenshots}
+seed=${2:-7}
+build=${CANVORA_BUILD_DIR:-build/release}
+
+if [[ ! -x $build/canvora ]]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build "$build" --target canvora -j "$(nproc)"
+fi
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+
+# A screen bigger than the window; depth 24 for true colours.
+CANVORA_SCREENSHOTS="$out" CANVORA_SEED="$seed" QT_QPA_PLATFORM=xcb \
+  timeout 120 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" "$build/canvora"
+ls -1 "$out"/*.png
