@@ -326,6 +326,7 @@ void MainWindow::apply(const Binding& binding, const Control& c)
 
 void MainWindow::syncFromModel()
 {
+  refreshWindowPlace();
   const Board& board = game_->board;
   if (windowTitle() != text(board.window.caption)) setWindowTitle(text(board.window.caption));
   forEachControl(board, [this](const std::string& name, const Control& c) {
@@ -413,22 +414,23 @@ void MainWindow::closeEvent(QCloseEvent* event)
   QMainWindow::closeEvent(event);
 }
 
-void MainWindow::moveEvent(QMoveEvent* event)
+bool MainWindow::event(QEvent* event)
 {
-  QMainWindow::moveEvent(event);
-  refreshWindowPlace();
-}
-
-void MainWindow::resizeEvent(QResizeEvent* event)
-{
-  QMainWindow::resizeEvent(event);
-  refreshWindowPlace();
-}
-
-void MainWindow::showEvent(QShowEvent* event)
-{
-  QMainWindow::showEvent(event);
-  refreshWindowPlace();
+  const bool handled = QMainWindow::event(event);
+  // The window system may settle the frame late, so the outer place is read at every
+  // chance; the About box is placed from it.
+  switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::WindowActivate:
+    case QEvent::ActivationChange:
+      refreshWindowPlace();
+      break;
+    default:
+      break;
+  }
+  return handled;
 }
 
 }  // namespace canvora::gui

@@ -1,0 +1,40 @@
+# Installs the build into a scratch prefix and packs it with cpack, then checks that both
+# hold what a Linux desktop expects of an installed game.
+set(expected
+  bin/canvora
+  share/canvora/readme.txt
+  share/applications/io.github.canvora.Canvora.desktop
+  share/metainfo/io.github.canvora.Canvora.metainfo.xml
+  share/icons/hicolor/scalable/apps/io.github.canvora.Canvora.svg
+  share/icons/hicolor/48x48/apps/io.github.canvora.Canvora.png
+  share/doc/canvora/fonts/Anton-OFL.txt)
+
+file(REMOVE_RECURSE ${WORK_DIR})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORK_DIR}/prefix
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+foreach(path IN LISTS expected)
+  if(NOT EXISTS ${WORK_DIR}/prefix/${path})
+    message(FATAL_ERROR "not installed: ${path}")
+  endif()
+endforeach()
+
+execute_process(COMMAND cpack -G DEB -B ${WORK_DIR}/package --config ${BUILD_DIR}/CPackConfig.cmake
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+file(GLOB packages ${WORK_DIR}/package/*.deb)
+if(NOT result EQUAL 0 OR NOT packages)
+  message(FATAL_ERROR "cpack made no Debian package:\n${output}")
+endif()
+execute_process(COMMAND dpkg-deb --contents ${packages} OUTPUT_VARIABLE contents RESULT_VARIABLE result)
+execute_process(COMMAND dpkg-deb --field ${packages} Depends OUTPUT_VARIABLE depends)
+foreach(path IN LISTS expected)
+  string(FIND "${contents}" "./usr/${path}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "not in the package: /usr/${path}\n${contents}")
+  endif()
+endforeach()
+if(NOT depends MATCHES "libqt6widgets6")
+  message(FATAL_ERROR "the package does not depend on Qt: ${depends}")
+endif()

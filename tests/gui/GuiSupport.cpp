@@ -1,0 +1,210 @@
+#include "GuiSupport.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "auction/HandClicks.h"
+#include "game/Catalogue.h"
+#include "qt/AboutDialog.h"
+#include "qt/TableWidgets.h"
+#include "ui/SetupBoard.h"
+#include "ui/Startup.h"
+
+namespace canvora::guitest {
+
+std::unique_ptr<gui::MainWindow> openWindow(std::uint64_t seed)
+{
+  auto window = std::make_unique<gui::MainWindow>();
+  window->game().random->seed(seed);
+  window->show();
+  window->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  return window;
+}
+
+void startNewGame(gui::MainWindow& window) { window.actionFor("menuStartNewGame")->trigger(); }
+
+QWidget* widget(gui::MainWindow& window, const std::string& controlName)
+{
+  QWidget* w = window.widgetFor(controlName);
+  EXPECT_NE(w, nullptr) << controlName;
+  return w;
+}
+
+void click(gui::MainWindow& window, const std::string& controlName)
+{
+  QWidget* w = widget(window, controlName);
+  if (w) QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+void doubleClick(gui::MainWindow& window, const std::string& controlName)
+{
+  QWidget* w = widget(window, controlName);
+  if (w) QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+void answerNextBox(QMessageBox::StandardButton answer, ShownBox& record)
+{
+  // Polls, because the box appears inside the handler that the test's own click started.
+  auto* poll = new QTimer(qApp);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, &record] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    poll->stop();
+    poll->deleteLater();
+    record = {true, box->windowTitle(), box->text(), box->standardButtons(), box->icon()};
+    if (QAbstractButton* button = box->button(answer)) button->click();
+    else box->reject();
+  });
+  poll->start(10);
+}
+
+namespace {
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// The text a widget shows, and the palette role of its text colour.
+std::optional<std::pair<QString, QPalette::ColorRole>> shownText(const QWidget* w)
+{
+  if (auto* label = qobject_cast<const QLabel*>(w)) return std::pair{label->text(), QPalette::WindowText};
+  if (auto* button = qobject_cast<const QAbstractButton*>(w)) return std::pair{button->text(), QPalette::ButtonText};
+  if (auto* edit = qobject_cast<const QLineEdit*>(w)) return std::pair{edit->text(), QPalette::Text};
+  if (auto* history = qobject_cast<const QPlainTextEdit*>(w)) return std::pair{history->toPlainText(), QPalette::Text};
+  return std::nullopt;
+}
+
+void compare(QStringList& out, const std::string& name, const QWidget* w, const Control& c)
+{
+  const QString who = text(name) + QStringLiteral(": ");
+  const QRect place(c.left, c.top, c.width, c.height);
+  if (w->geometry() != place)
+    out << who + QStringLiteral("at %1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
+  if (w->isHidden() == c.visible) out << who + QStringLiteral("visible %1").arg(!w->isHidden());
+  if (w->isEnabled() != c.enabled) out << who + QStringLiteral("enabled %1").arg(w->isEnabled());
+  if (w->toolTip() != text(c.tooltip)) out << who + QStringLiteral("tooltip \"%1\"").arg(w->toolTip());
+  if (const auto shown = shownText(w)) {
+    QString caption = text(c.caption);
+    if (qobject_cast<const QPlainTextEdit*>(w)) caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (shown->first != caption) out << who + QStringLiteral("shows \"%1\"").arg(shown->first);
+    if (w->palette().color(QPalette::Active, shown->second) != QColor(text(c.color)))
+      out << who + QStringLiteral("colour %1").arg(w->palette().color(shown->second).name());
+  }
+  if (auto* picture = qobject_cast<const gui::PictureView*>(w); picture && c.picture != 0 &&
+                                                                 picture->cardFace() != c.picture)
+    out << who + QStringLiteral("picture %1").arg(picture->cardFace());
+}
+
+void compareMenuItem(QStringList& out, gui::MainWindow& window, const std::string& name, const Control& c)
+{
+  QAction* action = window.actionFor(name);
+  if (!action) {
+    out << text(name) + QStringLiteral(": no menu command");
+    return;
+  }
+  if (!action->isSeparator() && action->text() != text(c.caption))
+    out << text(name) + QStringLiteral(": caption \"%1\"").arg(action->text());
+  if (action->shortcut() != QKeySequence(text(c.shortcut)))
+    out << text(name) + QStringLiteral(": shortcut %1").arg(action->shortcut().toString());
+  if (action->isEnabled() != c.enabled || action->isVisible() != c.visible)
+    out << text(name) + QStringLiteral(": enabled or visible differs");
+}
+
+bool isMenuItem(const std::string& name)
+{
+  static const std::set<std::string> items = {"mnuGame", "menuStartNewGame", "sepbar2", "leave",
+                                              "mnuHelp", "mnuRunReadme",     "sepbar1", "mnuAbout"};
+  return items.contains(name);
+}
+
+}  // namespace
+
+QStringList mismatches(gui::MainWindow& window)
+{
+  QStringList out;
+  const Board& board = window.game().board;
+  forEachControl(board, [&](const std::string& name, const Control& c) {
+    if (name == "window") {
+      if (window.windowTitle() != text(c.caption)) out << QStringLiteral("window: caption ") + window.windowTitle();
+      if (window.frameGeometry() != QRect(c.left, c.top, c.width, c.height)) out << QStringLiteral("window: place %1,%2 %3x%4 in the model")
+                 .arg(c.left).arg(c.top).arg(c.width).arg(c.height) + QStringLiteral(" but %1,%2 %3x%4")
+                 .arg(window.frameGeometry().x()).arg(window.frameGeometry().y()).arg(window.frameGeometry().width()).arg(window.frameGeometry().height());
+      return;
+    }
+    if (isMenuItem(name)) {
+      compareMenuItem(out, window, name, c);
+      return;
+    }
+    if (name == "frmAbout") {
+      gui::AboutDialog* about = window.aboutBox();
+      const bool shown = about && about->isVisible();
+      if (shown != c.visible) out << QStringLiteral("frmAbout: visible %1").arg(shown);
+      if (shown && (about->windowTitle() != text(c.caption) || about->size() != QSize(c.width, c.height)))
+        out << QStringLiteral("frmAbout: caption or size");
+      return;
+    }
+    if (name.starts_with("frmAbout.") && !board.about.frmAbout.visible) return;
+    const QWidget* w = window.widgetFor(name);
+    if (!w) {
+      out << text(name) + QStringLiteral(": no widget");
+      return;
+    }
+    compare(out, name, w, c);
+  });
+  const QWidget* focus = board.focus.empty() ? nullptr : window.widgetFor(board.focus);
+  if (focus && focus->isEnabled() && !focus->isHidden() && focus->window()->focusWidget() != focus)
+    out << QStringLiteral("focus is not on ") + text(board.focus);
+  return out;
+}
+
+void openHiddenAuctionByAxel(gui::MainWindow& window, std::array<Int, 4> computerBids, int maxBid)
+{
+  Game& g = window.game();
+  int card = 1;
+  while (typeofauction(card) != Kind::Hidden) ++card;
+  g.CardLoc[card] = 1;
+  g.CurSeller = 1;
+  g.AucCard = static_cast<Int>(card);
+  g.SecondCard = 0;
+  for (int s = 1; s <= 3; ++s) g.Bids[s] = computerBids[s];
+  g.Bids[4] = 0;
+  g.MinBid = 0;
+  g.MaxBid = static_cast<Int>(maxBid);
+  g.GameState = State::AwaitingBid;
+  Board& b = g.board;
+  b.AW_ArtName.caption = std::string(ArtistName[artist(card)]);
+  b.AW_AucType.caption = "Hidden Auction";
+  b.AW_Seller.caption = "Seller: Axel";
+  b.AW_High.caption = "High: (?)";
+  b.BidPic.picture = cardFacePicture(artist(card), typeofauction(card));
+  b.BidPic.visible = true;
+  b.BidBox.caption = "0";
+  for (Control* c : {&b.BidBox, &b.bidUP, &b.bidDOWN, &b.BidUPUP, &b.BidDOWNDOWN, &b.BidButton, &b.AW_pass})
+    c->enabled = true;
+  b.focus = "BidBox";
+  setupboard(g);
+  window.syncFromModel();
+}
+
+bool handClicksBuilt()
+{
+  Game g;
+  startup(g, false);
+  g.CardLoc.fill(Loc::OutOfPlay);
+  int card = 1;
+  while (typeofauction(card) != Kind::Hidden) ++card;
+  g.CardLoc[card] = HumanSeat;
+  g.CurSeller = HumanSeat;
+  g.GameState = State::HumanPicks;
+  const GameRecord before = g;
+  myHand_DblClick(g, 1);
+  return g.CardLoc != before.CardLoc || g.GameState != before.GameState || g.AucCard != before.AucCard;
+}
+
+}  // namespace canvora::guitest

@@ -1,0 +1,58 @@
+#pragma once
+// Opening the real window, driving its widgets as a player's hand would, answering its
+// message boxes, and comparing every widget with the board model.
+
+#include <QMessageBox>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+#include <ostream>
+
+#include "qt/MainWindow.h"
+
+// Readable failure messages for the Qt strings the tests compare.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& list, std::ostream* os) { *os << '[' << list.join(QStringLiteral("; ")).toStdString() << ']'; }
+
+namespace canvora::guitest {
+
+// With this seed the first seller of a new game is Doris, so play waits for her at once.
+constexpr std::uint64_t DorisSellsFirst = 1;
+
+// A shown, active main window whose generator is seeded, so a new game deals alike each run.
+std::unique_ptr<gui::MainWindow> openWindow(std::uint64_t seed = DorisSellsFirst);
+// New Game through the menu, as a click on the menu item.
+void startNewGame(gui::MainWindow& window);
+
+QWidget* widget(gui::MainWindow& window, const std::string& controlName);
+void click(gui::MainWindow& window, const std::string& controlName);
+void doubleClick(gui::MainWindow& window, const std::string& controlName);
+
+// What a message box showed, and the button the test pressed on it.
+struct ShownBox {
+  bool shown = false;
+  QString title, text;
+  QMessageBox::StandardButtons buttons;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+// Presses `answer` on the next modal message box as soon as it shows and records it.
+// The ShownBox must outlive the box.
+void answerNextBox(QMessageBox::StandardButton answer, ShownBox& record);
+
+// Every way the widgets differ from the board model, one line each; empty when they match.
+QStringList mismatches(gui::MainWindow& window);
+
+// Axel has put a hidden-auction painting up and the bidding waits for Doris, with the
+// computer seats' sealed bids in Bids, as the opening of a hidden auction leaves it.
+void openHiddenAuctionByAxel(gui::MainWindow& window, std::array<Int, 4> computerBids, int maxBid);
+
+// Whether the double-click on a hand card does anything yet: the human's painting choice
+// is built with the auctions, and the tests that need it wait for it.
+bool handClicksBuilt();
+
+}  // namespace canvora::guitest
+
+#define SKIP_UNLESS_HAND_CLICKS_BUILT()                                                           \
+  do {                                                                                            \
+    if (!canvora::guitest::handClicksBuilt()) GTEST_SKIP() << "needs the hand double-click handler"; \
+  } while (0)

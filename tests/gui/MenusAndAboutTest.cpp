@@ -1,0 +1,189 @@
+// The menu commands, the help command with its launcher, and the About box.
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "GuiSupport.h"
+#include "UrlRecorder.h"
+#include "qt/AboutDialog.h"
+#include "qt/RulesText.h"
+
+using namespace canvora;
+using namespace canvora::guitest;
+
+namespace {
+
+QString readAll(const QString& path)
+{
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void writeFile(const QString& path, const QString& content)
+{
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(content.toUtf8());
+}
+
+}  // namespace
+
+TEST(Menus, F5StartsANewGameFromAnywhere)
+{
+  auto window = openWindow();
+  Game& g = window->game();
+  for (int game = 1; game <= 2; ++game) {
+    g.Money[HumanSeat] = 7;
+    g.Round = 3;
+    QTest::keyClick(window.get(), Qt::Key_F5);
+    EXPECT_EQ(g.Round, 1) << game;
+    EXPECT_EQ(g.Money[HumanSeat], 100) << game;
+    EXPECT_EQ(mismatches(*window), QStringList()) << game;
+  }
+}
+
+TEST(Menus, ExitClosesTheWindowAndAnOpenAboutBox)
+{
+  auto window = openWindow();
+  window->actionFor("mnuAbout")->trigger();
+  ASSERT_NE(window->aboutBox(), nullptr);
+  window->actionFor("leave")->trigger();
+  EXPECT_TRUE(window->game().exitRequested);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(window->aboutBox() && window->aboutBox()->isVisible());
+}
+
+TEST(Help, F1HandsTheRulesBesideTheProgramToTheEditor)
+{
+  UrlRecorder recorder;
+  QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+  auto window = openWindow();
+  startNewGame(*window);
+  const Int stateBefore = window->game().GameState;
+  QTest::keyClick(window.get(), Qt::Key_F1);
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+  ASSERT_EQ(recorder.opened.size(), 1);
+  const QString path = recorder.opened.front().toLocalFile();
+  EXPECT_EQ(path, QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("readme.txt")));
+  EXPECT_EQ(readAll(path), readAll(QStringLiteral(CANVORA_SOURCE_DIR "/data/readme.txt")));
+  EXPECT_EQ(window->game().GameState, stateBefore);
+}
+
+TEST(Help, FindsTheRulesBesideTheProgramFirstThenInTheDataFolder)
+{
+  QTemporaryDir root;
+  // Blanks and shell characters in a folder name must reach the editor as one argument.
+  const QString program = root.filePath(QStringLiteral("my games; touch pwned"));
+  const QString data = root.filePath(QStringLiteral("share/canvora"));
+  struct Case {
+    const char* name;
+    bool besideProgram, inData;
+    QString expectedFolder;
+  };
+  const Case cases[] = {
+      {"both", true, true, program},
+      {"only the data folder", false, true, data},
+      {"neither: the editor reports it", false, false, program},
+  };
+  for (const Case& c : cases) {
+    QDir(program).removeRecursively();
+    QDir(data).removeRecursively();
+    QDir().mkpath(program);
+    if (c.besideProgram) writeFile(program + QStringLiteral("/readme.txt"), QStringLiteral("here"));
+    if (c.inData) writeFile(data + QStringLiteral("/readme.txt"), QStringLiteral("there"));
+
+    QStringList launched;
+    gui::DesktopShell shell(nullptr, {program, data}, [&](const QString& path) {
+      launched << path;
+      return true;
+    });
+    shell.openRulesText();
+    ASSERT_EQ(launched.size(), 1) << c.name;
+    EXPECT_EQ(QDir::fromNativeSeparators(launched.front()), c.expectedFolder + QStringLiteral("/readme.txt")) << c.name;
+    EXPECT_EQ(shell.rulesWindow(), nullptr) << c.name;
+  }
+}
+
+TEST(Help, TheDesktopHandlerGetsTheWholePathAsOneFileAddress)
+{
+  UrlRecorder recorder;
+  QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+  const QString path = QStringLiteral("/tmp/a folder with blanks; rm -rf x/readme.txt");
+  const bool started = gui::openInPlainTextEditor(path);
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+  EXPECT_TRUE(started);
+  ASSERT_EQ(recorder.opened.size(), 1);
+  EXPECT_EQ(recorder.opened.front().toLocalFile(), path);
+}
+
+TEST(Help, WithoutAnEditorTheRulesOpenInAReadOnlyWindow)
+{
+  QTemporaryDir folder;
+  writeFile(folder.filePath(QStringLiteral("readme.txt")), QStringLiteral("The rules."));
+  gui::DesktopShell shell(nullptr, {folder.path()}, [](const QString&) { return false; });
+  shell.openRulesText();
+  ASSERT_NE(shell.rulesWindow(), nullptr);
+  auto* text = shell.rulesWindow()->findChild<QPlainTextEdit*>();
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(text->isReadOnly());
+  EXPECT_EQ(text->toPlainText(), QStringLiteral("The rules."));
+  EXPECT_TRUE(shell.rulesWindow()->isVisible());
+  delete shell.rulesWindow();
+}
+
+TEST(About, OpensOnceAndClosesOnEnterEscAndItsCloseBox)
+{
+  auto window = openWindow();
+  const std::function<void(gui::AboutDialog*)> closers[] = {
+      [](gui::AboutDialog* about) { QTest::keyClick(about->part("frmAbout.cmdOK"), Qt::Key_Return); },
+      [](gui::AboutDialog* about) { QTest::keyClick(about->part("frmAbout.cmdOK"), Qt::Key_Escape); },
+      [](gui::AboutDialog* about) { QTest::mouseClick(about->part("frmAbout.cmdOK"), Qt::LeftButton); },
+      [](gui::AboutDialog* about) { about->close(); },
+  };
+  int round = 0;
+  for (const auto& close : closers) {
+    ++round;
+    window->actionFor("mnuAbout")->trigger();
+    QPointer<gui::AboutDialog> about = window->aboutBox();
+    ASSERT_NE(about, nullptr) << round;
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_FALSE(about->isModal());
+    EXPECT_EQ(about->minimumSize(), about->maximumSize());
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("About Canvora"));
+    const QPoint place = about->pos();
+    about->move(place + QPoint(5, 5));  // the player drags it a little
+    window->actionFor("mnuAbout")->trigger();
+    EXPECT_EQ(window->aboutBox(), about.data()) << "a second About opens no second box";
+    EXPECT_EQ(about->pos(), place + QPoint(5, 5)) << "and leaves it where it is";
+
+    close(about);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(about.isNull()) << round;
+    EXPECT_FALSE(window->game().board.about.frmAbout.visible) << round;
+    EXPECT_EQ(mismatches(*window), QStringList()) << round;
+  }
+}
+
+TEST(About, OpensWhereTheModelPlacesItAcrossTheMovedWindow)
+{
+  auto window = openWindow();
+  window->move(140, 90);
+  QTest::qWait(0);
+  window->actionFor("mnuAbout")->trigger();
+  const Control& main = window->game().board.window;
+  EXPECT_EQ(QRect(main.left, main.top, main.width, main.height), window->frameGeometry());
+  const Control& box = window->game().board.about.frmAbout;
+  ASSERT_NE(window->aboutBox(), nullptr);
+  EXPECT_EQ(window->aboutBox()->pos(), QPoint(box.left, box.top));
+  EXPECT_GT(box.left, main.left);
+  EXPECT_GT(box.top, main.top);
+}

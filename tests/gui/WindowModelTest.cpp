@@ -1,0 +1,137 @@
+// The window as a picture of the board model: one widget per control, at its place, and
+// every widget matching the model after each step of a scripted game.
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "GuiSupport.h"
+#include "game/Counts.h"
+#include "game/RoundEnd.h"
+#include "qt/AboutDialog.h"
+#include "qt/Fonts.h"
+#include "ui/SetupBoard.h"
+
+using namespace canvora;
+using namespace canvora::guitest;
+
+TEST(WindowModel, EveryControlHasAWidgetAtItsPlace)
+{
+  auto window = openWindow();
+  window->actionFor("mnuAbout")->trigger();  // the About box's parts exist only while it is open
+  int widgets = 0;
+  std::set<const QWidget*> distinct;
+  forEachControl(window->game().board, [&](const std::string& name, const Control& c) {
+    if (window->actionFor(name) || name == "window") return;
+    const QWidget* w = window->widgetFor(name);
+    ASSERT_NE(w, nullptr) << name;
+    if (name == "frmAbout") {
+      EXPECT_EQ(w->size(), QSize(c.width, c.height));
+    } else {
+      EXPECT_EQ(w->geometry(), QRect(c.left, c.top, c.width, c.height)) << name;
+      EXPECT_EQ(w->parentWidget(), name.starts_with("frmAbout.") ? window->widgetFor("frmAbout") : window->table())
+          << name;
+    }
+    ++widgets;
+    distinct.insert(w);
+  });
+  EXPECT_EQ(distinct.size(), static_cast<std::size_t>(widgets)) << "one widget per control";
+  EXPECT_EQ(mismatches(*window), QStringList());
+}
+
+TEST(WindowModel, FixedClientAreaOnTheGreenTable)
+{
+  auto window = openWindow();
+  QWidget* table = window->table();
+  EXPECT_EQ(table->size(), QSize(MainWindowWidth, MainWindowHeight));
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(table->grab().toImage().pixelColor(4, 4), QColor(0x00, 0x80, 0x00));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Canvora"));
+  EXPECT_FALSE(window->windowIcon().isNull());
+}
+
+TEST(WindowModel, TextsUseTheBundledFaces)
+{
+  auto window = openWindow();
+  const gui::TableFonts& fonts = gui::tableFonts();
+  EXPECT_EQ(fonts.displayFamily, QStringLiteral("Anton"));
+  EXPECT_EQ(fonts.plainFamily, QStringLiteral("Liberation Sans"));
+  struct Case {
+    const char* control;
+    QString family;
+    int pixels;  // the classic point size at 96 dots per inch
+    bool bold;
+  };
+  const Case cases[] = {
+      {"nameLbl(1)", fonts.displayFamily, 24, true}, {"nameLbl(4)", fonts.displayFamily, 24, true},
+      {"CardsInHandLbl(2)", fonts.plainFamily, 32, false}, {"ValueLbl(7)", fonts.plainFamily, 16, false},
+      {"AW_High", fonts.plainFamily, 16, true},      {"BidBox", fonts.plainFamily, 24, true},
+      {"status", fonts.plainFamily, 18, false},
+  };
+  for (const Case& c : cases) {
+    const QFontInfo info(widget(*window, c.control)->font());
+    EXPECT_EQ(info.family(), c.family) << c.control;
+    EXPECT_EQ(info.pixelSize(), c.pixels) << c.control;
+    EXPECT_EQ(info.bold(), c.bold) << c.control;
+  }
+  EXPECT_TRUE(widget(*window, "nameLbl(2)")->font().underline());
+}
+
+namespace {
+
+// Stands in for the sales of a round: the first `perSeat` cards of each hand go to their
+// holder as bought this round.
+void buyFromEveryHand(Game& g, int perSeat)
+{
+  for (int seat = 1; seat <= SeatCount; ++seat)
+    for (int n = 1, taken = 0; n <= CardCount && taken < perSeat; ++n)
+      if (g.CardLoc[n] == seat) {
+        g.CardLoc[n] = static_cast<Int>(seat + 4);
+        ++taken;
+      }
+  setupboard(g);
+}
+
+int visibleHandImages(gui::MainWindow& window)
+{
+  int shown = 0;
+  for (int j = 1; j <= HandSlots; ++j) shown += window.widgetFor("myHand(" + std::to_string(j) + ")")->isHidden() ? 0 : 1;
+  return shown;
+}
+
+}  // namespace
+
+TEST(WindowModel, WidgetsFollowTheModelThroughAScriptedGame)
+{
+  auto window = openWindow();
+  Game& g = window->game();
+  ASSERT_EQ(mismatches(*window), QStringList()) << "before any game";
+
+  startNewGame(*window);
+  EXPECT_EQ(g.Round, 1);
+  EXPECT_EQ(visibleHandImages(*window), cardsInHand(g, HumanSeat));
+  ASSERT_EQ(mismatches(*window), QStringList()) << "after New Game";
+
+  for (int round = 1; round <= RoundCount; ++round) {
+    buyFromEveryHand(g, 2);
+    EndOfRound(g);
+    window->syncFromModel();
+    ASSERT_EQ(mismatches(*window), QStringList()) << "round " << round << " valued";
+    ASSERT_TRUE(widget(*window, "BW_confirm")->isEnabled()) << round;
+    click(*window, "BW_confirm");  // the next round, or the history after the last
+    ASSERT_EQ(mismatches(*window), QStringList()) << "after Confirm in round " << round;
+    if (round < RoundCount) {
+      EXPECT_EQ(g.Round, round + 1);
+    }
+  }
+  ASSERT_EQ(g.GameState, State::GameOver);
+  const QWidget* history = widget(*window, "History");
+  EXPECT_TRUE(history->isVisible());
+  click(*window, "BW_confirm");
+  EXPECT_FALSE(history->isVisible());
+  EXPECT_EQ(mismatches(*window), QStringList()) << "history hidden again";
+}
