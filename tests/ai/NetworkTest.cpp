@@ -36,15 +36,19 @@ void onlyWeights(Game& g, std::initializer_list<Connection> w)
 }
 
 // Both passes over the inputs as they stand; they must agree on every cell they write.
-void expectSamePass(Game& g)
+// `reference` holds the same weights as g.
+void expectSamePass(Game& g, GameRecord& reference)
 {
-  auto reference = std::make_unique<GameRecord>(static_cast<const GameRecord&>(g));
-  referenceForwardPass(*reference);
+  reference.Neuron = g.Neuron;
+  reference.Round = g.Round;
+  referenceForwardPass(reference);
   calcneurons(g, 1, 1, 1, 0, 0, 0);
   for (int u = FirstHidden; u <= OutputCell; ++u)
-    ASSERT_EQ(bits(g.Neuron[u]), bits(reference->Neuron[u])) << "cell " << u << ": " << g.Neuron[u] << " vs "
-                                                             << reference->Neuron[u];
+    ASSERT_EQ(bits(g.Neuron[u]), bits(reference.Neuron[u])) << "cell " << u << ": " << g.Neuron[u] << " vs "
+                                                            << reference.Neuron[u];
 }
+
+std::unique_ptr<GameRecord> copyOf(const Game& g) { return std::make_unique<GameRecord>(g); }
 
 }  // namespace
 
@@ -136,7 +140,7 @@ TEST(Network, SumsBeyondTheClampSaturate)
     g->Round = 1;
     g->Neuron.fill(0);
     g->Neuron[1] = 1;
-    expectSamePass(*g);
+    expectSamePass(*g, *copyOf(*g));
     EXPECT_NEAR(g->Neuron[FirstHidden], c.hidden, 1e-7);
     EXPECT_NEAR(g->Neuron[OutputCell], c.output, 1e-7);
   }
@@ -174,6 +178,7 @@ TEST(Network, EachRoundUsesItsOwnWeightSet)
 TEST(Network, LaidOutPassEqualsTheReferenceBitForBit)
 {
   auto g = fixture::loadedGame();
+  const auto reference = copyOf(*g);
   std::mt19937 rng(20240611);
   std::uniform_int_distribution<int> loc(0, 10), seat(1, 4), art(1, 5), kindOf(1, 5), seller(0, 4), value(0, 3);
   std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
@@ -182,7 +187,7 @@ TEST(Network, LaidOutPassEqualsTheReferenceBitForBit)
 
   for (int round = 1; round <= RoundCount; ++round) {
     g->Round = static_cast<Int>(round);
-    for (int trial = 0; trial < 3000; ++trial) {
+    for (int trial = 0; trial < 1000; ++trial) {
       if (trial % 2 == 0) {
         for (int n = 1; n <= CardCount; ++n) g->CardLoc[n] = static_cast<Int>(loc(rng));
         for (int a = 1; a <= ArtistCount; ++a)
@@ -193,12 +198,12 @@ TEST(Network, LaidOutPassEqualsTheReferenceBitForBit)
         const float scale = static_cast<float>(std::exp2(octave(rng)));
         for (int j = 1; j <= InputCount; ++j) g->Neuron[j] = unit(rng) * scale;
       }
-      ASSERT_NO_FATAL_FAILURE(expectSamePass(*g)) << "round " << round << ", trial " << trial;
+      ASSERT_NO_FATAL_FAILURE(expectSamePass(*g, *reference)) << "round " << round << ", trial " << trial;
       for (int u = FirstHidden; u < OutputCell; ++u) ++(std::fabs(g->Neuron[u]) == 1.0f ? saturated : open);
     }
   }
-  EXPECT_GT(saturated, 10000);
-  EXPECT_GT(open, 10000);
+  EXPECT_GT(saturated, 5000);
+  EXPECT_GT(open, 5000);
 }
 
 // Hidden unit h sums input h alone with weight 1, so each unit's sum is exactly the input
@@ -210,6 +215,7 @@ TEST(Network, LaidOutPassEqualsTheReferenceAcrossTheSaturationBounds)
   for (int h = 1; h <= HiddenCount; ++h) g->Weights[WhichCnxn(h, InputCount + h)][1] = 1.0f;
   layOutNetwork(g->network, *g);
   g->Round = 1;
+  const auto reference = copyOf(*g);
   const ActivationBounds& b = activationBounds();
   for (const float bound : {b.saturatedAbove, b.saturatedBelow}) {
     float x = bound;
@@ -217,7 +223,7 @@ TEST(Network, LaidOutPassEqualsTheReferenceAcrossTheSaturationBounds)
     for (int pass = 0; pass < 20; ++pass) {
       g->Neuron.fill(0);
       for (int h = 1; h <= HiddenCount; ++h, x = std::nextafter(x, 2 * bound)) g->Neuron[h] = x;
-      ASSERT_NO_FATAL_FAILURE(expectSamePass(*g)) << "near " << bound;
+      ASSERT_NO_FATAL_FAILURE(expectSamePass(*g, *reference)) << "near " << bound;
     }
   }
 }

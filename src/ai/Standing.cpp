@@ -1,0 +1,90 @@
+#include "ai/Standing.h"
+
+#include <algorithm>
+
+#include "game/Catalogue.h"
+
+namespace canvora {
+namespace {
+
+using PerArtist = std::array<int, ArtistCount + 1>;
+
+// The standing key in tenths: count + (6 - a) / 10, kept whole so that comparisons are exact.
+// Keys of two artists never tie.
+int keyTenths(int count, int a) { return 10 * count + (ArtistCount + 1 - a); }
+
+// Artists 1..5 ordered by key, highest first; [0] unused.
+PerArtist rankByKey(const PerArtist& key)
+{
+  PerArtist order{};
+  for (int a = 1; a <= ArtistCount; ++a) order[a] = a;
+  std::sort(order.begin() + 1, order.end(), [&](int x, int y) { return key[x] > key[y]; });
+  return order;
+}
+
+}  // namespace
+
+Standing takeStanding(const GameRecord& r, int seat)
+{
+  Standing st;
+  for (int n = 1; n <= CardCount; ++n) {
+    const int loc = r.CardLoc[n];
+    if (loc >= Loc::FirstBought && loc <= Loc::LastBought) ++st.SoldCount[artist(n)];
+    if (loc == seat + Loc::FirstBought - 1) ++st.OwnCount[artist(n)];
+  }
+  PerArtist key{};
+  for (int a = 1; a <= ArtistCount; ++a) {
+    key[a] = keyTenths(st.SoldCount[a], a);
+    st.ArtWorth[a] = r.ArtValue[a][1] + r.ArtValue[a][2] + r.ArtValue[a][3] + r.ArtValue[a][4] + 10;
+  }
+  const PerArtist order = rankByKey(key);
+  for (int k = 1; k <= 3; ++k) st.TopArtist[k] = order[k];
+
+  const int first = st.SoldCount[st.TopArtist[1]], second = st.SoldCount[st.TopArtist[2]];
+  st.RoundStage = first >= 4 && second >= 3 ? 3 : first >= 3 && second >= 2 ? 2 : first >= 2 && second >= 1 ? 1 : 0;
+  return st;
+}
+
+StandingGains standingGains(const Standing& st, int a, int lotSize)
+{
+  const auto& S = st.SoldCount;
+  const auto& O = st.OwnCount;
+  const auto& W = st.ArtWorth;
+  const int T1 = st.TopArtist[1], T2 = st.TopArtist[2], T3 = st.TopArtist[3];
+  const int d = lotSize;
+  const auto match = [&](int x) { return O[x] == O[a] && O[x] > 0 ? 5.0 : 0.0; };
+
+  double gain = 0, outlook = 0;
+  if (a != T1 && a != T2 && a != T3) {  // entering the first three
+    const int g = S[T3] - S[a];
+    if (g < d) gain = W[a] * O[a];
+    if (g == d) outlook = W[a] / 2.0 * O[a];
+    gain -= W[T3] * O[T3];
+  }
+  if (a != T1 && a != T2) {  // passing the second
+    const int g = S[T2] - S[a];
+    if (g < d) gain += 10 * O[a] - 10 * O[T2] + match(T2);
+    if (g == d && (d != 1 || a == T3)) outlook = 5 * O[a] - 5 * O[T2] + match(T2);
+  }
+  if (a != T1) {  // passing the leader
+    const int g = S[T1] - S[a];
+    if (g < d) gain += 10 * O[a] - 10 * O[T1] + match(T1);
+    if (g == d) outlook = 5 * O[a] - 5 * O[T1] + match(T1);
+  }
+  if (a == T1) outlook += 5 * O[a];
+  if (a == T2 && S[T1] - S[T2] >= d + 1) outlook += 5 * O[a];
+  if (a == T3 && S[T2] - S[T3] >= d + 1) outlook += 5 * O[a];
+
+  if (S[a] == 5 - d) {  // the lot would end the round: who lands second, third and fourth
+    PerArtist projected{};
+    for (int x = 1; x <= ArtistCount; ++x) projected[x] = keyTenths(S[x], x);
+    projected[a] += 10 * d;
+    const PerArtist top = rankByKey(projected);
+    // A difference of at most one painting in key terms, that is at most 10 tenths.
+    if (projected[top[2]] - projected[top[3]] <= 10) gain += 10 * (O[top[2]] - O[top[3]]);
+    if (projected[top[3]] - projected[top[4]] <= 10) gain += 10 * (O[top[3]] - O[top[4]]);
+  }
+  return {static_cast<float>(gain), static_cast<float>(outlook)};
+}
+
+}  // namespace canvora

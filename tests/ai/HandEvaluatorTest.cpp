@@ -1,0 +1,340 @@
+#include "ai/HandEvaluator.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "AiFixture.h"
+#include "ai/Network.h"
+#include "ai/PlayParams.h"
+#include "ai/Standing.h"
+
+using namespace canvora;
+
+namespace {
+
+constexpr int Seat = 2;
+constexpr float Untouched = -77.0f;  // left in Neuron(136) to see whether the network ran
+
+// Every weight 0 but the output bias: the hidden units read 0 and the network gives
+// 1 / (1 + base^(bias / 2)) whatever the inputs, so estimates follow from the rows alone.
+void fixOutput(Game& g, float outputBias)
+{
+  g.Weights = {};
+  for (int round = 1; round <= RoundCount; ++round) g.Weights[WhichCnxn(0, 136)][round] = outputBias;
+  layOutNetwork(g.network, g);
+}
+constexpr float Half = 0.0f;   // output 0.5
+constexpr float Low = 4.0f;    // output about 0.119, below the knee at 0.24
+
+std::unique_ptr<Game> roundWithOutput(int round, float outputBias)
+{
+  auto g = fixture::quietRound(round);
+  fixOutput(*g, outputBias);
+  return g;
+}
+
+struct Column {
+  float card, gain, outlook, estimate, singles, doubles, score;
+};
+Column column(const Game& g, int i)
+{
+  const auto& H = g.HandEval;
+  return {H[1][i], H[2][i], H[3][i], H[4][i], H[5][i], H[6][i], H[7][i]};
+}
+
+// The column of card n, after SetUpHand; fails the test if n was not examined.
+Column columnOf(const Game& g, int n)
+{
+  for (int i = 1; i <= HandSlots; ++i)
+    if (g.HandEval[1][i] == static_cast<float>(n)) return column(g, i);
+  ADD_FAILURE() << "card " << n << " not examined";
+  return {};
+}
+
+int first(int artistNumber, int kind, int skip = 0) { return fixture::cardsOf(artistNumber, kind)[skip]; }
+
+}  // namespace
+
+TEST(SetUpHand, ListsTheHandInCardOrderAndNeverWritesColumnZero)
+{
+  auto g = roundWithOutput(1, Half);
+  for (auto& row : g->HandEval) row.fill(9.0f);  // a previous, wider hand
+  const std::vector<int> hand = {3, 17, 30, 44, 58, 70};
+  for (int n : hand) g->CardLoc[n] = Seat;
+  g->CardLoc[20] = Seat + 1;
+  g->CardLoc[21] = Seat + Loc::FirstBought - 1;
+
+  ASSERT_EQ(SetUpHand(*g, Seat, 0), 6);
+  for (std::size_t k = 0; k < hand.size(); ++k) EXPECT_EQ(g->HandEval[1][k + 1], hand[k]) << "column " << k + 1;
+  for (int i = 7; i <= HandSlots; ++i)
+    for (int row = 1; row <= 7; ++row) EXPECT_EQ(g->HandEval[row][i], 0.0f) << row << "," << i;
+  for (int row = 0; row <= 7; ++row) EXPECT_EQ(g->HandEval[row][0], 9.0f) << "row " << row;
+  for (int i = 0; i <= HandSlots; ++i) EXPECT_EQ(g->HandEval[0][i], 9.0f) << "column " << i;
+}
+
+TEST(SetUpHand, NothingToExamine)
+{
+  auto g = roundWithOutput(2, Half);
+  for (auto& row : g->HandEval) row.fill(9.0f);
+  EXPECT_EQ(SetUpHand(*g, Seat, 0), 0);
+  fixture::put(*g, 1, Kind::Hidden, 2, Seat);
+  EXPECT_EQ(SetUpHand(*g, Seat, first(3, Kind::Double)), 0) << "no card of the double's artist";
+  for (int row = 1; row <= 7; ++row)
+    for (int i = 1; i <= HandSlots; ++i) EXPECT_EQ(g->HandEval[row][i], 0.0f) << row << "," << i;
+}
+
+// Artist 2 has a running total of 20 (worth 30); t below is that total.
+TEST(SetUpHand, SaleEstimateFromTheNetworkUnlessTheLotEndsTheRound)
+{
+  struct Case {
+    const char* name;
+    int kind, sold;
+    float outputBias;
+    bool runs;
+  };
+  const Case cases[] = {
+      {"single above the knee", Kind::OnceAround, 0, Half, true},
+      {"single below the knee", Kind::OnceAround, 2, Low, true},
+      {"single with four sold", Kind::Hidden, 4, Half, false},
+      {"double with two sold", Kind::Double, 2, Half, true},
+      {"double below the knee", Kind::Double, 0, Low, true},
+      {"double with three sold", Kind::Double, 3, Half, false},
+  };
+  constexpr double t = 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto g = roundWithOutput(4, c.outputBias);
+    g->ArtValue[2][1] = 20;
+    fixture::bought(*g, 2, c.sold, 3);
+    const int card = first(2, c.kind);
+    g->CardLoc[card] = Seat;
+    const int m = c.kind == Kind::Double ? 2 : 1;
+    if (m == 2) fixture::put(*g, 2, Kind::FixedPrice, 1, Seat);  // so that the double is not alone
+    g->Neuron[136] = Untouched;
+
+    SetUpHand(*g, Seat, 0);
+    const Column col = columnOf(*g, card);
+    if (m == 1) {  // the only card examined
+      EXPECT_EQ(g->EstValue, t + 10 + 20) << "set even where no run is made";
+      if (!c.runs) {
+        EXPECT_EQ(g->Neuron[136], Untouched) << "no network run";
+      }
+    }
+    if (!c.runs) {
+      EXPECT_EQ(col.estimate, 0.0f);
+      continue;
+    }
+    const double N = outputActivation(-c.outputBias);
+    EXPECT_EQ(g->Neuron[136], static_cast<float>(N));
+    const double expected = N <= 0.24 ? m * (t + 7.2) * N / 0.24 : m * (t + 30 * N);
+    EXPECT_FLOAT_EQ(col.estimate, static_cast<float>(expected));
+  }
+}
+
+TEST(SetUpHand, DepthRowsInOfferMode)
+{
+  struct Case {
+    const char* name;
+    int round, doubles, singles;  // of artist 3 in the hand
+    Column ofDouble, ofSingle;    // rows 4..6 only; estimate -1 means "not 0"
+  };
+  constexpr float set = -1;
+  const Case cases[] = {
+      {"double and two singles", 1, 1, 2, {0, 0, 0, set, 5, 0, 0}, {0, 0, 0, set, 5, 5, 0}},
+      {"lone double, round 1", 1, 1, 0, {0, 0, 0, 0, 0, -5, 0}, {}},
+      {"lone double, round 2", 2, 1, 0, {0, 0, 0, 0, 0, -5, 0}, {}},
+      {"lone double, round 3", 3, 2, 0, {0, 0, 0, 0, 0, 5, 0}, {}},
+      {"last single for a double, round 2", 2, 1, 1, {0, 0, 0, set, 0, 0, 0}, {0, 0, 0, set, 0, 0, 0}},
+      {"last single for a double, round 3", 3, 1, 1, {0, 0, 0, set, 0, 0, 0}, {0, 0, 0, set, -5, 5, 0}},
+      {"singles only", 4, 0, 3, {}, {0, 0, 0, set, 10, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto g = roundWithOutput(c.round, Half);
+    fixture::put(*g, 3, Kind::Double, c.doubles, Seat);
+    fixture::put(*g, 3, Kind::OnceAround, c.singles, Seat);
+    fixture::put(*g, 5, Kind::OnceAround, 1, Seat);
+    SetUpHand(*g, Seat, 0);
+    const auto check = [](const Column& got, const Column& want) {
+      if (want.estimate == set)
+        EXPECT_NE(got.estimate, 0.0f);
+      else
+        EXPECT_EQ(got.estimate, want.estimate);
+      EXPECT_EQ(got.singles, want.singles);
+      EXPECT_EQ(got.doubles, want.doubles);
+    };
+    if (c.doubles) check(columnOf(*g, first(3, Kind::Double)), c.ofDouble);
+    if (c.singles) check(columnOf(*g, first(3, Kind::OnceAround)), c.ofSingle);
+  }
+}
+
+// Two singles of artist 4 with the same features, one of them once-around: the difference
+// between their rows is the other's bonus. The hand's double keeps rows 5 and 6 at 5.
+TEST(SetUpHand, AuctionKindBonuses)
+{
+  struct Case {
+    int kind;
+    float outputBias;
+    float estimate, singles, doubles;
+  };
+  const Case cases[] = {
+      {Kind::Hidden, Half, 0.1f, 0, 0},
+      {Kind::FixedPrice, Half, 0, 0.05f, 0.05f},
+      {Kind::FixedPrice, Low, 0, 0, 0},
+      {Kind::Open, Half, 0.03f, 0.03f, 0.03f},
+      {Kind::OnceAround, Half, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", bias " << c.outputBias);
+    auto g = roundWithOutput(1, c.outputBias);
+    const int plain = first(4, Kind::OnceAround), other = first(4, c.kind, c.kind == Kind::OnceAround ? 1 : 0);
+    for (int n : {plain, other, first(4, Kind::Double)}) g->CardLoc[n] = Seat;
+    SetUpHand(*g, Seat, 0);
+    const Column p = columnOf(*g, plain), o = columnOf(*g, other);
+    EXPECT_EQ(p.singles, 5.0f);
+    EXPECT_EQ(p.doubles, 5.0f);
+    EXPECT_NEAR(o.estimate - p.estimate, c.estimate, 2e-6);
+    EXPECT_NEAR(o.singles - p.singles, c.singles, 2e-6);
+    EXPECT_NEAR(o.doubles - p.doubles, c.doubles, 2e-6);
+  }
+}
+
+TEST(SetUpHand, FixedPriceBonusReadsTheLastRunEvenWithoutItsOwn)
+{
+  // Artist 5 has four sold, so its fixed-price single makes no run of its own; card 3 of
+  // artist 1 comes first and leaves its output behind.
+  for (const float bias : {Half, Low}) {
+    auto g = roundWithOutput(1, bias);
+    fixture::bought(*g, 5, 4, 1);
+    g->CardLoc[3] = Seat;
+    const int fixed = first(5, Kind::FixedPrice);
+    g->CardLoc[fixed] = Seat;
+    fixture::put(*g, 5, Kind::Hidden, 1, Seat);
+    SetUpHand(*g, Seat, 0);
+    const Column col = columnOf(*g, fixed);
+    EXPECT_EQ(col.estimate, 0.0f);
+    EXPECT_EQ(col.singles, bias == Half ? 5.05f : 5.0f) << "bias " << bias;
+  }
+}
+
+TEST(SetUpHand, ScoreCountsOnlyWeightsAboveZero)
+{
+  auto g = roundWithOutput(1, Half);
+  g->ArtValue[2][1] = 30;
+  fixture::bought(*g, 2, 2, Seat);
+  fixture::bought(*g, 1, 3, 1);
+  fixture::put(*g, 2, Kind::OnceAround, 2, Seat);
+  fixture::put(*g, 2, Kind::Double, 1, Seat);
+  fixture::put(*g, 3, Kind::Hidden, 1, Seat);
+  const int count = SetUpHand(*g, Seat, 0);
+  const auto w = featureWeights(*g, Seat, 1, takeStanding(*g, Seat).RoundStage);
+  ASSERT_LT(w[3], 0.0f) << "the sale estimate should be left out here";
+  EXPECT_NE(columnOf(*g, first(2, Kind::OnceAround)).estimate, 0.0f);
+  for (int i = 1; i <= count; ++i) {
+    if (typeofauction(static_cast<int>(g->HandEval[1][i])) == Kind::Double) continue;
+    double expected = 0;
+    for (int j = 1; j <= 5; ++j)
+      if (w[j] > 0) expected += static_cast<double>(w[j]) * g->HandEval[j + 1][i];
+    EXPECT_NEAR(g->HandEval[7][i], expected, 1e-3) << "column " << i;
+  }
+}
+
+TEST(SetUpHand, LastRoundOfferScoreIgnoresDepth)
+{
+  // The same card with and without two more singles of its artist in the hand.
+  for (const int round : {4, 3}) {
+    std::vector<Column> seen;
+    for (const int extra : {0, 2}) {
+      auto g = roundWithOutput(round, Half);
+      fixture::bought(*g, 1, 1, Seat);
+      const int card = first(1, Kind::Hidden);
+      g->CardLoc[card] = Seat;
+      fixture::put(*g, 1, Kind::OnceAround, extra, Seat);
+      SetUpHand(*g, Seat, 0);
+      seen.push_back(columnOf(*g, card));
+    }
+    EXPECT_NE(seen[0].singles, seen[1].singles);
+    if (round == 4)
+      EXPECT_EQ(seen[0].score, seen[1].score);
+    else
+      EXPECT_NE(seen[0].score, seen[1].score);
+  }
+}
+
+TEST(SetUpHand, RulesForDoublesByRound)
+{
+  struct Case {
+    const char* name;
+    int round, doubles, singles, otherPairs;  // of artist 2, and pairs of artist 4 besides
+    bool zero, estimateTakenBack;
+  };
+  const Case cases[] = {
+      {"round 1, one pair", 1, 1, 1, 0, true, false},
+      {"round 1, one pair of the artist, another elsewhere", 1, 1, 1, 1, true, false},
+      {"round 2, two pairs", 2, 2, 2, 0, false, false},
+      {"round 3, one pair, more singles", 3, 1, 2, 0, false, true},
+      {"round 3, one pair, as many doubles", 3, 2, 1, 0, true, false},
+      {"round 3, two pairs in the hand", 3, 1, 2, 1, false, false},
+      {"round 4, one pair", 4, 1, 1, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto g = roundWithOutput(c.round, Half);
+    fixture::bought(*g, 2, 1, Seat);
+    fixture::put(*g, 2, Kind::Double, c.doubles, Seat);
+    fixture::put(*g, 2, Kind::Hidden, c.singles, Seat);
+    fixture::put(*g, 4, Kind::Double, c.otherPairs, Seat);
+    fixture::put(*g, 4, Kind::Hidden, c.otherPairs, Seat);
+    SetUpHand(*g, Seat, 0);
+    const Column col = columnOf(*g, first(2, Kind::Double));
+    if (c.zero) {
+      EXPECT_EQ(col.score, 0.0f);
+      continue;
+    }
+    EXPECT_GT(col.score, 0.0f);
+    EXPECT_EQ(col.estimate == 0.0f, c.estimateTakenBack);
+    if (c.estimateTakenBack) {
+      const auto w = featureWeights(*g, Seat, c.round, 0);
+      const double rest = w[1] * col.gain + w[2] * col.outlook + w[4] * col.singles + w[5] * col.doubles;
+      EXPECT_NEAR(col.score, rest, 1e-3);
+    }
+  }
+}
+
+// Seat 2 may add a card to another seat's double of artist 3: only its cards of that
+// artist are examined, each as a two-card lot.
+TEST(SetUpHand, CompletionMode)
+{
+  auto g = roundWithOutput(4, Half);
+  const int offered = first(3, Kind::Double);
+  g->CardLoc[offered] = Loc::EndedRound;
+  fixture::bought(*g, 3, 1, Seat);
+  fixture::bought(*g, 1, 2, 1);
+  const int single = first(3, Kind::Hidden), other = first(3, Kind::OnceAround), dbl = first(3, Kind::Double, 1);
+  for (int n : {single, other, dbl}) g->CardLoc[n] = Seat;
+  fixture::put(*g, 4, Kind::OnceAround, 2, Seat);
+
+  ASSERT_EQ(SetUpHand(*g, Seat, offered), 3);
+  const Standing st = takeStanding(*g, Seat);
+  const StandingGains asPair = standingGains(st, 3, 2);
+  const Column s = columnOf(*g, single), o = columnOf(*g, other), d = columnOf(*g, dbl);
+  EXPECT_EQ(s.gain, asPair.gain);
+  EXPECT_EQ(s.outlook, asPair.outlook);
+  EXPECT_NE(s.gain, 0.0f);
+  EXPECT_EQ(d.gain, 0.0f);
+  EXPECT_EQ(d.outlook, 0.0f);
+  for (const Column& c : {s, o, d}) EXPECT_EQ(c.singles, 5.0f) << "two others, less one";
+  EXPECT_EQ(s.doubles, 1.0f);
+  EXPECT_EQ(d.doubles, 0.0f) << "no double left to pair with";
+  EXPECT_FLOAT_EQ(o.estimate, 2 * (0 + 30 * 0.5f)) << "a pair of an artist with no value yet";
+  EXPECT_NE(d.score, 0.0f) << "completion zeroes no double";
+  const auto w = featureWeights(*g, Seat, 4, st.RoundStage);
+  ASSERT_GT(w[5], 0.0f) << "depth in doubles should count in the last round too";
+  const float rows[] = {0, o.gain, o.outlook, o.estimate, o.singles, o.doubles};
+  double expected = 0;
+  for (int j = 1; j <= 5; ++j)
+    if (w[j] > 0) expected += static_cast<double>(w[j]) * rows[j];
+  EXPECT_NEAR(o.score, expected, 1e-3);
+}
