@@ -1,0 +1,81 @@
+// The forward pass, laid out and unit by unit, on the same inputs in the same run; and
+// calcneurons with the encoding of a mid-round situation.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "ai/InputEncoding.h"
+#include "ai/Network.h"
+#include "ai/NetworkReference.h"
+#include "game/Catalogue.h"
+#include "game/Lifecycle.h"
+#include "ui/Startup.h"
+
+namespace {
+
+using namespace canvora;
+
+// Round `round` under way: the hands of a seeded deal, a third of each hand already sold,
+// some value on the board, and seat 2's view of a painting of artist 3 encoded.
+std::unique_ptr<Game> midRound(int round)
+{
+  auto g = std::make_unique<Game>();
+  startup(*g, false);
+  NewGame(*g);
+  g->Round = static_cast<Int>(round);
+  int moved = 0;
+  for (int n = 1; n <= CardCount; ++n)
+    if (g->CardLoc[n] >= Loc::FirstHand && g->CardLoc[n] <= Loc::LastHand && moved++ % 3 == 0)
+      g->CardLoc[n] = static_cast<Int>(g->CardLoc[n] + Loc::FirstBought - 1);
+  g->ArtValue[1][1] = 30;
+  g->ArtValue[3][1] = 20;
+  g->ArtValue[5][1] = 10;
+  calcneurons(*g, 2, Kind::Open, 3, 0, 1, -1);
+  return g;
+}
+
+void calcneuronsWithEncoding(benchmark::State& state)
+{
+  auto g = midRound(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(calcneurons(*g, 2, Kind::Open, 3, 0, 1, -1));
+}
+
+void calcneuronsInputsKept(benchmark::State& state)
+{
+  auto g = midRound(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(calcneurons(*g, 2, Kind::Open, 3, 0, 1, 0));
+}
+
+// Inputs scaled far up, so that every hidden unit saturates and no power is taken: what is
+// left is the summing itself.
+void calcneuronsSaturated(benchmark::State& state)
+{
+  auto g = midRound(static_cast<int>(state.range(0)));
+  for (int j = 1; j <= 95; ++j) g->Neuron[j] = g->Neuron[j] == 0 ? 1000.0f : g->Neuron[j] * 1000.0f;
+  for (auto _ : state) benchmark::DoNotOptimize(calcneurons(*g, 2, Kind::Open, 3, 0, 1, 0));
+}
+
+void referencePass(benchmark::State& state)
+{
+  auto g = midRound(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(referenceForwardPass(*g));
+}
+
+void encodingAlone(benchmark::State& state)
+{
+  auto g = midRound(1);
+  for (auto _ : state) {
+    g->Neuron.fill(0);
+    CalcGroundMethodThree(*g, 2, Kind::Open, 3, 0, 1);
+    benchmark::ClobberMemory();
+  }
+}
+
+}  // namespace
+
+BENCHMARK(calcneuronsWithEncoding)->DenseRange(1, 4)->ArgName("round");
+BENCHMARK(calcneuronsInputsKept)->DenseRange(1, 4)->ArgName("round");
+BENCHMARK(calcneuronsSaturated)->DenseRange(1, 4)->ArgName("round");
+BENCHMARK(referencePass)->DenseRange(1, 4)->ArgName("round");
+BENCHMARK(encodingAlone);
