@@ -3,6 +3,9 @@
 #include <array>
 #include <string>
 
+#include "Reals.h"
+#include "ai/HandEvaluator.h"
+#include "ai/Network.h"
 #include "auction/Turn.h"
 #include "game/Catalogue.h"
 #include "game/History.h"
@@ -29,6 +32,13 @@ void noArguments(Game& g, Args& args, std::ostream&)
 }
 
 int cardNumber(Args& args) { return static_cast<int>(args.whole("card number", 1, CardCount)); }
+
+// The network and the evaluator index their tables by Round, which `set` may have moved out of 1..4.
+void requirePlayingRound(const Game& g, const std::string& procedure)
+{
+  if (g.Round < 1 || g.Round > RoundCount)
+    throw ScriptError(procedure + " needs Round 1.." + std::to_string(RoundCount) + ", not " + std::to_string(g.Round));
+}
 
 const std::array<Procedure, 15> Procedures = {{
     {"NewGame", noArguments<NewGame>},
@@ -59,8 +69,29 @@ const std::array<Procedure, 15> Procedures = {{
                            std::to_string(g.Round));
        UpdateHistory(g, buyer, seller, price, tag);
      }},
-    {"SetUpHand", nullptr},
-    {"calcneurons", nullptr},
+    {"SetUpHand",
+     [](Game& g, Args& args, std::ostream& out) {
+       const int seat = static_cast<int>(args.whole("SetUpHand seat", 1, SeatCount));
+       const int doubleCard = static_cast<int>(args.whole("SetUpHand double card", 0, CardCount));
+       args.finish("call");
+       requirePlayingRound(g, "SetUpHand");
+       // The seat's columns of the two play-parameter tables.
+       if (g.ParamSet[seat] < 0 || g.ParamSet[seat] > 1 || g.ParamRow[seat] < 0 || g.ParamRow[seat] > 1)
+         throw ScriptError("SetUpHand needs ParamSet and ParamRow of seat " + std::to_string(seat) + " in 0..1");
+       out << SetUpHand(g, seat, doubleCard) << '\n';
+     }},
+    {"calcneurons",
+     [](Game& g, Args& args, std::ostream& out) {
+       const int player = static_cast<int>(args.whole("calcneurons player", 1, SeatCount));
+       const int auction = static_cast<int>(args.whole("calcneurons auction", 1, 5));
+       const int zartist = static_cast<int>(args.whole("calcneurons zartist", 1, ArtistCount));
+       const int dualauc = static_cast<int>(args.whole("calcneurons dualauc", -1, 0));
+       const int auctioneer = static_cast<int>(args.whole("calcneurons Auctioneer", 0, SeatCount));
+       const int calcGround = static_cast<int>(args.whole("calcneurons CalcGround", IntMin, IntMax));
+       args.finish("call");
+       requirePlayingRound(g, "calcneurons");
+       out << formatReal(calcneurons(g, player, auction, zartist, dualauc, auctioneer, calcGround)) << '\n';
+     }},
     {"artist",
      [](Game&, Args& args, std::ostream& out) {
        const int n = cardNumber(args);
