@@ -7,6 +7,8 @@
 namespace canvora {
 
 void DoTheBid(Game& g);
+// Plays the part of the auction before the human's turn, with the limits already in Bids.
+void openBidding(Game& g);
 
 // The most one painting of the lot's artist can be worth at the end of this round.
 int topValueOf(const GameRecord& r, int artistNumber);

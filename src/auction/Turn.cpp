@@ -1,9 +1,53 @@
 #include "auction/Turn.h"
 
+#include <vector>
+
+#include "ai/HandEvaluator.h"
+#include "auction/Bidding.h"
+#include "auction/DoubleAuction.h"
+#include "game/Catalogue.h"
 #include "game/Counts.h"
 #include "game/Lifecycle.h"
+#include "game/NumberForms.h"
+#include "game/RoundEnd.h"
 
 namespace canvora {
+namespace {
+
+bool isDoubleCard(int card) { return typeofauction(card) == Kind::Double; }
+
+// The best-scored card of the laid-out hand, drawn at random among equal scores; a double
+// takes the seat's highest-numbered single of its artist along, and a double without one
+// loses its score once before it may go up alone.
+void chooseComputerLot(Game& g, int n)
+{
+  for (;;) {
+    float best = g.HandEval[7][1];
+    for (int k = 2; k <= n; ++k) best = g.HandEval[7][k] > best ? g.HandEval[7][k] : best;
+    std::vector<int> tied;
+    for (int k = 1; k <= n; ++k)
+      if (g.HandEval[7][k] == best) tied.push_back(k);
+    const int e = tied[randomDraw(*g.random, static_cast<int>(tied.size())) - 1];
+    g.AucCard = static_cast<Int>(g.HandEval[1][e]);
+    if (!isDoubleCard(g.AucCard)) return;
+    const int a = artist(static_cast<int>(g.AucCard));
+    for (int k = 1; k <= n; ++k) {
+      const int card = static_cast<int>(g.HandEval[1][k]);
+      if (artist(card) == a && !isDoubleCard(card)) g.SecondCard = static_cast<Int>(card);
+    }
+    if (g.SecondCard != 0 || g.HandEval[7][e] == 0) return;
+    g.HandEval[7][e] = 0;
+  }
+}
+
+}  // namespace
+
+void lowerShownHandCount(Game& g, int seat, int by)
+{
+  if (seat < 1 || seat > 3) return;
+  Control& label = g.board.CardsInHandLbl[seat];
+  label.caption = lastChars(readNumber(label.caption) - by, 2);
+}
 
 void HoldAnAuction(Game& g)
 {
@@ -16,6 +60,11 @@ void HoldAnAuction(Game& g)
   b.nameLbl[g.CurSeller].color = Colour::Red;
 
   if (g.CurSeller == HumanSeat) {
+    // A human without cards would wait for a double-click that cannot come.
+    if (cardsInHand(g, HumanSeat) == 0) {
+      SkipATurn(g);
+      return;
+    }
     g.GameState = State::HumanPicks;
     b.status.caption = "Double-click painting to auction";
     b.AW_ArtName.caption = "Artist";
@@ -25,11 +74,30 @@ void HoldAnAuction(Game& g)
     return;
   }
 
-  if (cardsInHand(g, g.CurSeller) == 0) {
+  const int n = SetUpHand(g, g.CurSeller, 0);
+  if (n == 0) {
     SkipATurn(g);
     return;
   }
-  // A computer seller with cards chooses its painting here once the hand evaluator exists.
+  chooseComputerLot(g, n);
+
+  const int a = artist(static_cast<int>(g.AucCard));
+  const int sold = soldCount(g)[a];
+  if (sold >= 4 && g.SecondCard != 0) g.SecondCard = 0;
+  if ((g.SecondCard != 0 && sold == 3) || (g.SecondCard == 0 && sold >= 4)) {
+    g.CardLoc[g.AucCard] = Loc::EndedRound;
+    if (g.SecondCard != 0) g.CardLoc[g.SecondCard] = Loc::EndedRound;
+    EndOfRound(g);
+    return;
+  }
+  const int seller = g.CurSeller;
+  if (isDoubleCard(g.AucCard) && g.SecondCard == 0) {
+    NeedASecondCard(g);
+    lowerShownHandCount(g, seller, 1);
+    return;
+  }
+  lowerShownHandCount(g, seller, g.SecondCard != 0 ? 2 : 1);
+  DoTheBid(g);
 }
 
 }  // namespace canvora

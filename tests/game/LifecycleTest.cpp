@@ -11,6 +11,8 @@ using namespace canvora;
 TEST(NewGame, StartsAfreshFromAnyMoment)
 {
   auto g = fixture::loadedGame();
+  // Doris sells first, so every dealt card is still in its hand when the test looks.
+  g->random = std::make_unique<fixture::ScriptedRandom>(std::vector<double>{0.6, 0.0});
   NewGame(*g);
   // Leave the game in a mess: paintings bought, money moved, a history, round 3.
   g->CardLoc[5] = 6;
@@ -23,6 +25,7 @@ TEST(NewGame, StartsAfreshFromAnyMoment)
   g->board.History.visible = true;
   g->board.ValueLbl[7].caption = "20";
   g->board.BidPic.visible = true;
+  g->random = std::make_unique<fixture::ScriptedRandom>(std::vector<double>{0.6, 0.0});
   NewGame(*g);
 
   EXPECT_EQ(cardsInAllHands(*g), 36);
@@ -40,8 +43,7 @@ TEST(NewGame, StartsAfreshFromAnyMoment)
   EXPECT_EQ(g->board.ValueLbl[7].caption, "");
   EXPECT_EQ(g->board.BW_confirm.caption, "Confirm Bid");
   EXPECT_FALSE(g->board.BW_confirm.enabled);
-  EXPECT_GE(g->CurSeller, 1);
-  EXPECT_LE(g->CurSeller, 4);
+  EXPECT_EQ(g->CurSeller, 4);
 }
 
 TEST(NewGame, FirstSellerIsTheSeatAfterTheDrawnOne)

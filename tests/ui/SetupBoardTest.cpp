@@ -51,7 +51,9 @@ TEST(SetupBoard, BoughtTilesCloseUpAroundTheGaps)
       const bool bought = std::find(c.artists.begin(), c.artists.end(), a) != c.artists.end();
       EXPECT_EQ(tile.visible, bought) << c.name << ", artist " << a;
       EXPECT_EQ(label.visible, bought) << c.name << ", artist " << a;
-      if (bought) EXPECT_EQ(label.caption, " 1");
+      if (bought) {
+        EXPECT_EQ(label.caption, " 1");
+      }
     }
     for (auto [a, expected] : c.places) {
       const Control& tile = (*tiles[c.seat])[a];
