@@ -140,7 +140,9 @@ QWidget* MainWindow::makeWidget(const std::string& name, Kind kind)
     case Kind::SeatName: {
       const int seat = indexOf(name);
       const Qt::Alignment side = seat == 1 ? Qt::AlignLeft : seat == 3 ? Qt::AlignRight : Qt::AlignHCenter;
-      widget = makeLabel(table_, fonts.seatName(), side | Qt::AlignTop);
+      // Bottom-aligned: the bundled face sits lower in its line than the classic one, and
+      // its underline would vanish under the hand marker.
+      widget = makeLabel(table_, fonts.seatName(), side | Qt::AlignBottom);
       break;
     }
     case Kind::Marker:

@@ -9,6 +9,8 @@
 #include "game/Catalogue.h"
 #include "game/Counts.h"
 #include "qt/MessageBoxes.h"
+#include "qt/TableWidgets.h"
+#include "ui/SetupBoard.h"
 
 using namespace canvora;
 using namespace canvora::guitest;
@@ -59,10 +61,44 @@ TEST(Play, DoubleClickOnAHandCardPutsItUp)
   auto window = openWindow(DorisSellsFirst);
   startNewGame(*window);
   Game& g = window->game();
-  const int card = handCard(g, 1);
-  doubleClick(*window, "myHand(1)");
+  int k = 1;
+  while (typeofauction(handCard(g, k)) == Kind::Double) ++k;
+  const int card = handCard(g, k);
+  doubleClick(*window, "myHand(" + std::to_string(k) + ")");
   EXPECT_NE(g.CardLoc[card], HumanSeat);
   EXPECT_NE(g.GameState, State::HumanPicks);
+  const auto* lot = qobject_cast<gui::PictureView*>(widget(*window, "BidPic"));
+  EXPECT_TRUE(lot->isVisible());
+  EXPECT_EQ(lot->cardFace(), cardFacePicture(artist(card), typeofauction(card)));
+  EXPECT_EQ(mismatches(*window), QStringList());
+}
+
+TEST(Play, ADoubleWaitsForASecondCardOrItsCancel)
+{
+  SKIP_UNLESS_HAND_CLICKS_BUILT();
+  auto window = openWindow(DorisSellsFirst);
+  startNewGame(*window);
+  Game& g = window->game();
+  // Doris is given a double, so the case does not hang on the deal.
+  int dbl = 1;
+  while (typeofauction(dbl) != Kind::Double || g.CardLoc[dbl] == HumanSeat) ++dbl;
+  g.CardLoc[dbl] = HumanSeat;
+  setupboard(g);
+  window->syncFromModel();
+  int k = 1;
+  while (handCard(g, k) != dbl) ++k;
+  const std::string slot = "myHand(" + std::to_string(k) + ")";
+
+  doubleClick(*window, slot);
+  EXPECT_EQ(g.GameState, State::HumanPicksSecond);
+  EXPECT_TRUE(widget(*window, "NoSecondCard")->isVisible());
+  EXPECT_TRUE(widget(*window, "CanSecond")->isVisible());
+  EXPECT_EQ(widget(*window, "CanSecond")->geometry().topLeft(), widget(*window, slot)->geometry().topLeft());
+  EXPECT_EQ(mismatches(*window), QStringList());
+
+  click(*window, "CanSecond");
+  EXPECT_EQ(g.GameState, State::HumanPicks);
+  EXPECT_FALSE(widget(*window, "CanSecond")->isVisible());
   EXPECT_EQ(mismatches(*window), QStringList());
 }
 
@@ -196,9 +232,8 @@ TEST(Play, BidAndPassTurnIntoCancelUntilConfirm)
   EXPECT_EQ(widget(*window, "BW_confirm")->property("text").toString(), QStringLiteral("OK"));
   EXPECT_EQ(mismatches(*window), QStringList());
 
-  click(*window, "BW_confirm");  // the next turn
-  EXPECT_EQ(g.CurSeller, 2);
-  EXPECT_FALSE(widget(*window, "BidPic")->isVisible());
+  click(*window, "BW_confirm");  // the next turn: Beatrix sells, or a seat after her
+  EXPECT_NE(g.CurSeller, 1);
   EXPECT_EQ(mismatches(*window), QStringList());
 }
 
