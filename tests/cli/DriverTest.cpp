@@ -123,11 +123,8 @@ TEST_F(DriverTest, BadLineStopsWithCodeTwoAndChangesNothing)
       {"call UpdateHistory 1 5 10 Tag", "UpdateHistory seller 5 out of range 0..4"},
       {"call artist 0", "card number 0 out of range 1..70"},
       {"call Bogus", "unknown procedure 'Bogus'"},
-      {"call NeedASecondCard", "not available yet"},
-      {"call DoTheBid", "not available yet"},
-      {"call SetUpHand 4 1", "not available yet"},
-      {"call calcneurons 1 2 3 4 5 6", "not available yet"},
-      {"autoplay", "not available yet"},
+      {"call DoTheBid now", "unexpected 'now'"},
+      {"autoplay now", "unexpected 'now'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -256,8 +253,9 @@ TEST_F(DriverTest, CallsPrintResultsAndPassTheTagWhole)
   EXPECT_EQ(printed[0], std::to_string(artist(13)));
   EXPECT_EQ(printed[1], std::to_string(typeofauction(70)));
   const json log = json::parse(printed[2])["record"]["RoundLog"];
-  EXPECT_TRUE(log[1][1].get<std::string>().starts_with("Tuvo  Open sold to Doris")) << log[1][1];
-  EXPECT_TRUE(log[4][1].get<std::string>().starts_with("Tuvo  Open bought from Axel")) << log[4][1];
+  // The first turn may already have sold a painting; the call's lines come last.
+  EXPECT_TRUE(log[1][1].get<std::string>().ends_with("Tuvo  Open sold to Doris for 30\r\n")) << log[1][1];
+  EXPECT_TRUE(log[4][1].get<std::string>().ends_with("Tuvo  Open bought from Axel for 30\r\n")) << log[4][1];
 }
 
 TEST_F(DriverTest, StopsReadingOnceTheGameAsksToExit)

@@ -6,6 +6,8 @@
 #include "Reals.h"
 #include "ai/HandEvaluator.h"
 #include "ai/Network.h"
+#include "auction/Bidding.h"
+#include "auction/DoubleAuction.h"
 #include "auction/Turn.h"
 #include "game/Catalogue.h"
 #include "game/History.h"
@@ -40,20 +42,55 @@ void requirePlayingRound(const Game& g, const std::string& procedure)
     throw ScriptError(procedure + " needs Round 1.." + std::to_string(RoundCount) + ", not " + std::to_string(g.Round));
 }
 
+// A step of the turn names the seller's label and the round's column; `set` may have moved
+// CurSeller or Round outside them.
+template <void (*F)(Game&), int lowestSeller, int highestSeller>
+void turnStep(Game& g, Args& args, std::ostream&)
+{
+  args.finish("call");
+  requirePlayingRound(g, "this procedure");
+  if (g.CurSeller < lowestSeller || g.CurSeller > highestSeller)
+    throw ScriptError("this procedure needs CurSeller " + std::to_string(lowestSeller) + ".." +
+                      std::to_string(highestSeller) + ", not " + std::to_string(g.CurSeller));
+  F(g);
+}
+
+// The auction steps read the lot and the seller's seat; `set` may have left either outside the table.
+void requireLotOnOffer(const Game& g, const std::string& procedure)
+{
+  requirePlayingRound(g, procedure);
+  if (g.AucCard < 1 || g.AucCard > CardCount)
+    throw ScriptError(procedure + " needs AucCard 1.." + std::to_string(CardCount) + ", not " + std::to_string(g.AucCard));
+  if (g.SecondCard < 0 || g.SecondCard > CardCount)
+    throw ScriptError(procedure + " needs SecondCard 0.." + std::to_string(CardCount) + ", not " + std::to_string(g.SecondCard));
+  if (g.CurSeller < 1 || g.CurSeller > SeatCount)
+    throw ScriptError(procedure + " needs CurSeller 1.." + std::to_string(SeatCount) + ", not " + std::to_string(g.CurSeller));
+}
+
 const std::array<Procedure, 15> Procedures = {{
     {"NewGame", noArguments<NewGame>},
-    {"newround", noArguments<newround>},
+    {"newround", turnStep<newround, 0, 5>},
     {"deal",
      [](Game& g, Args& args, std::ostream&) {
        const int round = static_cast<int>(args.whole("deal round", 1, RoundCount));
        args.finish("call");
        deal(g, round);
      }},
-    {"SkipATurn", noArguments<SkipATurn>},
-    {"HoldAnAuction", noArguments<HoldAnAuction>},
-    {"NeedASecondCard", nullptr},
-    {"DoTheBid", nullptr},
-    {"EndOfRound", noArguments<EndOfRound>},
+    {"SkipATurn", turnStep<SkipATurn, 1, 4>},
+    {"HoldAnAuction", turnStep<HoldAnAuction, 1, 5>},
+    {"NeedASecondCard",
+     [](Game& g, Args& args, std::ostream&) {
+       args.finish("call");
+       requireLotOnOffer(g, "NeedASecondCard");
+       NeedASecondCard(g);
+     }},
+    {"DoTheBid",
+     [](Game& g, Args& args, std::ostream&) {
+       args.finish("call");
+       requireLotOnOffer(g, "DoTheBid");
+       DoTheBid(g);
+     }},
+    {"EndOfRound", turnStep<EndOfRound, 1, 5>},
     {"EndOfGame", noArguments<EndOfGame>},
     {"setupboard", noArguments<setupboard>},
     {"UpdateHistory",

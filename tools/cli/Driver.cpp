@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CallProcedure.h"
+#include "ai/Autopilot.h"
 #include "CommandArgs.h"
 #include "Dump.h"
 #include "PlayerInput.h"
@@ -116,7 +117,13 @@ void Driver::dispatch(std::string_view line)
          a.finish("dump");
          d.dump();
        }},
-      {"autoplay", nullptr},
+      {"autoplay",
+       [](Driver&, Game& g, Args& a) {
+         a.finish("autoplay");
+         if (g.GameState == State::NoGame) throw ScriptError("autoplay needs a game: start one with newgame");
+         if (!autoplay(g))
+           throw ScriptError("the autopilot could not move the game on in turn state " + std::to_string(g.GameState));
+       }},
   }};
 
   for (const Entry& e : Commands) {
