@@ -154,7 +154,9 @@ TEST(InputEncoding, AuctionKindIsNotRead)
 TEST(InputEncoding, RefreshesRunningTotals)
 {
   auto r = emptyRecord();
-  const int values[6][5] = {{}, {0, 30, 0, 20, 0}, {0, 20, 30, 0, 0}, {0, 10, 0, 0, 30}, {0, 0, 10, 30, 20}, {0, 0, 0, 10, 0}};
+  const int values[6][5] = {
+      {}, {0, 30, 0, 20, 0}, {0, 20, 30, 0, 0}, {0, 10, 0, 0, 30}, {0, 0, 10, 30, 20}, {0, 0, 0, 10, 0},
+  };
   for (int a = 1; a <= 5; ++a) {
     r->ArtValue[a][0] = -99;
     for (int round = 1; round <= 4; ++round) r->ArtValue[a][round] = static_cast<Int>(values[a][round]);

@@ -25,7 +25,8 @@ TEST(FeatureWeights, ShippedTablesByRoundAndStage)
   for (const Case& c : cases)
     for (int seat = 1; seat <= 4; ++seat) {
       const auto w = featureWeights(*g, seat, c.round, c.stage);
-      for (int j = 1; j <= 5; ++j) EXPECT_NEAR(w[j], c.w[j], 1e-5) << "round " << c.round << " stage " << c.stage << " j " << j;
+      for (int j = 1; j <= 5; ++j)
+        EXPECT_NEAR(w[j], c.w[j], 1e-5) << "round " << c.round << ", stage " << c.stage << ", feature " << j;
     }
 }
 
