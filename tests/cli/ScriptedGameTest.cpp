@@ -1,0 +1,182 @@
+// Whole games played through the driver's command language with every kind of answer a
+// player gives, then replayed from the written script by the binary, byte for byte.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "Driver.h"
+#include "cli/CliProcess.h"
+#include "game/Catalogue.h"
+#include "game/Counts.h"
+
+namespace canvora::cli {
+namespace {
+
+struct Coverage {
+  int bids = 0, passes = 0, cancels = 0, fixedPrices = 0, refusedPrices = 0, boxRefusals = 0, filtered = 0;
+};
+
+// Writes each command into the script and runs it at once, so the script replays the game.
+class ScriptedPlayer {
+public:
+  explicit ScriptedPlayer(std::uint64_t seed)
+  {
+    command("seed " + std::to_string(seed));
+    command("newgame");
+  }
+
+  void command(const std::string& line)
+  {
+    script_ += line + "\n";
+    ASSERT_EQ(driver_.execute(line, ++lines_), ExitCode::Ok) << line << ": " << err_.str();
+  }
+
+  Game& game() { return driver_.game(); }
+  const std::string& script() const { return script_; }
+  std::string output() const { return out_.str(); }
+  Coverage coverage;
+
+  // One move of the human, chosen by the state; the moves cycle through every kind of answer.
+  void move()
+  {
+    Game& g = game();
+    switch (g.GameState) {
+      case State::HumanPicks: offer(); break;
+      case State::HumanPicksSecond:
+      case State::HumanMayComplete:
+        if (g.GameState == State::HumanPicksSecond) command("answer yes");
+        command("click NoSecondCard");
+        break;
+      case State::HumanSetsPrice: setPrice(); break;
+      case State::AwaitingBid: answerAuction(); break;
+      default: command("click BW_confirm"); break;
+    }
+  }
+
+private:
+  void offer()
+  {
+    Game& g = game();
+    int slot = 0;
+    int card = 0;
+    for (int n = 1; n <= CardCount && !card; ++n)
+      if (g.CardLoc[n] == HumanSeat) {
+        ++slot;
+        if (typeofauction(n) != 1 || slot == cardsInHand(g, HumanSeat)) card = n;
+      }
+    if (soldCount(g)[artist(card)] >= 4) command("answer yes");
+    command("dblclick " + std::to_string(slot));
+  }
+
+  void setPrice()
+  {
+    if (coverage.refusedPrices == 0 && game().Money[HumanSeat] < 999) {
+      command("type 999");
+      command("click BW_confirm");
+      ++coverage.refusedPrices;
+    }
+    command("type 1");
+    command("key 38");
+    command("click BW_confirm");
+    ++coverage.fixedPrices;
+  }
+
+  void answerAuction()
+  {
+    Game& g = game();
+    if (g.board.BidButton.caption == "Cancel" || g.board.AW_pass.caption == "Cancel") {
+      command("click BW_confirm");
+      return;
+    }
+    switch (moves_++ % 4) {
+      case 0:  // bid the lowest amount, think again, then pass
+        command("type " + std::to_string(g.MinBid));
+        command("click BidButton");
+        if (g.board.BidButton.caption == "Cancel") {
+          command("click BidButton");
+          ++coverage.cancels;
+        }
+        command("click AW_pass");
+        ++coverage.passes;
+        break;
+      case 1:  // a typing slip the box filters, then the lowest amount
+        command("type 1a");
+        coverage.filtered += g.board.BidBox.caption == "1";
+        command("type " + std::to_string(g.MinBid));
+        command("click bidUP");
+        command("click bidDOWN");
+        command("click BidButton");
+        if (g.board.BidButton.caption != "Cancel") command("click AW_pass");
+        else ++coverage.bids;
+        break;
+      case 2:  // too much, refused and set to the bound, then bid at the bound
+        if (g.board.BidBox.enabled) {
+          command("type 999");
+          command("click BidButton");
+          coverage.boxRefusals += g.board.BidButton.caption == "Bid";
+        }
+        command("click BidButton");
+        if (g.board.BidButton.caption != "Cancel") command("click AW_pass");
+        else ++coverage.bids;
+        break;
+      default:
+        command("click AW_pass");
+        command("click AW_pass");
+        command("click AW_pass");
+        ++coverage.passes;
+        ++coverage.cancels;
+        break;
+    }
+    command("click BW_confirm");
+  }
+
+  std::ostringstream out_, err_;
+  Driver driver_{out_, err_};
+  std::string script_;
+  int lines_ = 0;
+  int moves_ = 0;
+};
+
+}  // namespace
+
+TEST(ScriptedGames, FromNewGameToTheHistoryAndReplayedByteForByte)
+{
+  Coverage total;
+  for (std::uint64_t seed : {11u, 12u, 13u}) {
+    ScriptedPlayer player(seed);
+    for (int moves = 0; player.game().GameState != State::GameOver && moves < 3000; ++moves) {
+      player.move();
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+    ASSERT_EQ(player.game().GameState, State::GameOver) << "seed " << seed;
+    player.command("click BW_confirm");
+    EXPECT_TRUE(player.game().board.History.visible);
+    EXPECT_EQ(player.game().board.BW_confirm.caption, "Hide History");
+    player.command("dump");
+
+    const Outcome first = runCli(player.script());
+    const Outcome second = runCli(player.script(), true);
+    EXPECT_EQ(first.code, 0) << first.err;
+    EXPECT_EQ(first.out, player.output()) << "seed " << seed;
+    EXPECT_EQ(second.out, first.out) << "seed " << seed;
+
+    const Coverage& c = player.coverage;
+    total.bids += c.bids;
+    total.passes += c.passes;
+    total.cancels += c.cancels;
+    total.fixedPrices += c.fixedPrices;
+    total.refusedPrices += c.refusedPrices;
+    total.boxRefusals += c.boxRefusals;
+    total.filtered += c.filtered;
+  }
+  EXPECT_GT(total.bids, 0);
+  EXPECT_GT(total.passes, 0);
+  EXPECT_GT(total.cancels, 0);
+  EXPECT_GT(total.fixedPrices, 0);
+  EXPECT_GT(total.refusedPrices, 0);
+  EXPECT_GT(total.boxRefusals, 0);
+  EXPECT_GT(total.filtered, 0);
+}
+
+}  // namespace canvora::cli
