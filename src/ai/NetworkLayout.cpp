@@ -12,10 +12,11 @@ namespace {
 
 bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
-// At |sum| = 40 the power is e^-20 (or its inverse), under 2^-28: the double result then lies
-// within 2^-27 of 1 or -1, well inside the half step of a float there, and only gets closer
-// further out. So the floats beyond 40 need no scan; the scan walks inwards from there.
-constexpr float ScanFrom = 40.0f;
+// At |sum| = 37 the power is e^-18.5 (or its inverse), under 2^-26.6: the double result then
+// lies within 2^-25.6 of 1 or -1, inside the half step of a float there (2^-25) by far more
+// than the few double roundings on the way, and only gets closer further out. So the floats
+// beyond 37 need no scan; the scan walks inwards from there.
+constexpr float ScanFrom = 37.0f;
 
 // The last float, walking from `start` towards 0, that still activates to exactly `limit`.
 float saturationEdge(float start, float limit)

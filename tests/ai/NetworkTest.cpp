@@ -103,8 +103,8 @@ TEST(Activation, SaturationBoundsFoundByTheScanHold)
   EXPECT_EQ(ActiveFunction(b.saturatedBelow), -1.0f);
   EXPECT_NE(ActiveFunction(std::nextafter(b.saturatedBelow, 0.0f)), -1.0f);
 
-  // Beyond the scanned stretch, out to the clamp, sampled every few hundred floats.
-  for (float x = 40.0f; x <= 500.0f; x = std::nextafter(x + x * 3e-5f, 1e9f)) {
+  // From the bounds out to the clamp, sampled every few hundred floats.
+  for (float x = b.saturatedAbove; x <= 500.0f; x = std::nextafter(x + x * 3e-5f, 1e9f)) {
     ASSERT_EQ(ActiveFunction(x), 1.0f) << x;
     ASSERT_EQ(ActiveFunction(-x), -1.0f) << -x;
   }
