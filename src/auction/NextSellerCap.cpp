@@ -1,4 +1,5 @@
 #include <array>
+#include <optional>
 
 #include "ai/HandEvaluator.h"
 #include "auction/Bidding.h"
@@ -10,7 +11,7 @@ namespace canvora {
 namespace {
 
 // The value one painting of the lot's artist would get if the next seller ended the round
-// with the card `roundEnder` of artist v: the counts are ranked as at the round's end.
+// with a card of artist v: the counts are ranked as at the round's end.
 int foreseenValue(const GameRecord& r, std::array<double, 6> count, int v, int lotArtist)
 {
   count[v] = 5;
@@ -40,43 +41,46 @@ int foreseenValue(const GameRecord& r, std::array<double, 6> count, int v, int l
 
 }  // namespace
 
+std::optional<int> foreseenLotValue(const GameRecord& r, int n, const std::array<double, 6>& count, int lotArtist)
+{
+  std::array<bool, 6> playableAlone{};
+  for (int k = 1; k <= n; ++k) {
+    const int card = static_cast<int>(r.HandEval[1][k]);
+    if (typeofauction(card) != Kind::Double) playableAlone[artist(card)] = true;
+  }
+  double best = -10000;
+  for (int k = 1; k <= n; ++k) {
+    const int card = static_cast<int>(r.HandEval[1][k]);
+    const bool eligible = typeofauction(card) != Kind::Double || playableAlone[artist(card)];
+    if (eligible && r.HandEval[7][k] > best) best = static_cast<double>(bankersRound(r.HandEval[7][k]));
+  }
+  // Only a whole-number top score can match; a fractional one never ends the search.
+  for (int k = 1; k <= n; ++k) {
+    const int card = static_cast<int>(r.HandEval[1][k]);
+    const int a = artist(card);
+    const bool endsRound = count[a] >= (typeofauction(card) == Kind::Double ? 3 : 4);
+    if (r.HandEval[7][k] == best && a != lotArtist && endsRound) return foreseenValue(r, count, a, lotArtist);
+  }
+  return std::nullopt;
+}
+
 void capNextSellersLimit(Game& g)
 {
   const int next = g.CurSeller % 4 + 1;
   const int lotArtist = artist(static_cast<int>(g.AucCard));
-  const bool isDouble = lotIsDouble(g);
 
   std::array<double, 6> count{};
   for (int n = 1; n <= CardCount; ++n)
     if (g.CardLoc[n] >= Loc::FirstBought && g.CardLoc[n] <= Loc::LastBought) count[artist(n)] += 1;
-  count[lotArtist] += isDouble ? 2 : 1;
+  count[lotArtist] += lotIsDouble(g) ? 2 : 1;
 
   const Int aucCardCode = g.AucCard ? g.CardLoc[g.AucCard] : 0;
   const Int secondCardCode = g.SecondCard ? g.CardLoc[g.SecondCard] : 0;
   setLotCode(g, static_cast<Int>(next + 4));
   const int n = SetUpHand(g, next, 0);
-
   if (n > 0) {
-    std::array<bool, 6> playableAlone{};
-    for (int k = 1; k <= n; ++k) {
-      const int card = static_cast<int>(g.HandEval[1][k]);
-      if (typeofauction(card) != Kind::Double) playableAlone[artist(card)] = true;
-    }
-    double best = -10000;
-    for (int k = 1; k <= n; ++k) {
-      const int card = static_cast<int>(g.HandEval[1][k]);
-      const bool eligible = typeofauction(card) != Kind::Double || playableAlone[artist(card)];
-      if (eligible && g.HandEval[7][k] > best) best = static_cast<double>(bankersRound(g.HandEval[7][k]));
-    }
-    for (int k = 1; k <= n; ++k) {
-      const int card = static_cast<int>(g.HandEval[1][k]);
-      const int a = artist(card);
-      const bool endsRound = count[a] >= (typeofauction(card) == Kind::Double ? 3 : 4);
-      if (g.HandEval[7][k] != best || a == lotArtist || !endsRound) continue;
-      const int E = foreseenValue(g, count, a, lotArtist);
-      if (g.Bids[next] >= E) g.Bids[next] = static_cast<Int>(E - 1 < 0 ? 0 : E - 1);
-      break;
-    }
+    if (const std::optional<int> E = foreseenLotValue(g, n, count, lotArtist); E && g.Bids[next] >= *E)
+      g.Bids[next] = static_cast<Int>(*E - 1 < 0 ? 0 : *E - 1);
   }
   if (g.AucCard) g.CardLoc[g.AucCard] = aucCardCode;
   if (g.SecondCard) g.CardLoc[g.SecondCard] = secondCardCode;
