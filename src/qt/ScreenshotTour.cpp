@@ -29,6 +29,44 @@ public:
   }
 };
 
+bool click(MainWindow& w, const std::string& name)
+{
+  auto* button = qobject_cast<QAbstractButton*>(w.widgetFor(name));
+  if (!button || !button->isVisible() || !button->isEnabled()) return false;
+  button->click();
+  return true;
+}
+
+QString captionOf(MainWindow& w, const std::string& name)
+{
+  auto* button = qobject_cast<QAbstractButton*>(w.widgetFor(name));
+  return button ? button->text() : QString();
+}
+
+void doubleClickHand(MainWindow& w, int step)
+{
+  for (int tried = 0; tried < HandSlots; ++tried) {
+    QWidget* image = w.widgetFor("myHand(" + std::to_string((step + tried) % HandSlots + 1) + ")");
+    if (!image || !image->isVisible()) continue;
+    const QPointF inside(10, 10);
+    QMouseEvent click(QEvent::MouseButtonDblClick, inside, image->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(image, &click);
+    return;
+  }
+}
+
+void type(MainWindow& w, const QString& digits)
+{
+  auto* box = qobject_cast<QLineEdit*>(w.widgetFor("BidBox"));
+  if (!box || !box->isEnabled()) return;
+  box->selectAll();
+  for (const QChar c : digits) {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+    QApplication::sendEvent(box, &key);
+  }
+}
+
 class Tour {
 public:
   Tour(MainWindow& window, QString folder) : w_(window), g_(window.game()), folder_(std::move(folder)) {}
@@ -41,7 +79,7 @@ public:
     w_.actionFor("menuStartNewGame")->trigger();
     playToTheEnd();
     shot("end");
-    if (g_.GameState == State::GameOver && click("BW_confirm")) shot("history");
+    if (g_.GameState == State::GameOver && click(w_, "BW_confirm")) shot("history");
     w_.actionFor("mnuAbout")->trigger();
     if (AboutDialog* about = w_.aboutBox()) {
       settle();
@@ -64,76 +102,12 @@ private:
         auctionSeen = true;
       }
       const auto before = fingerprint();
-      act(step);
+      playOneMoveAsDoris(w_, step);
       idle = fingerprint() == before ? idle + 1 : 0;
     }
     if (!auctionSeen) std::fprintf(stderr, "tour: no auction waited for the human; auction.png not taken\n");
     if (g_.GameState != State::GameOver)
       std::fprintf(stderr, "tour: play stopped in GameState %d, round %d\n", g_.GameState, g_.Round);
-  }
-
-  // One move of a simple player: sell the next card, give up doubles, bid now and then.
-  void act(int step)
-  {
-    switch (g_.GameState) {
-      case State::HumanPicks:
-        doubleClickHand(step);
-        return;
-      case State::HumanPicksSecond:
-      case State::HumanMayComplete:
-        click("NoSecondCard");
-        return;
-      case State::HumanSetsPrice:
-        if (!click("BW_confirm")) return;
-        if (g_.GameState == State::HumanSetsPrice) type("0");
-        return;
-      case State::AwaitingBid:
-        if (click("BW_confirm")) return;
-        if (step % 3 == 0 && captionOf("BidButton") == "Bid" && click("BidButton")) return;
-        click("AW_pass");
-        return;
-      default:
-        click("BW_confirm");
-        return;
-    }
-  }
-
-  bool click(const std::string& name)
-  {
-    auto* button = qobject_cast<QAbstractButton*>(w_.widgetFor(name));
-    if (!button || !button->isVisible() || !button->isEnabled()) return false;
-    button->click();
-    return true;
-  }
-
-  QString captionOf(const std::string& name)
-  {
-    auto* button = qobject_cast<QAbstractButton*>(w_.widgetFor(name));
-    return button ? button->text() : QString();
-  }
-
-  void doubleClickHand(int step)
-  {
-    for (int tried = 0; tried < 17; ++tried) {
-      QWidget* image = w_.widgetFor("myHand(" + std::to_string((step + tried) % 17 + 1) + ")");
-      if (!image || !image->isVisible()) continue;
-      const QPointF inside(10, 10);
-      QMouseEvent press(QEvent::MouseButtonDblClick, inside, image->mapToGlobal(inside), Qt::LeftButton,
-                        Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(image, &press);
-      return;
-    }
-  }
-
-  void type(const QString& digits)
-  {
-    auto* box = qobject_cast<QLineEdit*>(w_.widgetFor("BidBox"));
-    if (!box || !box->isEnabled()) return;
-    box->selectAll();
-    for (const QChar c : digits) {
-      QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
-      QApplication::sendEvent(box, &key);
-    }
   }
 
   std::pair<std::array<Int, CardCount + 1>, std::string> fingerprint() const
@@ -161,6 +135,32 @@ private:
 };
 
 }  // namespace
+
+void playOneMoveAsDoris(MainWindow& w, int step)
+{
+  const Game& g = w.game();
+  switch (g.GameState) {
+    case State::HumanPicks:
+      doubleClickHand(w, step);
+      return;
+    case State::HumanPicksSecond:
+    case State::HumanMayComplete:
+      click(w, "NoSecondCard");
+      return;
+    case State::HumanSetsPrice:
+      if (!click(w, "BW_confirm")) return;
+      if (g.GameState == State::HumanSetsPrice) type(w, QStringLiteral("0"));
+      return;
+    case State::AwaitingBid:
+      if (click(w, "BW_confirm")) return;
+      if (step % 3 == 0 && captionOf(w, "BidButton") == QStringLiteral("Bid") && click(w, "BidButton")) return;
+      click(w, "AW_pass");
+      return;
+    default:
+      click(w, "BW_confirm");
+      return;
+  }
+}
 
 void startScreenshotTour(MainWindow& window, const QString& folder)
 {

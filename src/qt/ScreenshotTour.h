@@ -8,6 +8,11 @@ namespace canvora::gui {
 
 class MainWindow;
 
+// One move of a plain player in Doris's seat, made only through the widgets as a hand
+// would: offer the next card, give up doubles, now and then bid, and confirm. Questions are
+// answered by the game's message boxes. The step number varies the choices.
+void playOneMoveAsDoris(MainWindow& window, int step);
+
 // Once the event loop runs: saves start.png, auction.png, end.png, history.png and
 // about.png in the folder, prints what it did, and quits the application.
 void startScreenshotTour(MainWindow& window, const QString& folder);

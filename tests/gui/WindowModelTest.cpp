@@ -13,6 +13,7 @@
 #include "game/RoundEnd.h"
 #include "qt/AboutDialog.h"
 #include "qt/Fonts.h"
+#include "qt/ScreenshotTour.h"
 #include "ui/SetupBoard.h"
 
 using namespace canvora;
@@ -134,4 +135,24 @@ TEST(WindowModel, WidgetsFollowTheModelThroughAScriptedGame)
   click(*window, "BW_confirm");
   EXPECT_FALSE(history->isVisible());
   EXPECT_EQ(mismatches(*window), QStringList()) << "history hidden again";
+}
+
+TEST(WindowModel, WholeGamesPlayedThroughTheWidgetsKeepThemMatched)
+{
+  SKIP_UNLESS_HAND_CLICKS_BUILT();
+  for (const std::uint64_t seed : {DorisSellsFirst, std::uint64_t{3}, std::uint64_t{11}}) {
+    auto window = openWindow(seed);
+    Game& g = window->game();
+    // Every question is answered Yes here; the real boxes have tests of their own.
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    dialogs->onUnanswered = [d = dialogs.get()](const std::string&) { d->answers.push_back(true); };
+    g.dialogs = std::move(dialogs);
+    startNewGame(*window);
+    for (int move = 0; move < 3000 && g.GameState != State::GameOver; ++move) {
+      gui::playOneMoveAsDoris(*window, move);
+      ASSERT_EQ(mismatches(*window), QStringList())
+          << "seed " << seed << ", after move " << move << " in GameState " << g.GameState;
+    }
+    EXPECT_EQ(g.GameState, State::GameOver) << "seed " << seed;
+  }
 }
