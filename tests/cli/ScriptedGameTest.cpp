@@ -15,7 +15,24 @@ namespace {
 
 struct Coverage {
   int bids = 0, passes = 0, cancels = 0, fixedPrices = 0, refusedPrices = 0, boxRefusals = 0, filtered = 0;
+  int ownPairs = 0, completions = 0, declined = 0;
 };
+
+// Hand image of a card of Doris's hand, 0 when she does not hold it.
+int slotOf(const Game& g, int card)
+{
+  int slot = 0;
+  for (int n = 1; n <= card; ++n) slot += g.CardLoc[n] == HumanSeat;
+  return g.CardLoc[card] == HumanSeat ? slot : 0;
+}
+
+// Doris's single of an artist, 0 when she holds none.
+int singleOf(const Game& g, int artistNumber)
+{
+  for (int n = 1; n <= CardCount; ++n)
+    if (g.CardLoc[n] == HumanSeat && artist(n) == artistNumber && typeofauction(n) != 1) return n;
+  return 0;
+}
 
 // Writes each command into the script and runs it at once, so the script replays the game.
 class ScriptedPlayer {
@@ -43,11 +60,18 @@ public:
     Game& g = game();
     switch (g.GameState) {
       case State::HumanPicks: offer(); break;
-      case State::HumanPicksSecond:
-      case State::HumanMayComplete:
-        if (g.GameState == State::HumanPicksSecond) command("answer yes");
-        command("click NoSecondCard");
+      case State::HumanPicksSecond: command("answer yes"); command("click NoSecondCard"); break;
+      case State::HumanMayComplete: {
+        const int single = singleOf(g, artist(static_cast<int>(g.AucCard)));
+        if (single && soldCount(g)[artist(single)] < 3) {
+          command("dblclick " + std::to_string(slotOf(g, single)));
+          ++coverage.completions;
+        } else {
+          command("click NoSecondCard");
+          ++coverage.declined;
+        }
         break;
+      }
       case State::HumanSetsPrice: setPrice(); break;
       case State::AwaitingBid: answerAuction(); break;
       default: command("click BW_confirm"); break;
@@ -58,6 +82,15 @@ private:
   void offer()
   {
     Game& g = game();
+    for (int n = 1; n <= CardCount; ++n) {
+      const int partner = typeofauction(n) == 1 && g.CardLoc[n] == HumanSeat ? singleOf(g, artist(n)) : 0;
+      if (partner && soldCount(g)[artist(n)] < 3) {
+        command("dblclick " + std::to_string(slotOf(g, n)));
+        command("dblclick " + std::to_string(slotOf(g, partner)));
+        ++coverage.ownPairs;
+        return;
+      }
+    }
     int slot = 0;
     int card = 0;
     for (int n = 1; n <= CardCount && !card; ++n)
@@ -76,8 +109,9 @@ private:
       command("click BW_confirm");
       ++coverage.refusedPrices;
     }
-    command("type 1");
-    command("key 38");
+    const int money = game().Money[HumanSeat];
+    command(money >= 1 ? "type 1" : "type 0");
+    if (money >= 2) command("key 38");
     command("click BW_confirm");
     ++coverage.fixedPrices;
   }
@@ -143,7 +177,7 @@ private:
 TEST(ScriptedGames, FromNewGameToTheHistoryAndReplayedByteForByte)
 {
   Coverage total;
-  for (std::uint64_t seed : {11u, 12u, 13u}) {
+  for (std::uint64_t seed = 11; seed <= 30; ++seed) {
     ScriptedPlayer player(seed);
     for (int moves = 0; player.game().GameState != State::GameOver && moves < 3000; ++moves) {
       player.move();
@@ -169,6 +203,9 @@ TEST(ScriptedGames, FromNewGameToTheHistoryAndReplayedByteForByte)
     total.refusedPrices += c.refusedPrices;
     total.boxRefusals += c.boxRefusals;
     total.filtered += c.filtered;
+    total.ownPairs += c.ownPairs;
+    total.completions += c.completions;
+    total.declined += c.declined;
   }
   EXPECT_GT(total.bids, 0);
   EXPECT_GT(total.passes, 0);
@@ -177,6 +214,8 @@ TEST(ScriptedGames, FromNewGameToTheHistoryAndReplayedByteForByte)
   EXPECT_GT(total.refusedPrices, 0);
   EXPECT_GT(total.boxRefusals, 0);
   EXPECT_GT(total.filtered, 0);
+  EXPECT_GT(total.ownPairs, 0);
+  EXPECT_GT(total.completions + total.declined, 0);
 }
 
 }  // namespace canvora::cli
