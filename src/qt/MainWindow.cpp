@@ -202,6 +202,8 @@ QWidget* MainWindow::makeWidget(const std::string& name, Kind kind)
     case Kind::Button: {
       auto* button = new CaptionButton(table_);
       button->setFont(fonts.control());
+      // Enter presses the focused button, so play can go on from the keyboard.
+      button->setAutoDefault(true);
       connect(button, &QPushButton::clicked, this, [this, name] { forwardClick(name); });
       widget = button;
       break;

@@ -1,6 +1,7 @@
 // Playing through the real widgets: the hand, the bid box, the step buttons, Bid, Pass,
 // Confirm and the message boxes.
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -227,7 +228,7 @@ TEST(Play, BidAndPassTurnIntoCancelUntilConfirm)
   EXPECT_EQ(mismatches(*window), QStringList());
 
   click(*window, "BidButton");
-  click(*window, "BW_confirm");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Confirm has the focus
   EXPECT_EQ(g.GameState, State::Settled);
   EXPECT_EQ(widget(*window, "BW_confirm")->property("text").toString(), QStringLiteral("OK"));
   EXPECT_EQ(mismatches(*window), QStringList());
