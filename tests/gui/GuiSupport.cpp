@@ -10,12 +10,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "auction/HandClicks.h"
 #include "game/Catalogue.h"
 #include "qt/AboutDialog.h"
 #include "qt/TableWidgets.h"
 #include "ui/SetupBoard.h"
-#include "ui/Startup.h"
 
 namespace canvora::guitest {
 
@@ -190,21 +188,6 @@ void openHiddenAuctionByAxel(gui::MainWindow& window, std::array<Int, 4> compute
   b.focus = "BidBox";
   setupboard(g);
   window.syncFromModel();
-}
-
-bool handClicksBuilt()
-{
-  Game g;
-  startup(g, false);
-  g.CardLoc.fill(Loc::OutOfPlay);
-  int card = 1;
-  while (typeofauction(card) != Kind::Hidden) ++card;
-  g.CardLoc[card] = HumanSeat;
-  g.CurSeller = HumanSeat;
-  g.GameState = State::HumanPicks;
-  const GameRecord before = g;
-  myHand_DblClick(g, 1);
-  return g.CardLoc != before.CardLoc || g.GameState != before.GameState || g.AucCard != before.AucCard;
 }
 
 }  // namespace canvora::guitest

@@ -46,13 +46,4 @@ QStringList mismatches(gui::MainWindow& window);
 // computer seats' sealed bids in Bids, as the opening of a hidden auction leaves it.
 void openHiddenAuctionByAxel(gui::MainWindow& window, std::array<Int, 4> computerBids, int maxBid);
 
-// Whether the double-click on a hand card does anything yet: the human's painting choice
-// is built with the auctions, and the tests that need it wait for it.
-bool handClicksBuilt();
-
 }  // namespace canvora::guitest
-
-#define SKIP_UNLESS_HAND_CLICKS_BUILT()                                                           \
-  do {                                                                                            \
-    if (!canvora::guitest::handClicksBuilt()) GTEST_SKIP() << "needs the hand double-click handler"; \
-  } while (0)

@@ -58,7 +58,6 @@ TEST(Play, NewGameDealsDorisAHandToChooseFrom)
 
 TEST(Play, DoubleClickOnAHandCardPutsItUp)
 {
-  SKIP_UNLESS_HAND_CLICKS_BUILT();
   auto window = openWindow(DorisSellsFirst);
   startNewGame(*window);
   Game& g = window->game();
@@ -76,7 +75,6 @@ TEST(Play, DoubleClickOnAHandCardPutsItUp)
 
 TEST(Play, ADoubleWaitsForASecondCardOrItsCancel)
 {
-  SKIP_UNLESS_HAND_CLICKS_BUILT();
   auto window = openWindow(DorisSellsFirst);
   startNewGame(*window);
   Game& g = window->game();
@@ -105,7 +103,6 @@ TEST(Play, ADoubleWaitsForASecondCardOrItsCancel)
 
 TEST(Play, AnsweringTheEndOfRoundQuestion)
 {
-  SKIP_UNLESS_HAND_CLICKS_BUILT();
   for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
     auto window = openWindow(DorisSellsFirst);
     startNewGame(*window);

@@ -139,7 +139,6 @@ TEST(WindowModel, WidgetsFollowTheModelThroughAScriptedGame)
 
 TEST(WindowModel, WholeGamesPlayedThroughTheWidgetsKeepThemMatched)
 {
-  SKIP_UNLESS_HAND_CLICKS_BUILT();
   for (const std::uint64_t seed : {DorisSellsFirst, std::uint64_t{3}, std::uint64_t{11}}) {
     auto window = openWindow(seed);
     Game& g = window->game();
