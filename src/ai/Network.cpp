@@ -109,6 +109,7 @@ float clampSum(float x)
 float calcneurons(Game& g, int player, int auction, int zartist, int dualauc, int Auctioneer, int CalcGround)
 {
   auto& neuron = g.Neuron;
+  ++g.tally.networkEvaluations;
   if (CalcGround == -1) {
     for (int j = 1; j <= InputCount; ++j) neuron[j] = 0;
     CalcGroundMethodThree(g, player, auction, zartist, dualauc, Auctioneer);

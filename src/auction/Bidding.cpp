@@ -247,6 +247,7 @@ int topValueOf(const GameRecord& r, int artistNumber)
 void DoTheBid(Game& g)
 {
   const Lot lot = describeLot(g);
+  ++g.tally.auctionsByKind[lot.kind];
   showLot(g, lot);
   gatherComputerLimits(g, lot);
   if (g.CurSeller != 3) capNextSellersLimit(g);

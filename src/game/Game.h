@@ -13,6 +13,14 @@
 
 namespace canvora {
 
+// Counts of what happened in play, for the simulator's report; nothing in the game reads them.
+struct PlayTally {
+  long networkEvaluations = 0;
+  std::array<long, 6> auctionsByKind{};  // by the lot's auction kind 2..5
+  long roundsEnded = 0;
+  long roundsEndedEmpty = 0;  // no seat held a card
+};
+
 struct Game : GameRecord {
   NetworkWeights network;  // Weights laid out for calcneurons; start-up fills it, layOutNetwork redoes it
   Board board = initialBoard();
@@ -20,6 +28,7 @@ struct Game : GameRecord {
   std::unique_ptr<Dialogs> dialogs = std::make_unique<ScriptedDialogs>();
   std::unique_ptr<Shell> shell = std::make_unique<RecordingShell>();
   std::unique_ptr<Clock> clock = std::make_unique<FixedClock>();
+  PlayTally tally;
   bool exitRequested = false;  // set by Exit; the window closes, the driver stops
 };
 

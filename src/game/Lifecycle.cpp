@@ -81,6 +81,7 @@ void SkipATurn(Game& g)
     ++g.CurSeller;
     HoldAnAuction(g);
   } else {
+    ++g.tally.roundsEndedEmpty;
     EndOfRound(g);
   }
 }

@@ -92,6 +92,7 @@ std::string winsText(int seat) { return std::string(SeatName[seat]) + " wins!"; 
 
 void EndOfRound(Game& g)
 {
+  ++g.tally.roundsEnded;
   const Places places = rankArtists(g);
   valueArtists(g, places);
   bankBuysPaintings(g);

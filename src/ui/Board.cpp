@@ -1,5 +1,8 @@
 #include "ui/Board.h"
 
+#include <unordered_map>
+#include <vector>
+
 #include "game/Catalogue.h"
 #include "game/GameRecord.h"
 
@@ -142,93 +145,109 @@ Board initialBoard()
 
 namespace {
 
-template <class BoardT, class Visit>
-void visitAll(BoardT& b, Visit&& visit)
+// Every control once, in a fixed order, with the way to reach it in any board.
+struct ControlEntry {
+  std::string name;
+  std::function<Control&(Board&)> reach;
+};
+
+class ControlRegistry {
+public:
+  ControlRegistry()
+  {
+    one("window", &Board::window);
+    many("nameLbl", &Board::nameLbl, 1, 4);
+    one("Shape4", &Board::Shape4);
+    one("bShape", &Board::bShape);
+    one("Shape3", &Board::Shape3);
+    many("CardsInHandLbl", &Board::CardsInHandLbl, 1, 3);
+    many("a", &Board::a, 1, 5);
+    many("b", &Board::b, 1, 5);
+    many("c", &Board::c, 1, 5);
+    many("d", &Board::d, 1, 5);
+    many("CardsBoughtLbl", &Board::CardsBoughtLbl, 1, 20);
+    many("myHand", &Board::myHand, 1, 17);
+    one("Line1", &Board::Line1);
+    for (auto [name, member] : {std::pair{"Label2", &Board::Label2}, {"Label3", &Board::Label3}, {"Label4", &Board::Label4},
+                                {"Label5", &Board::Label5}, {"Label6", &Board::Label6}, {"Image1", &Board::Image1},
+                                {"Image2", &Board::Image2}, {"Image3", &Board::Image3}, {"Image4", &Board::Image4},
+                                {"Image5", &Board::Image5}})
+      one(name, member);
+    many("ValueLbl", &Board::ValueLbl, 1, 20);
+    for (auto [name, member] :
+         {std::pair{"Shape1", &Board::Shape1}, {"AW_ArtName", &Board::AW_ArtName}, {"AW_AucType", &Board::AW_AucType},
+          {"AW_Seller", &Board::AW_Seller}, {"AW_High", &Board::AW_High}, {"BidUPUP", &Board::BidUPUP},
+          {"BidDOWNDOWN", &Board::BidDOWNDOWN}, {"BidBox", &Board::BidBox}, {"bidUP", &Board::bidUP},
+          {"bidDOWN", &Board::bidDOWN}, {"BidPic", &Board::BidPic}, {"BidPicDub", &Board::BidPicDub},
+          {"BidButton", &Board::BidButton}, {"AW_pass", &Board::AW_pass}, {"BW_confirm", &Board::BW_confirm},
+          {"CanSecond", &Board::CanSecond}, {"NoSecondCard", &Board::NoSecondCard}, {"status", &Board::status},
+          {"History", &Board::History}, {"mnuGame", &Board::mnuGame}, {"menuStartNewGame", &Board::menuStartNewGame},
+          {"sepbar2", &Board::sepbar2}, {"leave", &Board::leave}, {"mnuHelp", &Board::mnuHelp},
+          {"mnuRunReadme", &Board::mnuRunReadme}, {"sepbar1", &Board::sepbar1}, {"mnuAbout", &Board::mnuAbout}})
+      one(name, member);
+    for (auto [name, member] :
+         {std::pair{"frmAbout", &AboutBox::frmAbout}, {"frmAbout.Image1", &AboutBox::Image1},
+          {"frmAbout.lblTitle", &AboutBox::lblTitle}, {"frmAbout.lblVersion", &AboutBox::lblVersion},
+          {"frmAbout.lblDescription", &AboutBox::lblDescription}})
+      add(name, [member](Board& b) -> Control& { return b.about.*member; });
+    add("frmAbout.Line1(0)", [](Board& b) -> Control& { return b.about.Line1[0]; });
+    add("frmAbout.Line1(1)", [](Board& b) -> Control& { return b.about.Line1[1]; });
+    add("frmAbout.lblDisclaimer", [](Board& b) -> Control& { return b.about.lblDisclaimer; });
+    add("frmAbout.cmdOK", [](Board& b) -> Control& { return b.about.cmdOK; });
+  }
+
+  const std::vector<ControlEntry>& entries() const { return entries_; }
+  const ControlEntry* find(const std::string& name) const
+  {
+    const auto at = index_.find(name);
+    return at == index_.end() ? nullptr : &entries_[at->second];
+  }
+
+private:
+  void add(std::string name, std::function<Control&(Board&)> reach)
+  {
+    index_.emplace(name, entries_.size());
+    entries_.push_back({std::move(name), std::move(reach)});
+  }
+  void one(const char* name, Control Board::*member)
+  {
+    add(name, [member](Board& b) -> Control& { return b.*member; });
+  }
+  template <std::size_t N>
+  void many(const std::string& name, std::array<Control, N> Board::*member, int first, int last)
+  {
+    for (int i = first; i <= last; ++i)
+      add(name + "(" + std::to_string(i) + ")", [member, i](Board& b) -> Control& { return (b.*member)[i]; });
+  }
+
+  std::vector<ControlEntry> entries_;
+  std::unordered_map<std::string, std::size_t> index_;
+};
+
+const ControlRegistry& registry()
 {
-  auto each = [&](const std::string& name, auto& array, int first, int last) {
-    for (int i = first; i <= last; ++i) visit(name + "(" + std::to_string(i) + ")", array[i]);
-  };
-  visit("window", b.window);
-  each("nameLbl", b.nameLbl, 1, 4);
-  visit("Shape4", b.Shape4);
-  visit("bShape", b.bShape);
-  visit("Shape3", b.Shape3);
-  each("CardsInHandLbl", b.CardsInHandLbl, 1, 3);
-  each("a", b.a, 1, 5);
-  each("b", b.b, 1, 5);
-  each("c", b.c, 1, 5);
-  each("d", b.d, 1, 5);
-  each("CardsBoughtLbl", b.CardsBoughtLbl, 1, 20);
-  each("myHand", b.myHand, 1, 17);
-  visit("Line1", b.Line1);
-  visit("Label2", b.Label2);
-  visit("Label3", b.Label3);
-  visit("Label4", b.Label4);
-  visit("Label5", b.Label5);
-  visit("Label6", b.Label6);
-  visit("Image1", b.Image1);
-  visit("Image2", b.Image2);
-  visit("Image3", b.Image3);
-  visit("Image4", b.Image4);
-  visit("Image5", b.Image5);
-  each("ValueLbl", b.ValueLbl, 1, 20);
-  visit("Shape1", b.Shape1);
-  visit("AW_ArtName", b.AW_ArtName);
-  visit("AW_AucType", b.AW_AucType);
-  visit("AW_Seller", b.AW_Seller);
-  visit("AW_High", b.AW_High);
-  visit("BidUPUP", b.BidUPUP);
-  visit("BidDOWNDOWN", b.BidDOWNDOWN);
-  visit("BidBox", b.BidBox);
-  visit("bidUP", b.bidUP);
-  visit("bidDOWN", b.bidDOWN);
-  visit("BidPic", b.BidPic);
-  visit("BidPicDub", b.BidPicDub);
-  visit("BidButton", b.BidButton);
-  visit("AW_pass", b.AW_pass);
-  visit("BW_confirm", b.BW_confirm);
-  visit("CanSecond", b.CanSecond);
-  visit("NoSecondCard", b.NoSecondCard);
-  visit("status", b.status);
-  visit("History", b.History);
-  visit("mnuGame", b.mnuGame);
-  visit("menuStartNewGame", b.menuStartNewGame);
-  visit("sepbar2", b.sepbar2);
-  visit("leave", b.leave);
-  visit("mnuHelp", b.mnuHelp);
-  visit("mnuRunReadme", b.mnuRunReadme);
-  visit("sepbar1", b.sepbar1);
-  visit("mnuAbout", b.mnuAbout);
-  visit("frmAbout", b.about.frmAbout);
-  visit("frmAbout.Image1", b.about.Image1);
-  visit("frmAbout.lblTitle", b.about.lblTitle);
-  visit("frmAbout.lblVersion", b.about.lblVersion);
-  visit("frmAbout.lblDescription", b.about.lblDescription);
-  visit("frmAbout.Line1(0)", b.about.Line1[0]);
-  visit("frmAbout.Line1(1)", b.about.Line1[1]);
-  visit("frmAbout.lblDisclaimer", b.about.lblDisclaimer);
-  visit("frmAbout.cmdOK", b.about.cmdOK);
+  static const ControlRegistry controls;
+  return controls;
 }
 
 }  // namespace
 
 void forEachControl(Board& board, const std::function<void(const std::string&, Control&)>& visit)
 {
-  visitAll(board, visit);
+  for (const ControlEntry& entry : registry().entries()) visit(entry.name, entry.reach(board));
 }
 
 void forEachControl(const Board& board, const std::function<void(const std::string&, const Control&)>& visit)
 {
-  visitAll(board, visit);
+  // The registry reaches controls through a mutable board; nothing is written through it here.
+  Board& readable = const_cast<Board&>(board);
+  for (const ControlEntry& entry : registry().entries()) visit(entry.name, entry.reach(readable));
 }
 
 Control* findControl(Board& board, const std::string& name)
 {
-  Control* found = nullptr;
-  forEachControl(board, [&](const std::string& n, Control& c) {
-    if (!found && n == name) found = &c;
-  });
-  return found;
+  const ControlEntry* entry = registry().find(name);
+  return entry ? &entry->reach(board) : nullptr;
 }
 
 }  // namespace canvora

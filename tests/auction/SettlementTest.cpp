@@ -87,7 +87,9 @@ TEST(Settlement, BuyerAndPriceByKind)
     const int seller = c.auction.seller;
     EXPECT_EQ(g->CardLoc[c.auction.card], c.buyer + 4) << c.name;
     EXPECT_EQ(g->Money[c.buyer], moneyBefore[c.buyer] - c.price) << c.name;
-    if (c.buyer != seller) EXPECT_EQ(g->Money[seller], moneyBefore[seller] + c.price) << c.name;
+    if (c.buyer != seller) {
+      EXPECT_EQ(g->Money[seller], moneyBefore[seller] + c.price) << c.name;
+    }
     EXPECT_EQ(g->GameState, State::Settled) << c.name;
     EXPECT_EQ(g->board.BW_confirm.caption, "OK") << c.name;
     EXPECT_EQ(g->board.BidButton.caption, "Bid");

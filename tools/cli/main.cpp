@@ -1,15 +1,23 @@
 // canvora-cli [script]: runs a script from the named file or from standard input.
+// canvora-cli simulate --games N --seed S: whole games with the autopilot, one line of JSON.
+// canvora-cli fuzz --actions N --seed S: random player input, the state checked after each.
 
 #include <fstream>
 #include <iostream>
+#include <string>
 
 #include "Driver.h"
+#include "Fuzz.h"
+#include "Simulate.h"
 
 int main(int argc, char** argv)
 {
   using namespace canvora::cli;
+  const std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "simulate") return simulateCommand(argc, argv, std::cout, std::cerr);
+  if (mode == "fuzz") return fuzzCommand(argc, argv, std::cout, std::cerr);
   if (argc > 2) {
-    std::cerr << "usage: canvora-cli [script]\n";
+    std::cerr << "usage: canvora-cli [script] | simulate --games N --seed S | fuzz --actions N --seed S\n";
     return ExitCode::BadLine;
   }
   std::ifstream file;

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "Fuzz.h"
+#include "MoneyLedger.h"
+#include "Simulate.h"
+
+namespace canvora::cli {
+namespace {
+
+std::string recordedSignature()
+{
+  std::ifstream in(std::string(CANVORA_SOURCE_DIR) + "/tests/cli/simulation-signature.txt");
+  std::string line;
+  while (std::getline(in, line))
+    if (!line.empty() && line[0] != '#') return line;
+  return {};
+}
+
+}  // namespace
+
+TEST(Simulation, SignatureOfTheRecordedRun)
+{
+  nlohmann::ordered_json report = simulate({200, 1});
+  EXPECT_EQ(report["unfinished"], 0);
+  EXPECT_EQ(report["signature"].get<std::string>(), recordedSignature())
+      << "game behaviour changed; if on purpose, record the new signature in tests/cli/simulation-signature.txt";
+  long wins = 0;
+  for (const auto& w : report["wins"]) wins += w.get<long>();
+  EXPECT_GE(wins, 200);
+  EXPECT_EQ(report["roundsEndedByFifthPainting"].get<long>() + report["roundsEndedByEmptyHands"].get<long>(), 800);
+
+  nlohmann::ordered_json again = simulate({200, 1});
+  report.erase("gamesPerSecond");
+  again.erase("gamesPerSecond");
+  EXPECT_EQ(again, report);
+  EXPECT_NE(simulate({20, 2})["signature"], simulate({20, 1})["signature"]);
+}
+
+TEST(Fuzz, ShortRunFindsNothing)
+{
+  std::ostringstream out, err;
+  EXPECT_EQ(fuzz({30000, 7}, out, err), 0) << err.str();
+  const auto summary = nlohmann::json::parse(out.str());
+  EXPECT_GT(summary["gamesFinished"].get<long>(), 0);
+}
+
+TEST(MoneyLedger, ReadsTheBanksPaymentsFromTheLogs)
+{
+  GameRecord r;
+  MoneyLedger ledger;
+  ledger.update(r);
+  EXPECT_EQ(ledger.expectedTotal(), 400);
+  r.Round = 1;
+  r.RoundLog[2][1] = "Tuvo sold to the Bank for 30\r\n";
+  r.RoundLog[3][1] = "Ambrell bought from Clemens for 12\r\nZephyl bought from Axel for 5\r\n";
+  r.RoundLog[1][1] = "Zephyl sold to Clemens for 5\r\n";
+  ledger.update(r);
+  EXPECT_EQ(ledger.expectedTotal(), 400 + 30 - 12);
+  r.RoundLog[2][1] += "Double Tuvo sold to the Bank for 40\r\n";
+  ledger.update(r);
+  EXPECT_EQ(ledger.expectedTotal(), 400 + 70 - 12);
+  r.RoundLog = {};  // a new game
+  ledger.update(r);
+  EXPECT_EQ(ledger.expectedTotal(), 400);
+}
+
+}  // namespace canvora::cli

@@ -1,0 +1,186 @@
+#include "Fuzz.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "CommandArgs.h"
+#include "MoneyLedger.h"
+#include "game/Consistency.h"
+#include "game/Game.h"
+#include "game/Random.h"
+#include "ui/Events.h"
+#include "ui/MenuCommands.h"
+#include "ui/Startup.h"
+
+namespace canvora::cli {
+namespace {
+
+// Every control a click reaches but Exit, which would only end the run, and New Game, which
+// comes as an event of its own, rarely enough that games get finished.
+constexpr std::array<std::string_view, 12> Clickable = {
+    "BW_confirm", "BidButton", "AW_pass",      "bidUP",    "bidDOWN",  "BidUPUP", "BidDOWNDOWN",
+    "NoSecondCard", "CanSecond", "mnuRunReadme", "mnuAbout", "cmdOK"};
+
+class Fuzzer {
+public:
+  explicit Fuzzer(const FuzzOptions& options) : options_(options), choices_(options.seed ^ 0x5DEECE66DULL)
+  {
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    dialogs_ = dialogs.get();
+    // A Yes/No box gets a random answer, written into the script before the event that raised it.
+    dialogs_->onUnanswered = [this](const std::string&) {
+      const bool yes = draw(2) == 1;
+      dialogs_->answers.push_back(yes);
+      pending_.push_back(yes ? "answer yes" : "answer no");
+    };
+    g_.dialogs = std::move(dialogs);
+    startup(g_, false);
+    g_.random->seed(options.seed);
+    script_.push_back("seed " + std::to_string(options.seed));
+  }
+
+  int run(std::ostream& out, std::ostream& err)
+  {
+    for (long i = 0; i < options_.actions; ++i) {
+      const std::string event = i == 0 ? std::string("newgame") : chooseEvent();
+      apply(event);
+      for (std::string& answer : pending_) script_.push_back(std::move(answer));
+      pending_.clear();
+      script_.push_back(event);
+      dialogs_->shown.clear();
+      if (const std::string fault = check(); !fault.empty()) {
+        err << "fuzz: violation after event " << i + 1 << " (seed " << options_.seed << "): " << fault << '\n'
+            << "# canvora-cli script that reproduces it:\n";
+        for (const std::string& line : script_) err << line << '\n';
+        return 1;
+      }
+    }
+    nlohmann::ordered_json summary;
+    summary["actions"] = options_.actions;
+    summary["seed"] = options_.seed;
+    summary["gamesStarted"] = gamesStarted_;
+    summary["gamesFinished"] = gamesFinished_;
+    summary["eventsHandled"] = handled_;
+    summary["violations"] = 0;
+    out << summary.dump() << '\n';
+    return 0;
+  }
+
+private:
+  int draw(int k) { return randomDraw(choices_, k); }
+
+  std::string chooseText()
+  {
+    static const std::array<std::string, 12> odd = {"", "1a2", "-5", "+3", "  7", "12345678", "999", "abc",
+                                                     "0", "00", "9 9", "1.5"};
+    switch (draw(4)) {
+      case 1: return odd[draw(static_cast<int>(odd.size())) - 1];
+      case 2: return std::to_string(g_.MinBid);
+      case 3: return std::to_string(g_.MaxBid + draw(3) - 2);
+      default: return std::to_string(draw(1000) - 1);
+    }
+  }
+
+  // Mostly what a player could do now, sometimes anything at all.
+  std::string chooseEvent()
+  {
+    if (draw(3000) == 1) return "newgame";
+    if (draw(10) <= 3) {
+      switch (draw(4)) {
+        case 1: return "dblclick " + std::to_string(draw(HandSlots));
+        case 2: return "type " + chooseText();
+        case 3: return "key " + std::to_string(draw(3) == 1 ? draw(100) : (draw(2) == 1 ? 38 : 40));
+        default: return "click " + std::string(Clickable[draw(static_cast<int>(Clickable.size())) - 1]);
+      }
+    }
+    std::vector<std::string> open;
+    for (const std::string_view name : Clickable)
+      if (name != "mnuRunReadme" &&
+          takesInput(g_, name == "cmdOK" ? std::string_view("frmAbout.cmdOK") : name))
+        open.push_back("click " + std::string(name));
+    for (int k = 1; k <= HandSlots; ++k)
+      if (takesInput(g_, "myHand(" + std::to_string(k) + ")")) open.push_back("dblclick " + std::to_string(k));
+    if (takesInput(g_, "BidBox")) {
+      open.push_back("type " + chooseText());
+      open.push_back(draw(2) == 1 ? "key 38" : "key 40");
+    }
+    if (open.empty()) return "newgame";
+    return open[draw(static_cast<int>(open.size())) - 1];
+  }
+
+  void apply(const std::string& event)
+  {
+    const std::size_t blank = event.find(' ');
+    const std::string verb = event.substr(0, blank);
+    const std::string argument = blank == std::string::npos ? "" : event.substr(blank + 1);
+    InputResult result = InputResult::Handled;
+    if (verb == "newgame") {
+      menuStartNewGame_Click(g_);
+      ++gamesStarted_;
+    } else if (verb == "click") {
+      result = clickControl(g_, argument);
+    } else if (verb == "dblclick") {
+      result = doubleClickHand(g_, std::stoi(argument));
+    } else if (verb == "type") {
+      result = typeIntoBidBox(g_, argument);
+    } else if (verb == "key") {
+      result = releaseKeyInBidBox(g_, std::stoi(argument));
+    }
+    handled_ += result == InputResult::Handled;
+    if (g_.GameState == State::GameOver && !finishedCounted_) ++gamesFinished_;
+    finishedCounted_ = g_.GameState == State::GameOver;
+  }
+
+  std::string check()
+  {
+    if (std::string fault = consistencyFault(g_); !fault.empty()) return fault;
+    ledger_.update(g_);
+    long total = 0;
+    for (int s = 1; s <= SeatCount; ++s) total += g_.Money[s];
+    if (gamesStarted_ > 0 && total != ledger_.expectedTotal())
+      return "the seats hold " + std::to_string(total) + " but the bank's payments leave " +
+             std::to_string(ledger_.expectedTotal());
+    return {};
+  }
+
+  FuzzOptions options_;
+  SeededRandom choices_;
+  Game g_;
+  ScriptedDialogs* dialogs_ = nullptr;
+  MoneyLedger ledger_;
+  std::vector<std::string> script_, pending_;
+  long gamesStarted_ = 0, gamesFinished_ = 0, handled_ = 0;
+  bool finishedCounted_ = false;
+};
+
+}  // namespace
+
+int fuzz(const FuzzOptions& options, std::ostream& out, std::ostream& err)
+{
+  Fuzzer fuzzer(options);
+  return fuzzer.run(out, err);
+}
+
+int fuzzCommand(int argc, char** argv, std::ostream& out, std::ostream& err)
+{
+  FuzzOptions options;
+  try {
+    for (int i = 2; i < argc; i += 2) {
+      const std::string flag = argv[i];
+      if (i + 1 >= argc) throw ScriptError(flag + " needs a value");
+      Args value(argv[i + 1]);
+      if (flag == "--actions") options.actions = value.whole("--actions", 0, 1'000'000'000);
+      else if (flag == "--seed") options.seed = static_cast<std::uint64_t>(value.whole("--seed", 0, INT64_MAX));
+      else throw ScriptError("unknown option '" + flag + "'");
+    }
+  } catch (const ScriptError& e) {
+    err << "fuzz: " << e.what() << "\nusage: canvora-cli fuzz --actions N --seed S\n";
+    return 2;
+  }
+  return fuzz(options, out, err);
+}
+
+}  // namespace canvora::cli

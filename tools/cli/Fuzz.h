@@ -1,0 +1,20 @@
+#pragma once
+// Random player input in random states, with the whole state checked after every event.
+
+#include <cstdint>
+#include <ostream>
+
+namespace canvora::cli {
+
+struct FuzzOptions {
+  long actions = 10000;
+  std::uint64_t seed = 1;
+};
+
+// Runs the events; on a violation prints the fault and a driver script that reproduces it
+// to `err` and returns 1; otherwise prints a one-line JSON summary to `out` and returns 0.
+int fuzz(const FuzzOptions& options, std::ostream& out, std::ostream& err);
+// `fuzz --actions N --seed S`.
+int fuzzCommand(int argc, char** argv, std::ostream& out, std::ostream& err);
+
+}  // namespace canvora::cli

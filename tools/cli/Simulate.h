@@ -1,0 +1,22 @@
+#pragma once
+// Whole games played by the computer seats and the autopilot, summed up in one line of JSON.
+
+#include <cstdint>
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+namespace canvora::cli {
+
+struct SimulationOptions {
+  long games = 100;
+  std::uint64_t seed = 1;
+};
+
+// The report of the games seeded seed, seed + 1, ...; "signature" identifies the games
+// played, "gamesPerSecond" is the only figure that changes from run to run.
+nlohmann::ordered_json simulate(const SimulationOptions& options);
+// `simulate --games N --seed S`: prints the report; returns the exit code.
+int simulateCommand(int argc, char** argv, std::ostream& out, std::ostream& err);
+
+}  // namespace canvora::cli
