@@ -16,9 +16,8 @@ namespace {
 
 bool isDoubleCard(int card) { return typeofauction(card) == Kind::Double; }
 
-// The best-scored card of the laid-out hand, drawn at random among equal scores; a double
-// takes the seat's highest-numbered single of its artist along, and a double without one
-// loses its score once before it may go up alone.
+}  // namespace
+
 void chooseComputerLot(Game& g, int n)
 {
   for (;;) {
@@ -39,8 +38,6 @@ void chooseComputerLot(Game& g, int n)
     g.HandEval[7][e] = 0;
   }
 }
-
-}  // namespace
 
 void lowerShownHandCount(Game& g, int seat, int by)
 {
