@@ -304,6 +304,10 @@ void MainWindow::apply(const Binding& binding, const Control& c)
     case Kind::BidBox: {
       auto* box = static_cast<QLineEdit*>(w);
       const QString wanted = text(c.caption);
+      // Three characters bound the typing only: the game itself may write a longer figure,
+      // such as money above 999, and the box must show all of it.
+      const int limit = std::max<int>(3, static_cast<int>(wanted.size()));
+      if (box->maxLength() != limit) box->setMaxLength(limit);
       if (box->text() != wanted) {
         const int cursor = box->cursorPosition();
         box->setText(wanted);

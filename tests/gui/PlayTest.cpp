@@ -173,6 +173,15 @@ TEST(Play, TypingReachesTheGameWhichKeepsTheDigits)
     EXPECT_EQ(bidBox(*window)->text(), QString::fromLatin1(c.kept)) << c.typed;
     EXPECT_EQ(window->game().board.BidBox.caption, c.kept) << c.typed;
   }
+  // The limit is the player's: the game may write more, as "Cannot bid above" does with
+  // money above 999, and typing after it is held to the length shown.
+  window->game().board.BidBox.caption = "1045";
+  window->syncFromModel();
+  EXPECT_EQ(bidBox(*window)->text(), QStringLiteral("1045"));
+  QTest::keyClick(bidBox(*window), Qt::Key_End);
+  QTest::keyClick(bidBox(*window), Qt::Key_7);
+  EXPECT_EQ(window->game().board.BidBox.caption, "1045");
+  EXPECT_EQ(mismatches(*window), QStringList());
 }
 
 TEST(Play, StepButtonsAndArrowKeysMoveTheAmountWithinTheBounds)
