@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CommandArgs.h"
+#include "Flags.h"
 #include "MoneyLedger.h"
 #include "game/Consistency.h"
 #include "game/Game.h"
@@ -167,19 +168,15 @@ int fuzz(const FuzzOptions& options, std::ostream& out, std::ostream& err)
 int fuzzCommand(int argc, char** argv, std::ostream& out, std::ostream& err)
 {
   FuzzOptions options;
+  long long actions = options.actions, seed = static_cast<long long>(options.seed);
   try {
-    for (int i = 2; i < argc; i += 2) {
-      const std::string flag = argv[i];
-      if (i + 1 >= argc) throw ScriptError(flag + " needs a value");
-      Args value(argv[i + 1]);
-      if (flag == "--actions") options.actions = value.whole("--actions", 0, 1'000'000'000);
-      else if (flag == "--seed") options.seed = static_cast<std::uint64_t>(value.whole("--seed", 0, INT64_MAX));
-      else throw ScriptError("unknown option '" + flag + "'");
-    }
+    readWholeFlags(argc, argv, {{"--actions", 0, 1'000'000'000, &actions}, {"--seed", 0, INT64_MAX, &seed}});
   } catch (const ScriptError& e) {
     err << "fuzz: " << e.what() << "\nusage: canvora-cli fuzz --actions N --seed S\n";
     return 2;
   }
+  options.actions = static_cast<long>(actions);
+  options.seed = static_cast<std::uint64_t>(seed);
   return fuzz(options, out, err);
 }
 

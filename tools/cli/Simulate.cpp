@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CommandArgs.h"
+#include "Flags.h"
 #include "Signature.h"
 #include "ai/Autopilot.h"
 #include "game/Catalogue.h"
@@ -82,19 +83,15 @@ nlohmann::ordered_json simulate(const SimulationOptions& options)
 int simulateCommand(int argc, char** argv, std::ostream& out, std::ostream& err)
 {
   SimulationOptions options;
+  long long games = options.games, seed = static_cast<long long>(options.seed);
   try {
-    for (int i = 2; i < argc; i += 2) {
-      const std::string flag = argv[i];
-      if (i + 1 >= argc) throw ScriptError(flag + " needs a value");
-      Args value(argv[i + 1]);
-      if (flag == "--games") options.games = value.whole("--games", 0, 100'000'000);
-      else if (flag == "--seed") options.seed = static_cast<std::uint64_t>(value.whole("--seed", 0, INT64_MAX));
-      else throw ScriptError("unknown option '" + flag + "'");
-    }
+    readWholeFlags(argc, argv, {{"--games", 0, 100'000'000, &games}, {"--seed", 0, INT64_MAX, &seed}});
   } catch (const ScriptError& e) {
     err << "simulate: " << e.what() << "\nusage: canvora-cli simulate --games N --seed S\n";
     return 2;
   }
+  options.games = static_cast<long>(games);
+  options.seed = static_cast<std::uint64_t>(seed);
   const nlohmann::ordered_json report = simulate(options);
   out << report.dump() << '\n';
   return report["unfinished"].get<long>() == 0 ? 0 : 1;
