@@ -116,8 +116,9 @@ float calcneurons(Game& g, int player, int auction, int zartist, int dualauc, in
   }
   const int round = g.Round;
   assert(round >= 0 && round <= RoundCount);
-  assert(laidOutFrom(g.network, g, round) && "Weights written without layOutNetwork");
-  const LaidOutWeights& w = g.network.byRound[round];
+  const NetworkWeights* own = player >= 1 && player <= SeatCount ? g.seatNetwork[player] : nullptr;
+  assert((own || laidOutFrom(g.network, g, round)) && "Weights written without layOutNetwork");
+  const LaidOutWeights& w = (own ? *own : g.network).byRound[round];
 
   // Every hidden and output cell is overwritten below, so they need no clearing first.
   hiddenSums(&neuron[1], w, &neuron[FirstHidden]);
@@ -127,6 +128,7 @@ float calcneurons(Game& g, int player, int auction, int zartist, int dualauc, in
   float out = 0.0f;
   for (int h = 0; h < HiddenCount; ++h) out = out + w.output[h] * neuron[FirstHidden + h];
   neuron[OutputCell] = outputActivation(clampSum(out - w.outputBias));
+  if (g.networkObserver) g.networkObserver->evaluated(g, player, auction, zartist, dualauc, Auctioneer);
   return neuron[OutputCell];
 }
 

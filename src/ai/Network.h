@@ -5,6 +5,12 @@
 
 namespace canvora {
 
+// Sees the inputs and output of every evaluation as it ends, e.g. to collect training data.
+struct NetworkObserver {
+  virtual ~NetworkObserver() = default;
+  virtual void evaluated(const Game& g, int player, int auction, int zartist, int dualauc, int Auctioneer) = 0;
+};
+
 // One evaluation from seat `player`'s view; returns Neuron(136). CalcGround -1 rebuilds the inputs.
 float calcneurons(Game& g, int player, int auction, int zartist, int dualauc, int Auctioneer, int CalcGround);
 int WhichCnxn(int From, int Tzo);

@@ -13,6 +13,8 @@
 
 namespace canvora {
 
+struct NetworkObserver;
+
 // Counts of what happened in play, for the simulator's report; nothing in the game reads them.
 struct PlayTally {
   long networkEvaluations = 0;
@@ -23,6 +25,10 @@ struct PlayTally {
 
 struct Game : GameRecord {
   NetworkWeights network;  // Weights laid out for calcneurons; start-up fills it, layOutNetwork redoes it
+  // A seat's own weight set where one is given, for tournaments between weight sets; a seat
+  // without one uses `network`. Not owned.
+  std::array<const NetworkWeights*, SeatCount + 1> seatNetwork{};
+  NetworkObserver* networkObserver = nullptr;  // told of every evaluation; training tools listen here
   Board board = initialBoard();
   std::unique_ptr<Random> random = std::make_unique<SeededRandom>(0);
   std::unique_ptr<Dialogs> dialogs = std::make_unique<ScriptedDialogs>();
