@@ -10,15 +10,6 @@
 
 namespace canvora::fixture {
 
-inline std::unique_ptr<Game> quietRound(int round)
-{
-  auto g = loadedGame();
-  g->CardLoc.fill(Loc::OutOfPlay);
-  g->CardLoc[0] = 0;
-  g->Round = static_cast<Int>(round);
-  return g;
-}
-
 // The cards of an artist and auction kind, in ascending number.
 inline std::vector<int> cardsOf(int artistNumber, int kind)
 {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <regex>
 #include <string>
@@ -37,20 +39,36 @@ constexpr std::array<std::array<Range, 4>, 4> Ranges = {{
     {{{-3.39f, 5.59f}, {-0.459f, 0.239f}, {-1.63f, 1.07f}, {3.34f, 3.34f}}},
 }};
 
-std::unique_ptr<GameRecord> loadedWeights()
+// The tables built into the game, which may be trained, and the random ones canvora-weightgen
+// makes, kept as the baseline that trained tables are measured against.
+enum class Tables { Shipped, Generated };
+constexpr std::array<Tables, 2> BothKinds = {Tables::Shipped, Tables::Generated};
+
+std::string tableText(Tables kind, int round)
+{
+  const std::string_view name = WeightTables[round - 1];
+  if (kind == Tables::Shipped) return std::string(embeddedTable(name));
+  std::ifstream in(std::string(CANVORA_SOURCE_DIR) + "/data/baseline/" + std::string(name) + ".txt", std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+const char* nameOf(Tables kind) { return kind == Tables::Shipped ? "shipped" : "generated"; }
+
+std::unique_ptr<GameRecord> loadedWeights(Tables kind)
 {
   auto r = std::make_unique<GameRecord>();
   for (int round = 1; round <= RoundCount; ++round)
-    EXPECT_EQ(loadWeightTable(*r, round, embeddedTable(WeightTables[round - 1])), WeightCount) << round;
+    EXPECT_EQ(loadWeightTable(*r, round, tableText(kind, round)), WeightCount) << nameOf(kind) << ' ' << round;
   return r;
 }
 
 TEST(ShippedWeightTables, EveryRecordIsASignedFourCharacterFormAndLineEnd)
 {
   const std::regex field(R"([ -](\d\d\.\d|\d\.\d\d|\.\d\d\d|\d\d\d\.))");
-  for (std::string_view name : WeightTables) {
-    SCOPED_TRACE(std::string(name));
-    const std::string_view text = embeddedTable(name);
+  for (const Tables kind : BothKinds)
+  for (int round = 1; round <= RoundCount; ++round) {
+    SCOPED_TRACE(std::string(nameOf(kind)) + " round " + std::to_string(round));
+    const std::string text = tableText(kind, round);
     ASSERT_EQ(text.size(), 27167u);
     for (std::size_t at = 0; at < text.size(); at += 7) {
       const std::string record(text.substr(at, 7));
@@ -62,20 +80,23 @@ TEST(ShippedWeightTables, EveryRecordIsASignedFourCharacterFormAndLineEnd)
 
 TEST(ShippedWeightTables, EveryWeightLiesInItsGroupsRange)
 {
-  const auto r = loadedWeights();
+  for (const Tables kind : BothKinds) {
+  const auto r = loadedWeights(kind);
   for (int round = 1; round <= RoundCount; ++round)
     for (std::size_t g = 0; g < Groups.size(); ++g)
       for (int i = Groups[g].first; i <= Groups[g].last; ++i) {
         const float w = r->Weights[i][round];
         const Range range = Ranges[round - 1][g];
         ASSERT_TRUE(w >= range.low && w <= range.high)
-            << "round " << round << ", " << Groups[g].name << ", weight " << i << " = " << w;
+            << nameOf(kind) << " round " << round << ", " << Groups[g].name << ", weight " << i << " = " << w;
       }
+  }
 }
 
+// Asked of the generator only: training has no reason to push a weight to either end.
 TEST(ShippedWeightTables, GeneratedTablesReachBothEndsOfEveryRange)
 {
-  const auto r = loadedWeights();
+  const auto r = loadedWeights(Tables::Generated);
   for (int round = 1; round <= RoundCount; ++round)
     for (std::size_t g = 0; g < Groups.size(); ++g) {
       const Range range = Ranges[round - 1][g];
@@ -99,10 +120,13 @@ TEST(ShippedWeightTables, SampleRowsHoldTheirValues)
       {3, {-0.0151f, -0.0382f, -0.227f, 0.037f}},   {3801, {0.114f, -0.00331f, -0.197f, 0.219f}},
       {3841, {-0.435f, 0.174f, -0.201f, 0.183f}},   {3881, {3.11f, 1.61f, 2.68f, 3.34f}},
   };
-  const auto r = loadedWeights();
-  for (const Sample& s : samples)
-    for (int round = 1; round <= RoundCount; ++round)
-      EXPECT_EQ(r->Weights[s.weight][round], s.byRound[round - 1]) << "weight " << s.weight << ", round " << round;
+  for (const Tables kind : BothKinds) {
+    const auto r = loadedWeights(kind);
+    for (const Sample& s : samples)
+      for (int round = 1; round <= RoundCount; ++round)
+        EXPECT_EQ(r->Weights[s.weight][round], s.byRound[round - 1])
+            << nameOf(kind) << " weight " << s.weight << ", round " << round;
+  }
 }
 
 const char* const ParamALines[] = {"0",      " 2.18",  " .563",  " 26.32", " 70.94", " 6.3",   " 4.71",  " 9.63",

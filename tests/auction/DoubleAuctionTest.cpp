@@ -17,11 +17,7 @@ constexpr int AmbrellDouble = 1, OtherAmbrellDouble = 2, AmbrellHidden = 3, Ambr
 // Ambrell double. Singles of Ambrell score above 0 in round 3, so a seat that holds one completes.
 std::unique_ptr<Game> loneDouble(int seller, const std::vector<std::pair<int, Int>>& hands)
 {
-  auto g = fixture::loadedGame();
-  g->Round = 3;
-  g->CardLoc.fill(Loc::OutOfPlay);
-  g->CardLoc[0] = 0;
-  for (int s = 1; s <= 4; ++s) g->Money[s] = 100;
+  auto g = fixture::quietRound(3);
   for (auto [card, seat] : hands) g->CardLoc[card] = seat;
   g->AucCard = AmbrellDouble;
   g->CardLoc[AmbrellDouble] = static_cast<Int>(seller == 4 ? Loc::EndedRound : seller);

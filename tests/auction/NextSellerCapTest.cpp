@@ -53,10 +53,7 @@ TEST(NextSellerCap, ForeseesTheLotsValueWhenTheNextSellerEndsTheRound)
 TEST(NextSellerCap, LotKeepsItsCodesWhateverTheNextSellerHolds)
 {
   for (const bool nextHoldsCards : {false, true}) {
-    auto g = fixture::loadedGame();
-    g->Round = 1;
-    g->CardLoc.fill(Loc::OutOfPlay);
-    g->CardLoc[0] = 0;
+    auto g = fixture::quietRound(1);
     g->CurSeller = 1;
     g->AucCard = 1;  // an Ambrell double with its partner
     g->SecondCard = 5;

@@ -23,10 +23,7 @@ struct Auction {
 
 std::unique_ptr<Game> auctionWaitingForHuman(const Auction& a)
 {
-  auto g = fixture::loadedGame();
-  g->Round = 1;
-  g->CardLoc.fill(Loc::OutOfPlay);
-  g->CardLoc[0] = 0;
+  auto g = fixture::quietRound(1);
   g->AucCard = static_cast<Int>(a.card);
   g->CardLoc[a.card] = static_cast<Int>(a.seller == 4 ? Loc::HumanOnBlock : a.seller);
   g->CurSeller = static_cast<Int>(a.seller);

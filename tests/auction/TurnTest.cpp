@@ -55,10 +55,7 @@ TEST(ComputerChoice, BestScoreDoublesAndTheirPartners)
 
 TEST(Turn, HumanWithoutCardsPassesTheTurnOn)
 {
-  auto g = fixture::loadedGame();
-  g->Round = 4;
-  g->CardLoc.fill(Loc::OutOfPlay);
-  g->CardLoc[0] = 0;
+  auto g = fixture::quietRound(4);
   g->CardLoc[3] = 2;  // only Beatrix holds a card
   g->CurSeller = 4;
   HoldAnAuction(*g);
@@ -70,10 +67,7 @@ TEST(Turn, HumanWithoutCardsPassesTheTurnOn)
 
 TEST(Turn, FifthPaintingEndsTheRoundWithoutASale)
 {
-  auto g = fixture::loadedGame();
-  g->Round = 2;
-  g->CardLoc.fill(Loc::OutOfPlay);
-  g->CardLoc[0] = 0;
+  auto g = fixture::quietRound(2);
   for (int n = 3; n <= 6; ++n) g->CardLoc[n] = 5;  // four Ambrell sold
   g->CardLoc[7] = 1;
   g->CurSeller = 1;
@@ -82,10 +76,7 @@ TEST(Turn, FifthPaintingEndsTheRoundWithoutASale)
   EXPECT_EQ(g->GameState, State::RoundValued);
   EXPECT_EQ(g->board.status.caption, "Axel ends the round.");
 
-  auto human = fixture::loadedGame();
-  human->Round = 2;
-  human->CardLoc.fill(Loc::OutOfPlay);
-  human->CardLoc[0] = 0;
+  auto human = fixture::quietRound(2);
   for (int n = 3; n <= 6; ++n) human->CardLoc[n] = 5;
   human->CardLoc[7] = 4;
   human->CurSeller = 4;

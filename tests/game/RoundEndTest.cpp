@@ -7,15 +7,10 @@ using namespace canvora;
 
 namespace {
 
-// A round in progress with every card out of play, so each case adds only what it needs.
 std::unique_ptr<Game> roundInProgress(int round)
 {
-  auto g = fixture::loadedGame();
-  g->CardLoc.fill(Loc::OutOfPlay);
-  g->CardLoc[0] = 0;
-  g->Round = static_cast<Int>(round);
+  auto g = fixture::quietRound(round);
   g->CurSeller = 1;
-  for (int s = 1; s <= 4; ++s) g->Money[s] = 100;
   return g;
 }
 

@@ -15,6 +15,18 @@ inline std::unique_ptr<Game> loadedGame()
   return g;
 }
 
+// A loaded game in a given round with every card out of play and 100 for every seat, so
+// each case places only the cards it talks about.
+inline std::unique_ptr<Game> quietRound(int round)
+{
+  auto g = loadedGame();
+  g->CardLoc.fill(Loc::OutOfPlay);
+  g->CardLoc[0] = 0;
+  g->Round = static_cast<Int>(round);
+  for (int s = 1; s <= SeatCount; ++s) g->Money[s] = 100;
+  return g;
+}
+
 inline ScriptedDialogs& dialogsOf(Game& g) { return static_cast<ScriptedDialogs&>(*g.dialogs); }
 
 }  // namespace canvora::fixture
