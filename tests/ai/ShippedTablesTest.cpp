@@ -66,30 +66,30 @@ TEST(ShippedWeightTables, EveryRecordIsASignedFourCharacterFormAndLineEnd)
 {
   const std::regex field(R"([ -](\d\d\.\d|\d\.\d\d|\.\d\d\d|\d\d\d\.))");
   for (const Tables kind : BothKinds)
-  for (int round = 1; round <= RoundCount; ++round) {
-    SCOPED_TRACE(std::string(nameOf(kind)) + " round " + std::to_string(round));
-    const std::string text = tableText(kind, round);
-    ASSERT_EQ(text.size(), 27167u);
-    for (std::size_t at = 0; at < text.size(); at += 7) {
-      const std::string record(text.substr(at, 7));
-      ASSERT_TRUE(std::regex_match(record.substr(0, 5), field)) << "at byte " << at << ": " << record;
-      ASSERT_EQ(record.substr(5), "\r\n") << "at byte " << at;
+    for (int round = 1; round <= RoundCount; ++round) {
+      SCOPED_TRACE(std::string(nameOf(kind)) + " round " + std::to_string(round));
+      const std::string text = tableText(kind, round);
+      ASSERT_EQ(text.size(), 27167u);
+      for (std::size_t at = 0; at < text.size(); at += 7) {
+        const std::string record(text.substr(at, 7));
+        ASSERT_TRUE(std::regex_match(record.substr(0, 5), field)) << "at byte " << at << ": " << record;
+        ASSERT_EQ(record.substr(5), "\r\n") << "at byte " << at;
+      }
     }
-  }
 }
 
 TEST(ShippedWeightTables, EveryWeightLiesInItsGroupsRange)
 {
   for (const Tables kind : BothKinds) {
-  const auto r = loadedWeights(kind);
-  for (int round = 1; round <= RoundCount; ++round)
-    for (std::size_t g = 0; g < Groups.size(); ++g)
-      for (int i = Groups[g].first; i <= Groups[g].last; ++i) {
-        const float w = r->Weights[i][round];
-        const Range range = Ranges[round - 1][g];
-        ASSERT_TRUE(w >= range.low && w <= range.high)
-            << nameOf(kind) << " round " << round << ", " << Groups[g].name << ", weight " << i << " = " << w;
-      }
+    const auto r = loadedWeights(kind);
+    for (int round = 1; round <= RoundCount; ++round)
+      for (std::size_t g = 0; g < Groups.size(); ++g)
+        for (int i = Groups[g].first; i <= Groups[g].last; ++i) {
+          const float w = r->Weights[i][round];
+          const Range range = Ranges[round - 1][g];
+          ASSERT_TRUE(w >= range.low && w <= range.high)
+              << nameOf(kind) << " round " << round << ", " << Groups[g].name << ", weight " << i << " = " << w;
+        }
   }
 }
 

@@ -1,6 +1,7 @@
 // canvora-cli [script]: runs a script from the named file or from standard input.
 // canvora-cli simulate --games N --seed S: whole games with the autopilot, one line of JSON.
 // canvora-cli fuzz --actions N --seed S: random player input, the state checked after each.
+// canvora-cli tournament --games N --seed S --seat1 DIR ...: weight sets played against each other.
 
 #include <fstream>
 #include <iostream>
@@ -9,6 +10,7 @@
 #include "Driver.h"
 #include "Fuzz.h"
 #include "Simulate.h"
+#include "Tournament.h"
 
 int main(int argc, char** argv)
 {
@@ -16,6 +18,7 @@ int main(int argc, char** argv)
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "simulate") return simulateCommand(argc, argv, std::cout, std::cerr);
   if (mode == "fuzz") return fuzzCommand(argc, argv, std::cout, std::cerr);
+  if (mode == "tournament") return tournamentCommand(argc, argv, std::cout, std::cerr);
   if (argc > 2) {
     std::cerr << "usage: canvora-cli [script] | simulate --games N --seed S | fuzz --actions N --seed S\n";
     return ExitCode::BadLine;

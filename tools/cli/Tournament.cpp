@@ -1,0 +1,191 @@
+#include "Tournament.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "CommandArgs.h"
+#include "ai/Autopilot.h"
+#include "ai/TableLoaders.h"
+#include "game/Catalogue.h"
+#include "game/Lifecycle.h"
+#include "ui/Startup.h"
+
+namespace canvora::cli {
+namespace {
+
+constexpr double Z95 = 1.959964;
+
+std::unique_ptr<NetworkWeights> readSet(const std::string& folder)
+{
+  auto record = std::make_unique<GameRecord>();
+  for (int round = 1; round <= RoundCount; ++round) {
+    const std::string path = folder + "/Text" + std::to_string(round) + ".txt";
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (loadWeightTable(*record, round, text) < WeightCount) throw ScriptError("no full weight table " + path);
+  }
+  auto set = std::make_unique<NetworkWeights>();
+  layOutNetwork(*set, *record);
+  return set;
+}
+
+// Rounded to a whole number of `unit`s, written so that the JSON shows no binary residue.
+double rounded(double x, double unit = 1e-4) { return std::round(x / unit) / std::round(1 / unit); }
+
+nlohmann::ordered_json wilson(long wins, long n)
+{
+  const double p = n > 0 ? static_cast<double>(wins) / n : 0.0, z2 = Z95 * Z95, nn = n > 0 ? n : 1;
+  const double centre = (p + z2 / (2 * nn)) / (1 + z2 / nn);
+  const double half = Z95 * std::sqrt(p * (1 - p) / nn + z2 / (4 * nn * nn)) / (1 + z2 / nn);
+  return {{"share", rounded(p)}, {"low", rounded(centre - half)}, {"high", rounded(centre + half)}};
+}
+
+struct Purchases {
+  long paintings = 0;
+  double paid = 0, payout = 0;
+  long overpaid = 0;  // paintings whose price was above what the bank paid for them
+};
+
+int artistNamed(std::string_view name)
+{
+  for (int a = 1; a <= ArtistCount; ++a)
+    if (ArtistName[a] == name) return a;
+  return 0;
+}
+
+// Every lot a seat bought, from its round logs ("[Double ]Artist bought from Seller for P"),
+// set against the bank's payout for each painting at that round's end.
+void countPurchases(const Game& g, std::array<std::array<Purchases, 5>, RoundCount + 1>& byRound)
+{
+  for (int r = 1; r <= RoundCount; ++r)
+    for (int s = 1; s <= SeatCount; ++s) {
+      std::istringstream lines(g.RoundLog[s][r]);
+      std::string line;
+      while (std::getline(lines, line)) {
+        const auto bought = line.find(" bought from ");
+        const auto price = line.rfind(" for");
+        if (bought == std::string::npos || price == std::string::npos) continue;
+        std::string tag = line.substr(0, bought);
+        const bool isDouble = tag.rfind("Double ", 0) == 0;
+        if (isDouble) tag.erase(0, 7);
+        const int a = artistNamed(tag);
+        if (a == 0) continue;
+        const int paintings = isDouble ? 2 : 1;
+        const double each = std::stod(line.substr(price + 4)) / paintings;
+        int total = 0;
+        for (int k = 1; k <= r; ++k) total += g.ArtValue[a][k];
+        const int payout = g.ArtValue[a][r] > 0 ? total : 0;
+        Purchases& p = byRound[r][s];
+        p.paintings += paintings;
+        p.paid += each * paintings;
+        p.payout += static_cast<double>(payout) * paintings;
+        if (each > payout) p.overpaid += paintings;
+      }
+    }
+}
+
+void countWins(const Game& g, std::array<long, 5>& wins)
+{
+  for (int s = 1; s <= SeatCount; ++s)
+    if (g.board.status.caption.find(std::string(SeatName[s]) + " wins!") != std::string::npos) ++wins[s];
+}
+
+}  // namespace
+
+nlohmann::ordered_json tournament(const TournamentOptions& options)
+{
+  std::map<std::string, std::unique_ptr<NetworkWeights>> loaded;
+  Game g;
+  startup(g, false);
+  std::array<std::string, 5> sets = options.sets;
+  for (int s = 1; s <= SeatCount; ++s) {
+    std::string& set = sets[s];
+    if (set.empty()) set = "shipped";
+    if (set == "shipped") continue;
+    auto& slot = loaded[set];
+    if (!slot) slot = readSet(set);
+    g.seatNetwork[s] = slot.get();
+  }
+
+  std::array<long, 5> wins{};
+  std::array<double, 5> moneySum{}, moneySquares{};
+  std::array<std::array<Purchases, 5>, RoundCount + 1> purchases{};
+  long unfinished = 0;
+  for (long i = 0; i < options.games; ++i) {
+    g.random->seed(options.seed + static_cast<std::uint64_t>(i));
+    NewGame(g);
+    if (!autoplay(g)) ++unfinished;
+    countWins(g, wins);
+    countPurchases(g, purchases);
+    for (int s = 1; s <= SeatCount; ++s) {
+      moneySum[s] += g.Money[s];
+      moneySquares[s] += static_cast<double>(g.Money[s]) * g.Money[s];
+    }
+  }
+
+  const double n = options.games > 0 ? static_cast<double>(options.games) : 1.0;
+  nlohmann::ordered_json report;
+  report["games"] = options.games;
+  report["seed"] = options.seed;
+  report["sets"] = {sets[1], sets[2], sets[3], sets[4]};
+  report["unfinished"] = unfinished;
+  report["wins"] = {wins[1], wins[2], wins[3], wins[4]};
+  report["winShare"] = nlohmann::ordered_json::array();
+  report["money"] = nlohmann::ordered_json::array();
+  for (int s = 1; s <= SeatCount; ++s) {
+    report["winShare"].push_back(wilson(wins[s], options.games));
+    const double mean = moneySum[s] / n;
+    const double sd = std::sqrt(std::max(0.0, moneySquares[s] / n - mean * mean) * n / std::max(1.0, n - 1));
+    const double half = Z95 * sd / std::sqrt(n);
+    report["money"].push_back({{"mean", rounded(mean, 0.01)}, {"low", rounded(mean - half, 0.01)},
+                               {"high", rounded(mean + half, 0.01)}});
+  }
+  // Per round and seat: paintings bought, mean price and mean bank payout per painting,
+  // and the share of paintings bought above their payout.
+  report["purchases"] = nlohmann::ordered_json::array();
+  for (int r = 1; r <= RoundCount; ++r) {
+    nlohmann::ordered_json round = {{"round", r}};
+    for (const char* key : {"paintings", "meanPrice", "meanPayout", "overpaidShare"}) round[key] = nlohmann::ordered_json::array();
+    for (int s = 1; s <= SeatCount; ++s) {
+      const Purchases& p = purchases[r][s];
+      const double count = p.paintings > 0 ? static_cast<double>(p.paintings) : 1.0;
+      round["paintings"].push_back(p.paintings);
+      round["meanPrice"].push_back(rounded(p.paid / count, 0.01));
+      round["meanPayout"].push_back(rounded(p.payout / count, 0.01));
+      round["overpaidShare"].push_back(rounded(p.overpaid / count));
+    }
+    report["purchases"].push_back(round);
+  }
+  return report;
+}
+
+int tournamentCommand(int argc, char** argv, std::ostream& out, std::ostream& err)
+{
+  TournamentOptions options;
+  try {
+    for (int i = 2; i < argc; i += 2) {
+      const std::string flag = argv[i];
+      if (i + 1 >= argc) throw ScriptError(flag + " needs a value");
+      const std::string value = argv[i + 1];
+      if (flag == "--games") options.games = Args(value).whole("--games", 0, 100'000'000);
+      else if (flag == "--seed") options.seed = static_cast<std::uint64_t>(Args(value).whole("--seed", 0, INT64_MAX));
+      else if (flag == "--all") options.sets = {"", value, value, value, value};
+      else if (flag.size() == 7 && flag.rfind("--seat", 0) == 0 && flag[6] >= '1' && flag[6] <= '4')
+        options.sets[static_cast<std::size_t>(flag[6] - '0')] = value;
+      else throw ScriptError("unknown option '" + flag + "'");
+    }
+    const nlohmann::ordered_json report = tournament(options);
+    out << report.dump() << '\n';
+    return report["unfinished"].get<long>() == 0 ? 0 : 1;
+  } catch (const ScriptError& e) {
+    err << "tournament: " << e.what()
+        << "\nusage: canvora-cli tournament --games N --seed S [--seat1..4 shipped|DIR] [--all shipped|DIR]\n";
+    return 2;
+  }
+}
+
+}  // namespace canvora::cli

@@ -1,0 +1,28 @@
+#pragma once
+// Whole autoplayed games in which every seat, the autopilot of seat 4 included, prices
+// with a weight set of its own; wins and money per seat with 95% confidence intervals.
+
+#include <array>
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace canvora::cli {
+
+struct TournamentOptions {
+  long games = 1000;
+  std::uint64_t seed = 1;
+  // By seat 1..4: "shipped" (or empty) for the tables built into the game, else a folder
+  // that holds Text1.txt .. Text4.txt.
+  std::array<std::string, 5> sets{"", "shipped", "shipped", "shipped", "shipped"};
+};
+
+// Throws ScriptError when a folder lacks a full table. A tie counts as a win for every
+// seat in it, as the game's own text names them all.
+nlohmann::ordered_json tournament(const TournamentOptions& options);
+// `tournament --games N --seed S [--seat1 SET] .. [--seat4 SET] [--all SET]`.
+int tournamentCommand(int argc, char** argv, std::ostream& out, std::ostream& err);
+
+}  // namespace canvora::cli

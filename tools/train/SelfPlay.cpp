@@ -1,0 +1,97 @@
+#include "SelfPlay.h"
+
+#include <cmath>
+#include <thread>
+#include <unordered_set>
+
+#include "ai/Autopilot.h"
+#include "ai/Network.h"
+#include "game/Lifecycle.h"
+#include "ui/Startup.h"
+
+namespace canvora::train {
+namespace {
+
+std::uint64_t hashOf(const Situation& s)
+{
+  std::uint64_t h = 0xCBF29CE484222325ull ^ s.round ^ (static_cast<std::uint64_t>(s.bidding) << 8);
+  for (std::int8_t x : s.inputs) h = (h ^ static_cast<std::uint8_t>(x)) * 0x100000001B3ull;
+  return h;
+}
+
+// The evaluator asks the same question again and again within a turn; a situation is kept
+// once per game so that no turn weighs more for being asked about more often.
+class Collector final : public NetworkObserver {
+public:
+  void evaluated(const Game& g, int, int, int zartist, int, int Auctioneer) override
+  {
+    Situation s{};
+    for (int j = 1; j <= InputCount; ++j)
+      s.inputs[j - 1] = static_cast<std::int8_t>(std::lround(g.Neuron[j] * InputScale));
+    s.round = static_cast<std::uint8_t>(g.Round);
+    s.bidding = Auctioneer != 0;
+    int earned = 0;
+    for (int r = 1; r <= RoundCount; ++r) earned += g.ArtValue[zartist][r];
+    s.topValue = static_cast<std::int16_t>(30 + earned);
+    if (!seen_.insert(hashOf(s)).second) return;
+    game_.push_back(s);
+    artist_.push_back(static_cast<std::uint8_t>(zartist));
+  }
+
+  void finishGame(const Game& g, std::vector<Situation>& out)
+  {
+    for (std::size_t k = 0; k < game_.size(); ++k) {
+      Situation s = game_[k];
+      const int a = artist_[k];
+      int total = 0;
+      for (int r = 1; r <= s.round; ++r) total += g.ArtValue[a][r];
+      s.payout = static_cast<std::int16_t>(g.ArtValue[a][s.round] > 0 ? total : 0);
+      out.push_back(s);
+    }
+    game_.clear();
+    artist_.clear();
+    seen_.clear();
+  }
+
+private:
+  std::vector<Situation> game_;
+  std::vector<std::uint8_t> artist_;
+  std::unordered_set<std::uint64_t> seen_;
+};
+
+void playRange(const NetworkWeights& weights, std::uint64_t first, long count, std::vector<Situation>& out)
+{
+  Game g;
+  startup(g, false);
+  for (int s = 1; s <= SeatCount; ++s) g.seatNetwork[s] = &weights;
+  Collector collector;
+  g.networkObserver = &collector;
+  for (long i = 0; i < count; ++i) {
+    g.random->seed(first + static_cast<std::uint64_t>(i));
+    NewGame(g);
+    autoplay(g);
+    collector.finishGame(g, out);
+  }
+}
+
+}  // namespace
+
+std::vector<Situation> playAndCollect(const NetworkWeights& weights, const SelfPlayOptions& options)
+{
+  const int threads = std::max(1, options.threads);
+  std::vector<std::vector<Situation>> parts(threads);
+  std::vector<std::thread> workers;
+  long start = 0;
+  for (int t = 0; t < threads; ++t) {
+    const long count = options.games / threads + (t < options.games % threads ? 1 : 0);
+    workers.emplace_back(playRange, std::cref(weights), options.firstSeed + static_cast<std::uint64_t>(start), count,
+                         std::ref(parts[t]));
+    start += count;
+  }
+  for (auto& w : workers) w.join();
+  std::vector<Situation> all;
+  for (auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+}  // namespace canvora::train

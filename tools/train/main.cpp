@@ -1,0 +1,204 @@
+// Learns the four weight sets of the bidding network by self-play and writes them as the
+// shipped tables Text1.txt .. Text4.txt:
+//   canvora-train --seed 1 --out data/tables
+//
+// How: the seats play whole games; every question put to the network (a seat's limit for a
+// lot on offer, the card evaluator's sale estimate) is kept with its 95 inputs and labelled
+// with what a painting of that artist paid at the end of the round (its artist's running
+// total when valued, else 0). The label is noise around the worth the seat should expect, so
+// first a value network learns that expectation as a share of TopValue; the expectation, times
+// a margin (a seat that pays the full worth gains nothing and only feeds the seller), is then
+// turned into the output that the game's limit formula maps back onto it, and the network of
+// the game's shape and ranges is fitted to those outputs. The new weights play the next
+// games, and so on for a few iterations.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "Fit.h"
+#include "SelfPlay.h"
+#include "WeightSets.h"
+
+namespace canvora::train {
+namespace {
+
+struct Options {
+  std::uint64_t seed = 1;
+  std::filesystem::path out;
+  std::filesystem::path baseline = "data/baseline";
+  long games = 3000;
+  int iterations = 3;
+  int epochs = 10;
+  double margin = 0.75;
+  int threads = 2;
+};
+
+// The output that the limit formula turns into `value` per painting. Between the two pieces
+// of the formula (in rounds after the first) no output gives the value; the nearer end wins.
+float outputFor(double value, int top)
+{
+  const double knee = 0.24 * top;
+  const double above = top - 30 + 7.2;
+  if (value <= knee) return static_cast<float>(std::max(0.0, value / top));
+  if (value >= above) return static_cast<float>(std::min(1.0, (value - (top - 30)) / 30.0));
+  return value - knee < above - value ? 0.235f : 0.245f;
+}
+
+Bounds boundsOf(int round)
+{
+  Net shape;
+  Bounds b{std::vector<float>(shape.p.size()), std::vector<float>(shape.p.size())};
+  auto set = [&](std::size_t at, int number) {
+    const Range r = rangeOf(round, number);
+    const auto fixed = fixedValue(round, number);
+    b.low[at] = static_cast<float>(fixed ? *fixed : r.low);
+    b.high[at] = static_cast<float>(fixed ? *fixed : r.high);
+  };
+  const int H = HiddenCount;
+  for (int h = 0; h < H; ++h) {
+    for (int j = 0; j < InputCount; ++j) set(static_cast<std::size_t>(j * H + h), h * InputCount + j + 1);
+    set(static_cast<std::size_t>(InputCount * H + h), 3800 + h + 1);
+    set(static_cast<std::size_t>((InputCount + 1) * H + h), 3840 + h + 1);
+  }
+  set(shape.p.size() - 1, 3881);
+  return b;
+}
+
+std::vector<double> weightsOf(Net& net, int round)
+{
+  std::vector<double> w(WeightCount + 1, 0.0);
+  for (int h = 0; h < HiddenCount; ++h) {
+    for (int j = 0; j < InputCount; ++j) w[static_cast<std::size_t>(h * InputCount + j + 1)] = net.inputWeight(j, h);
+    w[static_cast<std::size_t>(3801 + h)] = net.bias(h);
+    w[static_cast<std::size_t>(3841 + h)] = net.outputWeight(h);
+  }
+  w[3881] = net.outputBias();
+  for (int i = 1; i <= WeightCount; ++i)
+    if (const auto fixed = fixedValue(round, i)) w[static_cast<std::size_t>(i)] = *fixed;
+  return w;
+}
+
+struct RoundModels {
+  Net value{40};
+  Net game{40};
+};
+
+void trainRound(int round, const std::vector<Situation>& data, RoundModels& models, const Options& o, int iteration,
+                bool fresh)
+{
+  const Bounds bounds = boundsOf(round);
+  const std::uint64_t seed = o.seed * 1000 + static_cast<std::uint64_t>(iteration * 10 + round);
+  if (fresh) {
+    initialise(models.value, seed, nullptr);
+    initialise(models.game, seed + 500, &bounds);
+  }
+  std::vector<const Situation*> mine;
+  for (const Situation& s : data)
+    if (s.round == round) mine.push_back(&s);
+
+  std::vector<Example> worth;
+  worth.reserve(mine.size());
+  for (const Situation* s : mine)
+    worth.push_back({s->inputs.data(), static_cast<float>(s->payout) / static_cast<float>(s->topValue), 1.0f});
+  FitOptions fo;
+  fo.epochs = o.epochs;
+  fo.seed = seed + 1;
+  const double valueLoss = fit(models.value, worth, nullptr, fo);
+
+  std::vector<Example> wanted;
+  wanted.reserve(mine.size());
+  for (const Situation* s : mine) {
+    const double expected = models.value.output(s->inputs.data()) * s->topValue;
+    const float N = outputFor(o.margin * expected, s->topValue);
+    // Weighted by the money an error in N costs on its piece of the formula.
+    const float slope = N <= 0.24f ? static_cast<float>(s->topValue) / 30.0f : 1.0f;
+    wanted.push_back({s->inputs.data(), N, slope * (s->bidding ? 1.0f : 0.5f)});
+  }
+  fo.seed = seed + 2;
+  const double gameLoss = fit(models.game, wanted, &bounds, fo);
+  std::cerr << "  round " << round << ": " << mine.size() << " situations, value loss " << valueLoss
+            << ", output loss " << gameLoss << '\n';
+}
+
+int usage()
+{
+  std::cerr << "usage: canvora-train --seed N --out DIR [--baseline DIR] [--games N] [--iterations N]\n"
+               "                     [--epochs N] [--margin X] [--threads N]\n";
+  return 2;
+}
+
+bool parse(int argc, char** argv, Options& o)
+{
+  try {
+    for (int a = 1; a < argc; a += 2) {
+      const std::string_view flag = argv[a];
+      if (a + 1 >= argc) return false;
+      const std::string value = argv[a + 1];
+      if (flag == "--seed") o.seed = std::stoull(value);
+      else if (flag == "--out") o.out = value;
+      else if (flag == "--baseline") o.baseline = value;
+      else if (flag == "--games") o.games = std::stol(value);
+      else if (flag == "--iterations") o.iterations = std::stoi(value);
+      else if (flag == "--epochs") o.epochs = std::stoi(value);
+      else if (flag == "--margin") o.margin = std::stod(value);
+      else if (flag == "--threads") o.threads = std::stoi(value);
+      else return false;
+    }
+  } catch (const std::exception&) {
+    return false;
+  }
+  return !o.out.empty() && o.games > 0 && o.iterations > 0 && o.epochs > 0 && o.threads > 0;
+}
+
+}  // namespace
+}  // namespace canvora::train
+
+int main(int argc, char** argv)
+{
+  using namespace canvora;
+  using namespace canvora::train;
+  Options o;
+  if (!parse(argc, argv, o)) return usage();
+  const auto baseline = readTables(o.baseline);
+  if (!baseline) {
+    std::cerr << "no baseline tables in " << o.baseline << " (canvora-weightgen --seed 1 --out " << o.baseline << ")\n";
+    return 1;
+  }
+  const auto started = std::chrono::steady_clock::now();
+  auto playing = std::make_unique<NetworkWeights>();
+  layOut(*baseline, *playing);
+  std::array<RoundModels, RoundCount + 1> models;
+  WeightSets trained;
+  for (int it = 0; it < o.iterations; ++it) {
+    SelfPlayOptions play;
+    play.games = o.games;
+    play.firstSeed = o.seed * 100'000'000ull + static_cast<std::uint64_t>(it) * 1'000'000ull + 1;
+    play.threads = o.threads;
+    const std::vector<Situation> data = playAndCollect(*playing, play);
+    std::cerr << "iteration " << it + 1 << ": " << o.games << " games, " << data.size() << " situations\n";
+
+    std::vector<std::thread> workers;
+    for (int t = 0; t < o.threads; ++t)
+      workers.emplace_back([&, t] {
+        for (int round = 1 + t; round <= RoundCount; round += o.threads) trainRound(round, data, models[round], o, it, it == 0);
+      });
+    for (auto& w : workers) w.join();
+
+    for (int round = 1; round <= RoundCount; ++round) trained[round] = weightsOf(models[round].game, round);
+    trained = asShipped(trained);
+    layOut(trained, *playing);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::cerr << "  " << seconds << " s so far\n";
+  }
+  if (!writeTables(o.out, trained)) {
+    std::cerr << "could not write the tables to " << o.out << '\n';
+    return 1;
+  }
+  return 0;
+}
