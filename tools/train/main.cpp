@@ -32,9 +32,9 @@ struct Options {
   std::uint64_t seed = 1;
   std::filesystem::path out;
   std::filesystem::path baseline = "data/baseline";
-  long games = 3000;
+  long games = 1000;
   int iterations = 3;
-  int epochs = 10;
+  int epochs = 5;
   double margin = 0.75;
   int threads = 2;
 };

@@ -1,8 +1,8 @@
 // Writes the weight tables Text1.txt .. Text4.txt (rounds 1..4) of the network the
 // computer players value cards with. The values are seeded stand-ins of the right shape
-// and ranges until trained weights replace them through the same field writer; the
-// shipped tables in data/tables were made with
-//   canvora-weightgen --seed 1 --out data/tables
+// and ranges; the shipped tables are trained (canvora-train), and these random ones stay
+// as the baseline that training is measured against:
+//   canvora-weightgen --seed 1 --out data/baseline
 
 #include <array>
 #include <cstdint>
