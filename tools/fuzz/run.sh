@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a while.
+#
+#   tools/fuzz/run.sh [SECONDS] [TARGET...]     TARGET: weightTable playParams bidBox (default all)
+#
+# Needs clang 16 or later with its runtime (Debian: clang-16 libclang-rt-16-dev): the core
+# captures structured bindings in lambdas, which older clang rejects. CXX_FUZZ names another
+# compiler. The ordinary build and its tests need none of this. The core is built with clang under AddressSanitizer and UBSan into
+# $CANVORA_FUZZ_BUILD (default build/fuzz), where each target also keeps its growing corpus.
+# An input that breaks a target is written to tests/fuzz-regressions/<target>/, which the
+# ordinary test suite replays: commit it with the fix. Exits non-zero if any target broke.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+seconds=${1:-60}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(weightTable playParams bidBox)
+build=${CANVORA_FUZZ_BUILD:-$root/build/fuzz}
+cxx=${CXX_FUZZ:-}
+if [ -z "$cxx" ]; then
+  for candidate in clang++-19 clang++-18 clang++-17 clang++-16 clang++; do
+    if command -v "$candidate" >/dev/null; then cxx=$candidate; break; fi
+  done
+fi
+[ -n "$cxx" ] || { echo "no clang++ found" >&2; exit 2; }
+
+cmake -S "$root" -B "$build/core" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCANVORA_SANITIZE=ON -DCANVORA_BUILD_GUI=OFF -DCANVORA_BUILD_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
+cmake --build "$build/core" --target canvora_core
+
+# Whole tables are 27167 characters; parameter tables and bid-box texts are short.
+declare -A maxLength=([weightTable]=28000 [playParams]=2048 [bidBox]=512)
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+status=0
+for target in "${targets[@]}"; do
+  [ -n "${maxLength[$target]:-}" ] || { echo "unknown target '$target'" >&2; exit 2; }
+  "$cxx" -std=c++20 -O1 -g -Wall -Wextra -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+    -I "$root/src" -I "$root/tools/fuzz" "$root/tools/fuzz/${target}Fuzz.cpp" "$build/core/libcanvora_core.a" \
+    -o "$build/$target"
+  regressions=$root/tests/fuzz-regressions/$target
+  mkdir -p "$build/corpus/$target" "$regressions"
+  echo "== $target for ${seconds}s"
+  # The first folder receives what the run learns; the committed inputs only seed it.
+  if ! "$build/$target" -max_total_time="$seconds" -max_len="${maxLength[$target]}" -timeout=10 \
+      -print_final_stats=1 -artifact_prefix="$regressions/" "$build/corpus/$target" "$regressions"; then
+    echo "== $target broke: see the new file in $regressions" >&2
+    status=1
+  fi
+done
+exit $status
