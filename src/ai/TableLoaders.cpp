@@ -2,7 +2,9 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include <string>
 
 #include "game/NumberForms.h"
@@ -53,7 +55,10 @@ double scanNumber(std::string_view text, const NumberRules& rules)
   // from_chars rounds correctly, so a field converts the same on every platform.
   double value = 0.0;
   const auto result = std::from_chars(kept.data(), kept.data() + kept.size(), value);
-  return result.ec == std::errc{} ? value : 0.0;
+  // The record keeps floats: a number beyond their range reads 0, as one beyond a double's
+  // does, rather than becoming an infinite weight or parameter.
+  const bool fits = result.ec == std::errc{} && std::fabs(value) <= std::numeric_limits<float>::max();
+  return fits ? value : 0.0;
 }
 
 constexpr std::size_t RecordLength = 7;  // 5-character field + CR LF

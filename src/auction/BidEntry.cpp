@@ -1,6 +1,7 @@
 #include "auction/BidEntry.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "auction/LotText.h"
 #include "game/Catalogue.h"
@@ -115,7 +116,9 @@ void AW_pass_Click(Game& g)
   b.focus = "BW_confirm";
   setStepButtons(b, false);
   const int v = bidBoxAmount(g);
-  if (v != 0) g.HumanBid = static_cast<Int>(v);
+  // The box may hold more than a 16-bit amount; wrapped, Cancel would give back a
+  // different number and settlement could read a negative minimum.
+  if (v != 0) g.HumanBid = static_cast<Int>(std::min<int>(v, std::numeric_limits<Int>::max()));
   setBidBox(g, "0");
   b.BidBox.enabled = false;
   b.BidButton.enabled = false;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -118,7 +119,8 @@ public:
     check();
   }
 
-  // Pass empties the box and remembers its amount; Cancel gives that amount back.
+  // Pass empties the box and remembers its amount, up to the largest the record's 16-bit
+  // amounts hold; Cancel gives that amount back.
   void pass()
   {
     const bool cancels = g_.board.AW_pass.caption == "Cancel";
@@ -126,7 +128,7 @@ public:
     const int earlier = g_.HumanBid;
     if (clickControl(g_, "AW_pass") != InputResult::Handled) return check();
     if (!cancels) {
-      remembered_ = v != 0 ? v : earlier;
+      remembered_ = v != 0 ? std::min<int>(v, std::numeric_limits<Int>::max()) : earlier;
       if (box() != "0" || g_.HumanBid != *remembered_)
         fail("Pass of " + std::to_string(v) + " left '" + box() + "' and remembered " + std::to_string(g_.HumanBid));
     } else if (remembered_ && amount() != *remembered_) {
