@@ -110,10 +110,11 @@ inline std::string weightTableTarget(Bytes data)
     if (!std::isfinite(w) || std::fabs(w) > LargestWeight) return "weight " + std::to_string(i) + " reads " + std::to_string(w);
   }
   // A record reads the same on its own as inside the table: the offsets do not drift.
+  static const std::unique_ptr<GameRecord> alone = std::make_unique<GameRecord>();
   for (const int i : {1, (count + 1) / 2, count}) {
     if (i < 1 || i > count) continue;
     const std::size_t offset = 7 * static_cast<std::size_t>(i - 1);
-    const auto alone = std::make_unique<GameRecord>();
+    alone->Weights[1][round] = Untouched;
     loadWeightTable(*alone, round, text.substr(offset, 7));
     if (alone->Weights[1][round] != r.Weights[i][round]) return "record " + std::to_string(i) + " reads differently on its own";
   }
