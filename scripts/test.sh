@@ -18,5 +18,7 @@ run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
-run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DCANVORA_SANITIZE=ON -DCANVORA_BUILD_BENCH=OFF
+# Debug keeps the assertions and the consistency checks; -O1 keeps the self-play runs short.
+run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DCANVORA_SANITIZE=ON \
+  -DCANVORA_BUILD_BENCH=OFF
 echo "All tests passed, plain and sanitized."

@@ -1,5 +1,10 @@
 #include "ai/Autopilot.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "game/Consistency.h"
+
 #include "ai/HandEvaluator.h"
 #include "ai/Network.h"
 #include "auction/Bidding.h"
@@ -212,8 +217,15 @@ bool autopilotStep(Game& g)
 
 bool autoplay(Game& g, int maxSteps)
 {
-  for (int step = 0; step < maxSteps && g.GameState != State::GameOver; ++step)
+  for (int step = 0; step < maxSteps && g.GameState != State::GameOver; ++step) {
     if (!autopilotStep(g)) break;
+#ifndef NDEBUG
+    if (const std::string fault = consistencyFault(g); !fault.empty()) {
+      std::fprintf(stderr, "autoplay: inconsistent state after step %d: %s\n", step, fault.c_str());
+      std::abort();
+    }
+#endif
+  }
   return g.GameState == State::GameOver;
 }
 
