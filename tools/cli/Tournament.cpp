@@ -149,7 +149,8 @@ nlohmann::ordered_json tournament(const TournamentOptions& options)
   report["purchases"] = nlohmann::ordered_json::array();
   for (int r = 1; r <= RoundCount; ++r) {
     nlohmann::ordered_json round = {{"round", r}};
-    for (const char* key : {"paintings", "meanPrice", "meanPayout", "overpaidShare"}) round[key] = nlohmann::ordered_json::array();
+    for (const char* key : {"paintings", "meanPrice", "meanPayout", "overpaidShare"})
+      round[key] = nlohmann::ordered_json::array();
     for (int s = 1; s <= SeatCount; ++s) {
       const Purchases& p = purchases[r][s];
       const double count = p.paintings > 0 ? static_cast<double>(p.paintings) : 1.0;

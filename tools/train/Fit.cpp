@@ -48,7 +48,10 @@ void forward(const Net& net, const std::int8_t* x, Forward& f)
 
 }  // namespace
 
-Net::Net(int hiddenUnits) : hidden(hiddenUnits), p(static_cast<std::size_t>((InputCount + 2) * hiddenUnits + 1), 0.0f) {}
+Net::Net(int hiddenUnits)
+    : hidden(hiddenUnits), p(static_cast<std::size_t>((InputCount + 2) * hiddenUnits + 1), 0.0f)
+{
+}
 
 float Net::output(const std::int8_t* scaledInputs) const
 {
@@ -86,9 +89,11 @@ double fit(Net& net, const std::vector<Example>& examples, const Bounds* bounds,
   double lastLoss = 0;
 
   for (int epoch = 0; epoch < options.epochs; ++epoch) {
-    for (std::size_t k = order.size(); k > 1; --k) std::swap(order[k - 1], order[static_cast<std::size_t>(randomDraw(random, static_cast<int>(k)) - 1)]);
+    for (std::size_t k = order.size(); k > 1; --k)
+      std::swap(order[k - 1], order[static_cast<std::size_t>(randomDraw(random, static_cast<int>(k)) - 1)]);
     // The rate falls linearly to a tenth over the epochs, so the last ones settle.
-    const float rate = options.rate * (1.0f - 0.9f * static_cast<float>(epoch) / static_cast<float>(std::max(1, options.epochs - 1)));
+    const float progress = static_cast<float>(epoch) / static_cast<float>(std::max(1, options.epochs - 1));
+    const float rate = options.rate * (1.0f - 0.9f * progress);
     double lossSum = 0, weightSum = 0;
     for (std::size_t start = 0; start < order.size(); start += static_cast<std::size_t>(options.batch)) {
       const std::size_t end = std::min(order.size(), start + static_cast<std::size_t>(options.batch));

@@ -186,7 +186,8 @@ int main(int argc, char** argv)
     std::vector<std::thread> workers;
     for (int t = 0; t < o.threads; ++t)
       workers.emplace_back([&, t] {
-        for (int round = 1 + t; round <= RoundCount; round += o.threads) trainRound(round, data, models[round], o, it, it == 0);
+        for (int round = 1 + t; round <= RoundCount; round += o.threads)
+          trainRound(round, data, models[round], o, it, it == 0);
       });
     for (auto& w : workers) w.join();
 
