@@ -29,8 +29,10 @@ cmake -S "$root" -B "$build/core" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_B
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
 cmake --build "$build/core" --target canvora_core
 
-# Whole tables are 27167 characters; parameter tables and bid-box texts are short.
+# Whole tables are 27167 characters; parameter tables and bid-box texts are short. The
+# shipped tables seed the table targets at full length, which mutation alone is slow to reach.
 declare -A maxLength=([weightTable]=28000 [playParams]=2048 [bidBox]=512)
+declare -A seeds=([weightTable]=$root/data/tables [playParams]=$root/data/tables [bidBox]=)
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 status=0
@@ -44,7 +46,7 @@ for target in "${targets[@]}"; do
   echo "== $target for ${seconds}s"
   # The first folder receives what the run learns; the committed inputs only seed it.
   if ! "$build/$target" -max_total_time="$seconds" -max_len="${maxLength[$target]}" -timeout=10 \
-      -print_final_stats=1 -artifact_prefix="$regressions/" "$build/corpus/$target" "$regressions"; then
+      -print_final_stats=1 -artifact_prefix="$regressions/" "$build/corpus/$target" "$regressions" ${seeds[$target]}; then
     echo "== $target broke: see the new file in $regressions" >&2
     status=1
   fi
