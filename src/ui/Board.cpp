@@ -189,7 +189,7 @@ public:
          {std::pair{"frmAbout", &AboutBox::frmAbout}, {"frmAbout.Image1", &AboutBox::Image1},
           {"frmAbout.lblTitle", &AboutBox::lblTitle}, {"frmAbout.lblVersion", &AboutBox::lblVersion},
           {"frmAbout.lblDescription", &AboutBox::lblDescription}})
-      add(name, [member](Board& b) -> Control& { return b.about.*member; });
+      add(name, [member = member](Board& b) -> Control& { return b.about.*member; });
     add("frmAbout.Line1(0)", [](Board& b) -> Control& { return b.about.Line1[0]; });
     add("frmAbout.Line1(1)", [](Board& b) -> Control& { return b.about.Line1[1]; });
     add("frmAbout.lblDisclaimer", [](Board& b) -> Control& { return b.about.lblDisclaimer; });

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "WeightLimits.h"
 #include "ai/NetworkLayout.h"
 
 namespace canvora::train {
@@ -14,9 +15,7 @@ namespace canvora::train {
 // weights[round][weight number], rounds and numbers 1-based as in Weights(i, r).
 using WeightSets = std::array<std::vector<double>, RoundCount + 1>;
 
-struct Range {
-  double low, high;
-};
+using Range = WeightRange;
 
 // The range weight number i of round r must stay in.
 Range rangeOf(int round, int i);

@@ -31,4 +31,17 @@ std::optional<std::string> weightField(double weight)
   return std::nullopt;
 }
 
+std::optional<std::string> weightTableText(const std::vector<double>& weights)
+{
+  std::string text;
+  text.reserve(weights.size() * 7);
+  for (std::size_t i = 1; i < weights.size(); ++i) {
+    const std::optional<std::string> field = weightField(weights[i]);
+    if (!field) return std::nullopt;
+    text += *field;
+    text += "\r\n";
+  }
+  return text;
+}
+
 }  // namespace canvora

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace canvora {
 
@@ -11,5 +12,8 @@ namespace canvora {
 // form allows. A weight with three such digits reads back as itself. Empty when the
 // weight is too large for any form (|weight| * 100 rounds beyond 999).
 std::optional<std::string> weightField(double weight);
+// A whole table: weights[1..3881] as 7-character records (field and CR LF); empty when a
+// weight fits no field.
+std::optional<std::string> weightTableText(const std::vector<double>& weights);
 
 }  // namespace canvora

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "WeightField.h"
+#include "WeightLimits.h"
 #include "game/GameRecord.h"
 #include "game/Random.h"
 
@@ -21,57 +22,19 @@ namespace {
 
 using canvora::WeightCount;
 
-struct Group {
-  int first, last;
-  bool concentrated;  // input weights: most of them small, so few hidden units saturate
-};
-
-constexpr std::array<Group, 4> Groups = {{
-    {1, 3800, true},        // inputs to hidden
-    {3801, 3840, false},    // hidden biases
-    {3841, 3880, false},    // hidden to output
-    {3881, 3881, false},    // output bias
-}};
-
-struct Range {
-  double low, high;
-};
-
-// [round][group]; every end point is written at least once so the tables span the
-// whole range the network is meant to see.
-constexpr std::array<std::array<Range, 4>, 4> Ranges = {{
-    {{{-1.63, 2.11}, {-0.407, 0.290}, {-1.53, 1.48}, {3.11, 3.11}}},
-    {{{-1.05, 0.869}, {-0.222, 0.244}, {-0.787, 1.02}, {1.61, 1.61}}},
-    {{{-1.49, 1.71}, {-0.321, 0.209}, {-1.01, 1.18}, {2.68, 2.68}}},
-    {{{-3.39, 5.59}, {-0.459, 0.239}, {-1.63, 1.07}, {3.34, 3.34}}},
-}};
-
-struct Sample {
-  int weight;
-  std::array<double, 4> byRound;
-};
-
-// Rows the game's checks know by value.
-constexpr std::array<Sample, 6> Samples = {{
-    {1, {-0.0149, 0.223, -0.087, 0.0805}},
-    {2, {-0.0443, -0.211, 0.162, -0.233}},
-    {3, {-0.0151, -0.0382, -0.227, 0.037}},
-    {3801, {0.114, -0.00331, -0.197, 0.219}},
-    {3841, {-0.435, 0.174, -0.201, 0.183}},
-    {3881, {3.11, 1.61, 2.68, 3.34}},
-}};
-
 std::vector<double> drawWeights(canvora::Random& random, int round)
 {
   std::vector<double> weights(WeightCount + 1, 0.0);
   std::vector<bool> placed(WeightCount + 1, false);
-  for (const Sample& sample : Samples) {
+  for (const canvora::SampleRow& sample : canvora::SampleRows) {
     weights[sample.weight] = sample.byRound[round - 1];
     placed[sample.weight] = true;
   }
-  for (std::size_t g = 0; g < Groups.size(); ++g) {
-    const Group& group = Groups[g];
-    const Range range = Ranges[round - 1][g];
+  for (std::size_t g = 0; g < canvora::WeightGroups.size(); ++g) {
+    const canvora::WeightGroup& group = canvora::WeightGroups[g];
+    const canvora::WeightRange range = canvora::WeightRanges[round - 1][g];
+    // Input weights mostly small, so few hidden units saturate.
+    const bool concentrated = g == 0;
     for (const double end : {range.low, range.high}) {
       bool reached = false;
       for (int i = group.first; i <= group.last; ++i) reached = reached || (placed[i] && weights[i] == end);
@@ -84,7 +47,7 @@ std::vector<double> drawWeights(canvora::Random& random, int round)
     }
     for (int i = group.first; i <= group.last; ++i) {
       if (placed[i]) continue;
-      if (group.concentrated) {
+      if (concentrated) {
         const double u = 2.0 * random.next() - 1.0;
         const double cube = u * u * u;
         weights[i] = cube * (cube < 0 ? -range.low : range.high);
@@ -98,19 +61,13 @@ std::vector<double> drawWeights(canvora::Random& random, int round)
 
 bool writeTable(const std::filesystem::path& file, const std::vector<double>& weights)
 {
-  std::string text;
-  text.reserve(WeightCount * 7);
-  for (int i = 1; i <= WeightCount; ++i) {
-    const auto field = canvora::weightField(weights[i]);
-    if (!field) {
-      std::cerr << "weight " << i << " does not fit a field: " << weights[i] << '\n';
-      return false;
-    }
-    text += *field;
-    text += "\r\n";
+  const std::optional<std::string> text = canvora::weightTableText(weights);
+  if (!text) {
+    std::cerr << "a weight does not fit a table field\n";
+    return false;
   }
   std::ofstream out(file, std::ios::binary);
-  out << text;
+  out << *text;
   return static_cast<bool>(out);
 }
 
