@@ -66,7 +66,8 @@ struct Recorder final : NetworkObserver {
   std::vector<Evaluation>* into = nullptr;
   void evaluated(const Game& g, int player, int auction, int zartist, int dualauc, int Auctioneer) override
   {
-    into->push_back({g.CardLoc, g.ArtValue, g.Round, player, auction, zartist, dualauc, Auctioneer, g.Neuron[OutputCell]});
+    into->push_back(
+        {g.CardLoc, g.ArtValue, g.Round, player, auction, zartist, dualauc, Auctioneer, g.Neuron[OutputCell]});
   }
 };
 

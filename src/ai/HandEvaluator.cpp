@@ -114,9 +114,7 @@ void kindBonus(const Game& g, int kind, float& estimate, float& singles, float& 
     if (cell != 0) add(cell, amount);
   };
   switch (kind) {
-    case Kind::Hidden:
-      addIfSet(estimate, 0.1);
-      break;
+    case Kind::Hidden: addIfSet(estimate, 0.1); break;
     case Kind::FixedPrice:
       if (g.Neuron[OutputCell] >= EstimateKnee) {  // whatever the last network run left
         addIfSet(singles, 0.05);
@@ -128,8 +126,7 @@ void kindBonus(const Game& g, int kind, float& estimate, float& singles, float& 
       addIfSet(singles, 0.03);
       addIfSet(doubles, 0.03);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -14,8 +14,8 @@
 namespace canvora {
 namespace {
 
-constexpr std::array<std::string_view, 6> KindCaption = {"", "", "Hidden Auction", "Fixed Price Auction",
-                                                         "Once Around Auction", "Open Auction"};
+constexpr std::array<std::string_view, 6> KindCaption = {
+    "", "", "Hidden Auction", "Fixed Price Auction", "Once Around Auction", "Open Auction"};
 
 struct Lot {
   int artistNumber;
@@ -47,7 +47,8 @@ void showLot(Game& g, const Lot& lot)
   b.BidPic.visible = true;
   if (lot.isDouble) {
     b.AW_ArtName.caption = "Double " + b.AW_ArtName.caption;
-    b.BidPicDub.picture = cardFacePicture(artist(static_cast<int>(g.SecondCard)), typeofauction(static_cast<int>(g.SecondCard)));
+    b.BidPicDub.picture =
+        cardFacePicture(artist(static_cast<int>(g.SecondCard)), typeofauction(static_cast<int>(g.SecondCard)));
     b.BidPicDub.visible = true;
   }
   b.AW_AucType.caption = std::string(KindCaption[lot.kind]);
@@ -260,8 +261,10 @@ void openBidding(Game& g)
   switch (lot.kind) {
     case Kind::Hidden: openHidden(g, lot); break;
     case Kind::FixedPrice:
-      if (g.CurSeller == HumanSeat) openFixedPriceForHumanSeller(g, lot);
-      else openFixedPriceForComputerSeller(g, lot);
+      if (g.CurSeller == HumanSeat)
+        openFixedPriceForHumanSeller(g, lot);
+      else
+        openFixedPriceForComputerSeller(g, lot);
       break;
     case Kind::OnceAround: openOnceAround(g, lot); break;
     default: openOpen(g); break;

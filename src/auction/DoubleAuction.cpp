@@ -44,8 +44,8 @@ void completeByComputer(Game& g, int seat, int card)
 {
   Board& b = g.board;
   const int a = doubleArtist(g);
-  b.status.caption = std::string(OffersText[g.CurSeller]) + std::string(ArtistName[a]) + " and " +
-                     std::string(CompletesText[seat]);
+  b.status.caption =
+      std::string(OffersText[g.CurSeller]) + std::string(ArtistName[a]) + " and " + std::string(CompletesText[seat]);
   b.nameLbl[g.CurSeller].color = Colour::White;
   g.CurSeller = static_cast<Int>(seat);
   b.nameLbl[seat].color = Colour::Red;
@@ -118,8 +118,10 @@ void NeedASecondCard(Game& g)
     return;
   }
   if (askComputerSeats(g, first, 3)) return;
-  if (seller == HumanSeat) keepForFree(g);
-  else askHuman(g);
+  if (seller == HumanSeat)
+    keepForFree(g);
+  else
+    askHuman(g);
 }
 
 void NoSecondCard_Click(Game& g)

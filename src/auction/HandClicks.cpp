@@ -43,8 +43,10 @@ void offerHumansPainting(Game& g, int k)
 void myHand_DblClick(Game& g, int k)
 {
   if (k < 1 || k > HandSlots) return;
-  if (g.GameState == State::HumanPicks) offerHumansPainting(g, k);
-  else if (g.GameState == State::HumanPicksSecond || g.GameState == State::HumanMayComplete) chooseHumansSecondCard(g, k);
+  if (g.GameState == State::HumanPicks)
+    offerHumansPainting(g, k);
+  else if (g.GameState == State::HumanPicksSecond || g.GameState == State::HumanMayComplete)
+    chooseHumansSecondCard(g, k);
 }
 
 }  // namespace canvora

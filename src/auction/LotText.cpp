@@ -8,7 +8,7 @@ namespace canvora {
 int lotKind(const GameRecord& r)
 {
   return typeofauction(r.AucCard) == Kind::Double && r.SecondCard != 0 ? typeofauction(r.SecondCard)
-                                                                        : typeofauction(r.AucCard);
+                                                                       : typeofauction(r.AucCard);
 }
 
 bool lotIsDouble(const GameRecord& r) { return typeofauction(r.AucCard) == Kind::Double; }
@@ -19,7 +19,10 @@ void setLotCode(GameRecord& r, Int code)
   if (r.SecondCard >= 1 && r.SecondCard <= CardCount) r.CardLoc[r.SecondCard] = code;
 }
 
-std::string highLine(int seat, int amount) { return "High: " + std::string(SeatName[seat]) + " (" + lastChars(amount, 3) + ")"; }
+std::string highLine(int seat, int amount)
+{
+  return "High: " + std::string(SeatName[seat]) + " (" + lastChars(amount, 3) + ")";
+}
 
 bool statusEndsWithCompletion(const Board& b) { return b.status.caption.ends_with("completes it.  "); }
 

@@ -124,7 +124,8 @@ void completeSale(Game& g, const Sale& sale, int kind)
   g.GameState = State::Settled;
   setBidBox(g, displayForm(sale.price));
   b.AW_High.caption = highLine(sale.buyer, sale.price);
-  b.status.caption = std::string(SeatName[sale.buyer]) + " purchases " + b.AW_ArtName.caption + " for" + displayForm(sale.price);
+  b.status.caption =
+      std::string(SeatName[sale.buyer]) + " purchases " + b.AW_ArtName.caption + " for" + displayForm(sale.price);
   UpdateHistory(g, sale.buyer, g.CurSeller, sale.price, b.AW_ArtName.caption);
   if (kind == Kind::Hidden && sale.buyer == HumanSeat) noteBestComputerBid(g);
   g.Money[sale.buyer] = static_cast<Int>(g.Money[sale.buyer] - sale.price);

@@ -14,8 +14,7 @@ bool humanHasAWayOn(const Game& g)
   const Board& b = g.board;
   switch (g.GameState) {
     case State::NoGame: return true;  // only the menu leads on, by design
-    case State::HumanPicks:
-      return std::any_of(b.myHand.begin() + 1, b.myHand.end(), usable);
+    case State::HumanPicks: return std::any_of(b.myHand.begin() + 1, b.myHand.end(), usable);
     case State::HumanPicksSecond: return usable(b.NoSecondCard) || usable(b.CanSecond);
     case State::HumanMayComplete: return usable(b.NoSecondCard);
     case State::AwaitingBid: return usable(b.BidButton) || usable(b.AW_pass) || usable(b.BW_confirm);
@@ -36,7 +35,8 @@ std::string consistencyFault(const Game& g)
   }
   if (std::find(KnownGameStates.begin(), KnownGameStates.end(), g.GameState) == KnownGameStates.end())
     return "unknown turn state " + std::to_string(g.GameState);
-  if (!humanHasAWayOn(g)) return "turn state " + std::to_string(g.GameState) + " offers no control that moves the game on";
+  if (!humanHasAWayOn(g))
+    return "turn state " + std::to_string(g.GameState) + " offers no control that moves the game on";
   if (g.GameState == State::GameOver)
     for (int round = 1; round <= RoundCount; ++round)
       if (g.board.History.caption.find("Round " + std::to_string(round) + "\r\n") == std::string::npos)

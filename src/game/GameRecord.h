@@ -22,9 +22,9 @@ constexpr int WeightCount = 3881;
 // Where a card is (CardLoc).
 namespace Loc {
 constexpr Int Deck = 0;
-constexpr Int FirstHand = 1, LastHand = 4;          // in the hand of seat 1..4
-constexpr Int FirstBought = 5, LastBought = 8;      // bought this round by seat code - 4
-constexpr Int EndedRound = 9;                       // offered as the fifth card, or a lone double on offer
+constexpr Int FirstHand = 1, LastHand = 4;      // in the hand of seat 1..4
+constexpr Int FirstBought = 5, LastBought = 8;  // bought this round by seat code - 4
+constexpr Int EndedRound = 9;                   // offered as the fifth card, or a lone double on offer
 constexpr Int OutOfPlay = 10;
 constexpr Int HumanOnBlock = 11;
 }  // namespace Loc
@@ -55,7 +55,7 @@ struct GameRecord {
   std::array<Int, SeatCount + 1> Money{};
   std::array<std::array<Int, RoundCount + 1>, ArtistCount + 1> ArtValue{};  // [artist][round], round 0 = running total
   std::array<std::array<std::string, RoundCount + 1>, SeatCount + 1> RoundLog{};  // [seat][round]
-  std::array<std::array<float, HandSlots + 1>, 8> HandEval{};  // [row 1..7][column 1..17]
+  std::array<std::array<float, HandSlots + 1>, 8> HandEval{};                     // [row 1..7][column 1..17]
   std::array<Int, SeatCount + 1> Bids{};
   Int HighBidder = 0;
   Int HumanBid = 0;
@@ -63,8 +63,8 @@ struct GameRecord {
   Int MaxBid = 0;
   std::array<float, NeuronCount + 1> Neuron{};
   std::array<std::array<float, RoundCount + 1>, WeightCount + 1> Weights{};  // [weight number][round]
-  std::array<std::array<float, 2>, 22> PlayParamA{};  // [row 1..21][column 1]
-  std::array<std::array<float, 2>, 23> PlayParamB{};  // [row 1..20][column 1]
+  std::array<std::array<float, 2>, 22> PlayParamA{};                         // [row 1..21][column 1]
+  std::array<std::array<float, 2>, 23> PlayParamB{};                         // [row 1..20][column 1]
   std::array<Int, SeatCount + 1> ParamSet{};
   std::array<Int, SeatCount + 1> ParamRow{};
   Int EstValue = 0;

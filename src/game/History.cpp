@@ -10,17 +10,15 @@ constexpr std::array<std::string_view, 5> HistoryName = {"the Bank", "Axel", "Be
 void addHistoryLine(Game& g, const std::string& line) { g.board.History.caption += line + LineBreak; }
 }  // namespace
 
-void addRoundLogLine(Game& g, int seat, const std::string& line)
-{
-  g.RoundLog[seat][g.Round] += line + LineBreak;
-}
+void addRoundLogLine(Game& g, int seat, const std::string& line) { g.RoundLog[seat][g.Round] += line + LineBreak; }
 
 void UpdateHistory(Game& g, int Buyer, int Seller, int Price, const std::string& ArtTag)
 {
   if (Seller != Buyer)
     addRoundLogLine(g, Seller, ArtTag + " sold to " + std::string(HistoryName[Buyer]) + " for" + displayForm(Price));
   if (Buyer != 0)
-    addRoundLogLine(g, Buyer, ArtTag + " bought from " + std::string(HistoryName[Seller]) + " for" + displayForm(Price));
+    addRoundLogLine(g, Buyer,
+                    ArtTag + " bought from " + std::string(HistoryName[Seller]) + " for" + displayForm(Price));
 }
 
 void startHistory(Game& g)

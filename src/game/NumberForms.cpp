@@ -5,10 +5,7 @@
 
 namespace canvora {
 
-std::string displayForm(int value)
-{
-  return value < 0 ? std::to_string(value) : " " + std::to_string(value);
-}
+std::string displayForm(int value) { return value < 0 ? std::to_string(value) : " " + std::to_string(value); }
 
 std::string plainDigits(int value) { return displayForm(value).substr(1); }
 

@@ -48,7 +48,8 @@ const TableFonts& tableFonts()
     initPictureResources();
     TableFonts loaded;
     loaded.displayFamily = loadFamily(QStringLiteral(":/canvora/fonts/Anton-Regular.ttf"), QStringLiteral("Impact"));
-    loaded.plainFamily = loadFamily(QStringLiteral(":/canvora/fonts/LiberationSans-Regular.ttf"), QStringLiteral("Sans Serif"));
+    loaded.plainFamily =
+        loadFamily(QStringLiteral(":/canvora/fonts/LiberationSans-Regular.ttf"), QStringLiteral("Sans Serif"));
     loadFamily(QStringLiteral(":/canvora/fonts/LiberationSans-Bold.ttf"), loaded.plainFamily);
     return loaded;
   }();

@@ -12,14 +12,14 @@ struct TableFonts {
   QString displayFamily;  // stands in for "Impact"
   QString plainFamily;    // stands in for "MS Sans Serif"
 
-  QFont seatName() const;     // 18 pt bold, underlined
-  QFont counter() const;      // 24 pt
-  QFont boxed() const;        // 12 pt: artist headers and values
-  QFont panel() const;        // 12 pt bold: auction panel lines
-  QFont bidBox() const;       // 18 pt bold
-  QFont status() const;       // 13.5 pt
-  QFont control() const;      // 8 pt: buttons, history, About box texts
-  QFont aboutTitle() const;   // 13.5 pt
+  QFont seatName() const;    // 18 pt bold, underlined
+  QFont counter() const;     // 24 pt
+  QFont boxed() const;       // 12 pt: artist headers and values
+  QFont panel() const;       // 12 pt bold: auction panel lines
+  QFont bidBox() const;      // 18 pt bold
+  QFont status() const;      // 13.5 pt
+  QFont control() const;     // 8 pt: buttons, history, About box texts
+  QFont aboutTitle() const;  // 13.5 pt
 };
 
 // Loads the bundled fonts once and reports the family names they register under.

@@ -105,15 +105,32 @@ void MainWindow::buildTable()
   };
   // Longest names first where one name begins another.
   static constexpr std::array<Rule, 26> rules = {{
-      {"nameLbl(", Kind::SeatName},      {"Shape4", Kind::Marker},           {"bShape", Kind::Marker},
-      {"Shape3", Kind::Marker},          {"Shape1", Kind::Panel},            {"Line1", Kind::Line},
-      {"CardsInHandLbl(", Kind::Counter}, {"CardsBoughtLbl(", Kind::Counter}, {"a(", Kind::Tile},
-      {"b(", Kind::Tile},                {"c(", Kind::Tile},                 {"d(", Kind::Tile},
-      {"BidPic", Kind::Tile},            {"myHand(", Kind::Hand},            {"Label", Kind::Boxed},
-      {"ValueLbl(", Kind::Boxed},        {"Image", Kind::ArtistPicture},     {"AW_pass", Kind::Button},
-      {"AW_", Kind::PanelLabel},         {"BidUPUP", Kind::StepUp},          {"bidUP", Kind::StepUp},
-      {"BidDOWNDOWN", Kind::StepDown},   {"bidDOWN", Kind::StepDown},        {"BidBox", Kind::BidBox},
-      {"status", Kind::Status},          {"History", Kind::History},
+      {"nameLbl(", Kind::SeatName},
+      {"Shape4", Kind::Marker},
+      {"bShape", Kind::Marker},
+      {"Shape3", Kind::Marker},
+      {"Shape1", Kind::Panel},
+      {"Line1", Kind::Line},
+      {"CardsInHandLbl(", Kind::Counter},
+      {"CardsBoughtLbl(", Kind::Counter},
+      {"a(", Kind::Tile},
+      {"b(", Kind::Tile},
+      {"c(", Kind::Tile},
+      {"d(", Kind::Tile},
+      {"BidPic", Kind::Tile},
+      {"myHand(", Kind::Hand},
+      {"Label", Kind::Boxed},
+      {"ValueLbl(", Kind::Boxed},
+      {"Image", Kind::ArtistPicture},
+      {"AW_pass", Kind::Button},
+      {"AW_", Kind::PanelLabel},
+      {"BidUPUP", Kind::StepUp},
+      {"bidUP", Kind::StepUp},
+      {"BidDOWNDOWN", Kind::StepDown},
+      {"bidDOWN", Kind::StepDown},
+      {"BidBox", Kind::BidBox},
+      {"status", Kind::Status},
+      {"History", Kind::History},
   }};
   static constexpr std::array<std::string_view, 4> buttons = {"BidButton", "BW_confirm", "CanSecond", "NoSecondCard"};
 
@@ -145,21 +162,11 @@ QWidget* MainWindow::makeWidget(const std::string& name, Kind kind)
       widget = makeLabel(table_, fonts.seatName(), side | Qt::AlignBottom);
       break;
     }
-    case Kind::Marker:
-      widget = new ShapeView(Qt::white, true, table_);
-      break;
-    case Kind::Panel:
-      widget = new ShapeView(QColor(0x00, 0xC0, 0x00), true, table_);
-      break;
-    case Kind::Line:
-      widget = new ShapeView(Qt::white, false, table_);
-      break;
-    case Kind::Counter:
-      widget = makeLabel(table_, fonts.counter(), Qt::AlignHCenter | Qt::AlignTop);
-      break;
-    case Kind::Tile:
-      widget = new PictureView(table_);
-      break;
+    case Kind::Marker: widget = new ShapeView(Qt::white, true, table_); break;
+    case Kind::Panel: widget = new ShapeView(QColor(0x00, 0xC0, 0x00), true, table_); break;
+    case Kind::Line: widget = new ShapeView(Qt::white, false, table_); break;
+    case Kind::Counter: widget = makeLabel(table_, fonts.counter(), Qt::AlignHCenter | Qt::AlignTop); break;
+    case Kind::Tile: widget = new PictureView(table_); break;
     case Kind::Hand: {
       auto* image = new PictureView(table_);
       const int slot = indexOf(name);
@@ -168,18 +175,14 @@ QWidget* MainWindow::makeWidget(const std::string& name, Kind kind)
       widget = image;
       break;
     }
-    case Kind::Boxed:
-      widget = makeBoxedLabel(table_, fonts.boxed());
-      break;
+    case Kind::Boxed: widget = makeBoxedLabel(table_, fonts.boxed()); break;
     case Kind::ArtistPicture: {
       auto* picture = new PictureView(table_);
       picture->setRenderer(artistPicture(name.back() - '0'));  // "Image1" .. "Image5"
       widget = picture;
       break;
     }
-    case Kind::PanelLabel:
-      widget = makeLabel(table_, fonts.panel(), Qt::AlignHCenter | Qt::AlignTop);
-      break;
+    case Kind::PanelLabel: widget = makeLabel(table_, fonts.panel(), Qt::AlignHCenter | Qt::AlignTop); break;
     case Kind::StepUp:
     case Kind::StepDown: {
       auto* step = new StepButton(kind == Kind::StepUp, table_);
@@ -208,9 +211,7 @@ QWidget* MainWindow::makeWidget(const std::string& name, Kind kind)
       widget = button;
       break;
     }
-    case Kind::Status:
-      widget = makeBoxedLabel(table_, fonts.status());
-      break;
+    case Kind::Status: widget = makeBoxedLabel(table_, fonts.status()); break;
     case Kind::History: {
       auto* history = new QPlainTextEdit(table_);
       history->setReadOnly(true);
@@ -286,13 +287,9 @@ void MainWindow::apply(const Binding& binding, const Control& c)
       setTextColour(label, QPalette::WindowText, c.color);
       break;
     }
-    case Kind::Line:
-      static_cast<ShapeView*>(w)->setFill(QColor(text(c.color)));
-      break;
+    case Kind::Line: static_cast<ShapeView*>(w)->setFill(QColor(text(c.color))); break;
     case Kind::Tile:
-    case Kind::Hand:
-      static_cast<PictureView*>(w)->setCardFace(c.picture);
-      break;
+    case Kind::Hand: static_cast<PictureView*>(w)->setCardFace(c.picture); break;
     case Kind::StepUp:
     case Kind::StepDown:
     case Kind::Button: {
@@ -326,8 +323,7 @@ void MainWindow::apply(const Binding& binding, const Control& c)
     }
     case Kind::Marker:
     case Kind::Panel:
-    case Kind::ArtistPicture:
-      break;
+    case Kind::ArtistPicture: break;
   }
   if (w->isHidden() == c.visible) w->setVisible(c.visible);
 }
@@ -432,11 +428,8 @@ bool MainWindow::event(QEvent* event)
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::WindowActivate:
-    case QEvent::ActivationChange:
-      refreshWindowPlace();
-      break;
-    default:
-      break;
+    case QEvent::ActivationChange: refreshWindowPlace(); break;
+    default: break;
   }
   return handled;
 }

@@ -44,8 +44,22 @@ protected:
 
 private:
   enum class Kind {
-    SeatName, Marker, Panel, Line, Counter, Tile, Hand, Boxed, ArtistPicture,
-    PanelLabel, StepUp, StepDown, BidBox, Button, Status, History,
+    SeatName,
+    Marker,
+    Panel,
+    Line,
+    Counter,
+    Tile,
+    Hand,
+    Boxed,
+    ArtistPicture,
+    PanelLabel,
+    StepUp,
+    StepDown,
+    BidBox,
+    Button,
+    Status,
+    History,
   };
   struct Binding {
     QWidget* widget;

@@ -140,13 +140,9 @@ void playOneMoveAsDoris(MainWindow& w, int step)
 {
   const Game& g = w.game();
   switch (g.GameState) {
-    case State::HumanPicks:
-      doubleClickHand(w, step);
-      return;
+    case State::HumanPicks: doubleClickHand(w, step); return;
     case State::HumanPicksSecond:
-    case State::HumanMayComplete:
-      click(w, "NoSecondCard");
-      return;
+    case State::HumanMayComplete: click(w, "NoSecondCard"); return;
     case State::HumanSetsPrice:
       if (!click(w, "BW_confirm")) return;
       if (g.GameState == State::HumanSetsPrice) type(w, QStringLiteral("0"));
@@ -156,9 +152,7 @@ void playOneMoveAsDoris(MainWindow& w, int step)
       if (step % 3 == 0 && captionOf(w, "BidButton") == QStringLiteral("Bid") && click(w, "BidButton")) return;
       click(w, "AW_pass");
       return;
-    default:
-      click(w, "BW_confirm");
-      return;
+    default: click(w, "BW_confirm"); return;
   }
 }
 

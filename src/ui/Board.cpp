@@ -168,27 +168,51 @@ public:
     many("CardsBoughtLbl", &Board::CardsBoughtLbl, 1, 20);
     many("myHand", &Board::myHand, 1, 17);
     one("Line1", &Board::Line1);
-    for (auto [name, member] : {std::pair{"Label2", &Board::Label2}, {"Label3", &Board::Label3}, {"Label4", &Board::Label4},
-                                {"Label5", &Board::Label5}, {"Label6", &Board::Label6}, {"Image1", &Board::Image1},
-                                {"Image2", &Board::Image2}, {"Image3", &Board::Image3}, {"Image4", &Board::Image4},
+    for (auto [name, member] : {std::pair{"Label2", &Board::Label2},
+                                {"Label3", &Board::Label3},
+                                {"Label4", &Board::Label4},
+                                {"Label5", &Board::Label5},
+                                {"Label6", &Board::Label6},
+                                {"Image1", &Board::Image1},
+                                {"Image2", &Board::Image2},
+                                {"Image3", &Board::Image3},
+                                {"Image4", &Board::Image4},
                                 {"Image5", &Board::Image5}})
       one(name, member);
     many("ValueLbl", &Board::ValueLbl, 1, 20);
-    for (auto [name, member] :
-         {std::pair{"Shape1", &Board::Shape1}, {"AW_ArtName", &Board::AW_ArtName}, {"AW_AucType", &Board::AW_AucType},
-          {"AW_Seller", &Board::AW_Seller}, {"AW_High", &Board::AW_High}, {"BidUPUP", &Board::BidUPUP},
-          {"BidDOWNDOWN", &Board::BidDOWNDOWN}, {"BidBox", &Board::BidBox}, {"bidUP", &Board::bidUP},
-          {"bidDOWN", &Board::bidDOWN}, {"BidPic", &Board::BidPic}, {"BidPicDub", &Board::BidPicDub},
-          {"BidButton", &Board::BidButton}, {"AW_pass", &Board::AW_pass}, {"BW_confirm", &Board::BW_confirm},
-          {"CanSecond", &Board::CanSecond}, {"NoSecondCard", &Board::NoSecondCard}, {"status", &Board::status},
-          {"History", &Board::History}, {"mnuGame", &Board::mnuGame}, {"menuStartNewGame", &Board::menuStartNewGame},
-          {"sepbar2", &Board::sepbar2}, {"leave", &Board::leave}, {"mnuHelp", &Board::mnuHelp},
-          {"mnuRunReadme", &Board::mnuRunReadme}, {"sepbar1", &Board::sepbar1}, {"mnuAbout", &Board::mnuAbout}})
+    for (auto [name, member] : {std::pair{"Shape1", &Board::Shape1},
+                                {"AW_ArtName", &Board::AW_ArtName},
+                                {"AW_AucType", &Board::AW_AucType},
+                                {"AW_Seller", &Board::AW_Seller},
+                                {"AW_High", &Board::AW_High},
+                                {"BidUPUP", &Board::BidUPUP},
+                                {"BidDOWNDOWN", &Board::BidDOWNDOWN},
+                                {"BidBox", &Board::BidBox},
+                                {"bidUP", &Board::bidUP},
+                                {"bidDOWN", &Board::bidDOWN},
+                                {"BidPic", &Board::BidPic},
+                                {"BidPicDub", &Board::BidPicDub},
+                                {"BidButton", &Board::BidButton},
+                                {"AW_pass", &Board::AW_pass},
+                                {"BW_confirm", &Board::BW_confirm},
+                                {"CanSecond", &Board::CanSecond},
+                                {"NoSecondCard", &Board::NoSecondCard},
+                                {"status", &Board::status},
+                                {"History", &Board::History},
+                                {"mnuGame", &Board::mnuGame},
+                                {"menuStartNewGame", &Board::menuStartNewGame},
+                                {"sepbar2", &Board::sepbar2},
+                                {"leave", &Board::leave},
+                                {"mnuHelp", &Board::mnuHelp},
+                                {"mnuRunReadme", &Board::mnuRunReadme},
+                                {"sepbar1", &Board::sepbar1},
+                                {"mnuAbout", &Board::mnuAbout}})
       one(name, member);
-    for (auto [name, member] :
-         {std::pair{"frmAbout", &AboutBox::frmAbout}, {"frmAbout.Image1", &AboutBox::Image1},
-          {"frmAbout.lblTitle", &AboutBox::lblTitle}, {"frmAbout.lblVersion", &AboutBox::lblVersion},
-          {"frmAbout.lblDescription", &AboutBox::lblDescription}})
+    for (auto [name, member] : {std::pair{"frmAbout", &AboutBox::frmAbout},
+                                {"frmAbout.Image1", &AboutBox::Image1},
+                                {"frmAbout.lblTitle", &AboutBox::lblTitle},
+                                {"frmAbout.lblVersion", &AboutBox::lblVersion},
+                                {"frmAbout.lblDescription", &AboutBox::lblDescription}})
       add(name, [member = member](Board& b) -> Control& { return b.about.*member; });
     add("frmAbout.Line1(0)", [](Board& b) -> Control& { return b.about.Line1[0]; });
     add("frmAbout.Line1(1)", [](Board& b) -> Control& { return b.about.Line1[1]; });

@@ -16,10 +16,16 @@ struct Control {
   int height = 0;
   std::string color = "#000000";  // text colour
   std::string tooltip;
-  int picture = 0;  // card-face picture 1..30, 0 for none
+  int picture = 0;       // card-face picture 1..30, 0 for none
   std::string shortcut;  // menu items only
 
-  void place(int l, int t, int w, int h) { left = l; top = t; width = w; height = h; }
+  void place(int l, int t, int w, int h)
+  {
+    left = l;
+    top = t;
+    width = w;
+    height = h;
+  }
 };
 
 namespace Colour {

@@ -13,7 +13,7 @@ namespace canvora {
 class Dialogs {
 public:
   virtual ~Dialogs() = default;
-  virtual void message(const std::string& text) = 0;  // OK button only
+  virtual void message(const std::string& text) = 0;   // OK button only
   virtual bool askYesNo(const std::string& text) = 0;  // true for Yes
 };
 

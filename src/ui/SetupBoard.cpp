@@ -102,9 +102,12 @@ void setupboard(Game& g)
   std::vector<int> humanHand;
   for (int n = 1; n <= CardCount; ++n) {
     const Int code = g.CardLoc[n];
-    if (code >= 1 && code <= 3) ++handSize[code];
-    else if (code == HumanSeat) humanHand.push_back(n);
-    else if (code >= Loc::FirstBought && code <= Loc::LastBought) ++bought[(code - 5) * 5 + artist(n)];
+    if (code >= 1 && code <= 3)
+      ++handSize[code];
+    else if (code == HumanSeat)
+      humanHand.push_back(n);
+    else if (code >= Loc::FirstBought && code <= Loc::LastBought)
+      ++bought[(code - 5) * 5 + artist(n)];
   }
   for (int s = 1; s <= 3; ++s) b.CardsInHandLbl[s].caption = lastChars(handSize[s], 2);
   for (int i = 1; i <= 20; ++i) b.CardsBoughtLbl[i].caption = displayForm(bought[i]);

@@ -15,8 +15,8 @@ TEST(Autopilot, PlaysWholeGamesThroughThePlayersHandlers)
     NewGame(*g);
     int steps = 0;
     while (g->GameState != State::GameOver && steps < 2000) {
-      ASSERT_TRUE(autopilotStep(*g)) << "seed " << seed << ", stuck in state " << g->GameState << " after "
-                                     << steps << " steps: " << g->board.status.caption;
+      ASSERT_TRUE(autopilotStep(*g)) << "seed " << seed << ", stuck in state " << g->GameState << " after " << steps
+                                     << " steps: " << g->board.status.caption;
       ASSERT_EQ(consistencyFault(*g), "") << "seed " << seed << " after step " << steps;
       ++steps;
     }

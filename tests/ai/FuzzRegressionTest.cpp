@@ -33,7 +33,8 @@ TEST(FuzzRegression, EveryKeptInputPasses)
       {"bidBox", canvora::fuzz::bidBoxTarget},
   };
   for (const auto& t : targets) {
-    const std::filesystem::path folder = std::filesystem::path(CANVORA_SOURCE_DIR) / "tests/fuzz-regressions" / t.folder;
+    const std::filesystem::path folder =
+        std::filesystem::path(CANVORA_SOURCE_DIR) / "tests/fuzz-regressions" / t.folder;
     int replayed = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
       const std::vector<std::uint8_t> input = contents(entry.path());

@@ -25,8 +25,8 @@ void fixOutput(Game& g, float outputBias)
   for (int round = 1; round <= RoundCount; ++round) g.Weights[WhichCnxn(0, 136)][round] = outputBias;
   layOutNetwork(g.network, g);
 }
-constexpr float Half = 0.0f;   // output 0.5
-constexpr float Low = 4.0f;    // output about 0.119, below the knee at 0.24
+constexpr float Half = 0.0f;  // output 0.5
+constexpr float Low = 4.0f;   // output about 0.119, below the knee at 0.24
 
 std::unique_ptr<Game> roundWithOutput(int round, float outputBias)
 {
@@ -180,10 +180,8 @@ TEST(SetUpHand, AuctionKindBonuses)
     float estimate, singles, doubles;
   };
   const Case cases[] = {
-      {Kind::Hidden, Half, 0.1f, 0, 0},
-      {Kind::FixedPrice, Half, 0, 0.05f, 0.05f},
-      {Kind::FixedPrice, Low, 0, 0, 0},
-      {Kind::Open, Half, 0.03f, 0.03f, 0.03f},
+      {Kind::Hidden, Half, 0.1f, 0, 0},  {Kind::FixedPrice, Half, 0, 0.05f, 0.05f},
+      {Kind::FixedPrice, Low, 0, 0, 0},  {Kind::Open, Half, 0.03f, 0.03f, 0.03f},
       {Kind::OnceAround, Half, 0, 0, 0},
   };
   for (const Case& c : cases) {

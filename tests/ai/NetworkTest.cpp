@@ -44,8 +44,8 @@ void expectSamePass(Game& g, GameRecord& reference)
   referenceForwardPass(reference);
   calcneurons(g, 1, 1, 1, 0, 0, 0);
   for (int u = FirstHidden; u <= OutputCell; ++u)
-    ASSERT_EQ(bits(g.Neuron[u]), bits(reference.Neuron[u])) << "cell " << u << ": " << g.Neuron[u] << " vs "
-                                                            << reference.Neuron[u];
+    ASSERT_EQ(bits(g.Neuron[u]), bits(reference.Neuron[u]))
+        << "cell " << u << ": " << g.Neuron[u] << " vs " << reference.Neuron[u];
 }
 
 std::unique_ptr<GameRecord> copyOf(const Game& g) { return std::make_unique<GameRecord>(g); }
@@ -58,8 +58,8 @@ TEST(WhichCnxn, NumbersEveryConnectionOnceInTableOrder)
     int From, Tzo, number;
   };
   const Case cases[] = {
-      {1, 96, 1},       {95, 96, 95},      {1, 97, 96},       {95, 135, 3800}, {0, 96, 3801},
-      {0, 135, 3840},   {96, 136, 3841},   {135, 136, 3880},  {0, 136, 3881},
+      {1, 96, 1},     {95, 96, 95},    {1, 97, 96},      {95, 135, 3800}, {0, 96, 3801},
+      {0, 135, 3840}, {96, 136, 3841}, {135, 136, 3880}, {0, 136, 3881},
   };
   for (const Case& c : cases) EXPECT_EQ(WhichCnxn(c.From, c.Tzo), c.number) << c.From << " -> " << c.Tzo;
 

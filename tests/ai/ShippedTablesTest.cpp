@@ -116,9 +116,9 @@ TEST(ShippedWeightTables, SampleRowsHoldTheirValues)
     std::array<float, 4> byRound;
   };
   const Sample samples[] = {
-      {1, {-0.0149f, 0.223f, -0.087f, 0.0805f}},    {2, {-0.0443f, -0.211f, 0.162f, -0.233f}},
-      {3, {-0.0151f, -0.0382f, -0.227f, 0.037f}},   {3801, {0.114f, -0.00331f, -0.197f, 0.219f}},
-      {3841, {-0.435f, 0.174f, -0.201f, 0.183f}},   {3881, {3.11f, 1.61f, 2.68f, 3.34f}},
+      {1, {-0.0149f, 0.223f, -0.087f, 0.0805f}},  {2, {-0.0443f, -0.211f, 0.162f, -0.233f}},
+      {3, {-0.0151f, -0.0382f, -0.227f, 0.037f}}, {3801, {0.114f, -0.00331f, -0.197f, 0.219f}},
+      {3841, {-0.435f, 0.174f, -0.201f, 0.183f}}, {3881, {3.11f, 1.61f, 2.68f, 3.34f}},
   };
   for (const Tables kind : BothKinds) {
     const auto r = loadedWeights(kind);
@@ -129,10 +129,10 @@ TEST(ShippedWeightTables, SampleRowsHoldTheirValues)
   }
 }
 
-const char* const ParamALines[] = {"0",      " 2.18",  " .563",  " 26.32", " 70.94", " 6.3",   " 4.71",  " 9.63",
-                                   " 16.96", " 62.40", " 24.59", " 25.98", " 32.22", " 0",     " 17.21", " 29.13",
+const char* const ParamALines[] = {"0",      " 2.18",  " .563",  " 26.32", " 70.94", " 6.3", " 4.71",  " 9.63",
+                                   " 16.96", " 62.40", " 24.59", " 25.98", " 32.22", " 0",   " 17.21", " 29.13",
                                    " 26.22", " 44.65", " 0",     " 0",     " .84",   " .55"};
-const char* const ParamBLines[] = {"-7.32", " 13.88", "-13.15", " 14.89", "-8.3", "-5.46", "-5.46",
+const char* const ParamBLines[] = {"-7.32", " 13.88", "-13.15", " 14.89", "-8.3",  "-5.46", "-5.46",
                                    " 8.73", "-1.23",  " 3.42",  "-3.51",  " 2.34", "-1.1",  " 3.33",
                                    "-1.06", " 6.56",  " 2.1",   " 9.36",  "-7.7",  "-10.3"};
 
@@ -159,10 +159,8 @@ TEST(ShippedPlayParams, LoadIntoColumnOne)
   EXPECT_EQ(r->PlayParamA[21][1], 0.84f);
   EXPECT_EQ(r->PlayParamB[1][1], -7.32f);
   EXPECT_EQ(r->PlayParamB[20][1], -10.3f);
-  for (std::size_t k = 1; k <= 21; ++k)
-    EXPECT_EQ(r->PlayParamA[k][1], std::stof(ParamALines[k - 1])) << "A row " << k;
-  for (std::size_t k = 1; k <= 20; ++k)
-    EXPECT_EQ(r->PlayParamB[k][1], std::stof(ParamBLines[k - 1])) << "B row " << k;
+  for (std::size_t k = 1; k <= 21; ++k) EXPECT_EQ(r->PlayParamA[k][1], std::stof(ParamALines[k - 1])) << "A row " << k;
+  for (std::size_t k = 1; k <= 20; ++k) EXPECT_EQ(r->PlayParamB[k][1], std::stof(ParamBLines[k - 1])) << "B row " << k;
 }
 
 }  // namespace

@@ -54,5 +54,6 @@ TEST(Limits, ComputerSellersFixedPrice)
       {"no more than the seller's money", 0.9f, 90, false, 20, 20},
       {"a seller without money sets 0", 0.01f, 30, false, 0, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(computerFixedPrice(c.N, F, c.topValue, c.isDouble, c.money), c.expected) << c.name;
+  for (const Case& c : cases)
+    EXPECT_EQ(computerFixedPrice(c.N, F, c.topValue, c.isDouble, c.money), c.expected) << c.name;
 }

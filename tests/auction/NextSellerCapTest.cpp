@@ -38,9 +38,16 @@ TEST(NextSellerCap, ForeseesTheLotsValueWhenTheNextSellerEndsTheRound)
       {"a fractional top score never matches", {{3, 2.0f}, {15, 10.5f}}, {0, 2, 4, 1, 0, 0}, 1, std::nullopt},
       {"the round-ending card is of the lot's artist", {{15, 10.0f}}, {0, 0, 4, 0, 0, 0}, 2, std::nullopt},
       {"the lot's artist out of the places", {{3, 1.0f}, {15, 10.0f}}, {0, 2, 4, 2, 0, 1}, 5, 0},
-      {"a double without a single of its artist is not eligible", {{3, 5.0f}, {13, 10.0f}}, {0, 2, 3, 0, 0, 0}, 1,
+      {"a double without a single of its artist is not eligible",
+       {{3, 5.0f}, {13, 10.0f}},
+       {0, 2, 3, 0, 0, 0},
+       1,
        std::nullopt},
-      {"a double with a single of its artist ends the round", {{13, 10.0f}, {15, 1.0f}}, {0, 1, 3, 0, 0, 0}, 1, 20 + 30},
+      {"a double with a single of its artist ends the round",
+       {{13, 10.0f}, {15, 1.0f}},
+       {0, 1, 3, 0, 0, 0},
+       1,
+       20 + 30},
       {"not enough sold to end the round", {{15, 10.0f}}, {0, 2, 3, 0, 0, 0}, 1, std::nullopt},
   };
   for (const Case& c : cases) {

@@ -93,8 +93,8 @@ TEST(Settlement, BuyerAndPriceByKind)
     EXPECT_EQ(g->board.AW_pass.caption, "Pass");
     for (int s = 1; s <= 4; ++s) EXPECT_EQ(g->Bids[s], 0) << c.name;
     const std::string buyerName[] = {"", "Axel", "Beatrix", "Clemens", "Doris"};
-    EXPECT_TRUE(g->board.status.caption.starts_with(buyerName[c.buyer] + " purchases Ambrell for " +
-                                                    std::to_string(c.price)))
+    EXPECT_TRUE(
+        g->board.status.caption.starts_with(buyerName[c.buyer] + " purchases Ambrell for " + std::to_string(c.price)))
         << c.name << ": " << g->board.status.caption;
   }
 }
@@ -141,9 +141,27 @@ TEST(HumansFixedPrice, OfferedRoundTheTable)
     const char* status;
   };
   const Case cases[] = {
-      {"a price of 0 goes to seat 1", {0, 0, 30, 30, 0}, 0, 100, State::FixedPriceBought, 5, "Ambrell bought by Axel for 0"},
-      {"the first limit that reaches it", {0, 10, 30, 40, 0}, 25, 100, State::FixedPriceBought, 6, "Ambrell bought by Beatrix for 25"},
-      {"nobody: the human must buy", {0, 10, 10, 10, 0}, 25, 100, State::FixedPriceBought, 8, "You have been forced to purchase your own painting."},
+      {"a price of 0 goes to seat 1",
+       {0, 0, 30, 30, 0},
+       0,
+       100,
+       State::FixedPriceBought,
+       5,
+       "Ambrell bought by Axel for 0"},
+      {"the first limit that reaches it",
+       {0, 10, 30, 40, 0},
+       25,
+       100,
+       State::FixedPriceBought,
+       6,
+       "Ambrell bought by Beatrix for 25"},
+      {"nobody: the human must buy",
+       {0, 10, 10, 10, 0},
+       25,
+       100,
+       State::FixedPriceBought,
+       8,
+       "You have been forced to purchase your own painting."},
       {"above the human's money", {0, 10, 10, 10, 0}, 60, 50, State::HumanSetsPrice, 11, ""},
   };
   for (const Case& c : cases) {
@@ -155,7 +173,8 @@ TEST(HumansFixedPrice, OfferedRoundTheTable)
     EXPECT_EQ(g->GameState, c.state) << c.name;
     EXPECT_EQ(g->CardLoc[FixedCard], c.cardCode) << c.name;
     if (c.state == State::HumanSetsPrice) {
-      EXPECT_EQ(fixture::dialogsOf(*g).shown.at(0).text, "You must be able to afford the price you set for the auction.");
+      EXPECT_EQ(fixture::dialogsOf(*g).shown.at(0).text,
+                "You must be able to afford the price you set for the auction.");
       EXPECT_EQ(g->Money[4], c.money);
     } else {
       EXPECT_EQ(g->board.status.caption, c.status) << c.name;

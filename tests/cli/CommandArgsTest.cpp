@@ -19,8 +19,15 @@ TEST(ParseWhole, AcceptsOnlyDigitsWithOptionalMinus)
     std::optional<long long> value;
   };
   const Case cases[] = {
-      {"0", 0},       {"42", 42},          {"-7", -7},      {"", std::nullopt},     {"-", std::nullopt},
-      {"+3", std::nullopt}, {"1.5", std::nullopt}, {"3x", std::nullopt}, {" 3", std::nullopt},
+      {"0", 0},
+      {"42", 42},
+      {"-7", -7},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"+3", std::nullopt},
+      {"1.5", std::nullopt},
+      {"3x", std::nullopt},
+      {" 3", std::nullopt},
       {"99999999999999999999", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(parseWhole(c.text), c.value) << '"' << c.text << '"';

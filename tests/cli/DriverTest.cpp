@@ -81,7 +81,8 @@ TEST_F(DriverTest, NewGameDealsNineCardsToEachSeatAndShowsDorisHand)
     EXPECT_EQ(slot["tooltip"], std::string(KindWord[kind]) + std::string(ArtistName[a]) + " ") << k;
   }
   const std::string history = dump["controls"]["History"]["caption"];
-  EXPECT_TRUE(history.starts_with("Canvora\r\nGame started on 2000-01-01 at 12:00:00\r\n\r\n----------------------\r\n"))
+  EXPECT_TRUE(
+      history.starts_with("Canvora\r\nGame started on 2000-01-01 at 12:00:00\r\n\r\n----------------------\r\n"))
       << history;
 }
 
@@ -190,10 +191,10 @@ TEST_F(DriverTest, ClicksReachOnlyVisibleEnabledControls)
   };
   // Before a game the auction buttons are disabled and the hand is hidden.
   const Step steps[] = {
-      {"click cmdOK", false, 0},        {"click BW_confirm", false, 0}, {"dblclick 1", false, 0},
-      {"click mnuAbout", true, 0},      {"click mnuRunReadme", true, 1}, {"click cmdOK", false, 0},
-      {"click mnuRunReadme", false, 1}, {"click BidButton", false, 0},  {"click AW_pass", false, 0},
-      {"click bidUP", false, 0},        {"click bidDOWN", false, 0},    {"click BidUPUP", false, 0},
+      {"click cmdOK", false, 0},        {"click BW_confirm", false, 0},   {"dblclick 1", false, 0},
+      {"click mnuAbout", true, 0},      {"click mnuRunReadme", true, 1},  {"click cmdOK", false, 0},
+      {"click mnuRunReadme", false, 1}, {"click BidButton", false, 0},    {"click AW_pass", false, 0},
+      {"click bidUP", false, 0},        {"click bidDOWN", false, 0},      {"click BidUPUP", false, 0},
       {"click BidDOWNDOWN", false, 0},  {"click NoSecondCard", false, 0}, {"click CanSecond", false, 0},
   };
   const json start = dumpNow();
@@ -267,7 +268,8 @@ TEST_F(DriverTest, StopsReadingOnceTheGameAsksToExit)
 
 TEST(DumpFormat, MessagesCarryButtonsAndAnswer)
 {
-  const std::vector<ShownMessage> shown = {{"Sold.", false, std::nullopt}, {"Again?", true, true}, {"Quit?", true, false}};
+  const std::vector<ShownMessage> shown = {
+      {"Sold.", false, std::nullopt}, {"Again?", true, true}, {"Quit?", true, false}};
   EXPECT_EQ(messagesJson(shown), nlohmann::ordered_json::parse(R"([
       {"text": "Sold.", "buttons": "OK", "answer": null},
       {"text": "Again?", "buttons": "YesNo", "answer": "yes"},

@@ -60,7 +60,10 @@ public:
     Game& g = game();
     switch (g.GameState) {
       case State::HumanPicks: offer(); break;
-      case State::HumanPicksSecond: command("answer yes"); command("click NoSecondCard"); break;
+      case State::HumanPicksSecond:
+        command("answer yes");
+        command("click NoSecondCard");
+        break;
       case State::HumanMayComplete: {
         const int single = singleOf(g, artist(static_cast<int>(g.AucCard)));
         if (single && soldCount(g)[artist(single)] < 3) {
@@ -141,8 +144,10 @@ private:
         command("click bidUP");
         command("click bidDOWN");
         command("click BidButton");
-        if (g.board.BidButton.caption != "Cancel") command("click AW_pass");
-        else ++coverage.bids;
+        if (g.board.BidButton.caption != "Cancel")
+          command("click AW_pass");
+        else
+          ++coverage.bids;
         break;
       case 2:  // too much, refused and set to the bound, then bid at the bound
         if (g.board.BidBox.enabled) {
@@ -151,8 +156,10 @@ private:
           coverage.boxRefusals += g.board.BidButton.caption == "Bid";
         }
         command("click BidButton");
-        if (g.board.BidButton.caption != "Cancel") command("click AW_pass");
-        else ++coverage.bids;
+        if (g.board.BidButton.caption != "Cancel")
+          command("click AW_pass");
+        else
+          ++coverage.bids;
         break;
       default:
         command("click AW_pass");

@@ -15,7 +15,11 @@ TEST(UpdateHistory, WritesSellerAndBuyerLines)
     std::array<const char*, 5> logs;
   };
   const Case cases[] = {
-      {1, 2, 40, "Double Ambrell", {"", "Double Ambrell bought from Beatrix for 40\r\n", "Double Ambrell sold to Axel for 40\r\n", "", ""}},
+      {1,
+       2,
+       40,
+       "Double Ambrell",
+       {"", "Double Ambrell bought from Beatrix for 40\r\n", "Double Ambrell sold to Axel for 40\r\n", "", ""}},
       {3, 3, 12, "Tuvo", {"", "", "", "Tuvo bought from Clemens for 12\r\n", ""}},
       {0, 4, 50, "Zephyl", {"", "", "", "", "Zephyl sold to the Bank for 50\r\n"}},
       {4, 1, 0, "Dervik", {"", "Dervik sold to Doris for 0\r\n", "", "", "Dervik bought from Axel for 0\r\n"}},
@@ -37,7 +41,8 @@ TEST(History, HeaderAtNewGameAndNothingOfAnEarlierGame)
   NewGame(*g);
   g->board.History.caption += "left over";
   NewGame(*g);
-  EXPECT_EQ(g->board.History.caption, "Canvora\r\nGame started on 2000-01-01 at 12:00:00\r\n\r\n----------------------\r\n");
+  EXPECT_EQ(g->board.History.caption,
+            "Canvora\r\nGame started on 2000-01-01 at 12:00:00\r\n\r\n----------------------\r\n");
 }
 
 TEST(History, FinishedGameLayout)

@@ -14,8 +14,8 @@ TEST(NumberForms, DisplayPlainAndLastCharacters)
     const char* two;
   };
   const Case cases[] = {
-      {7, " 7", "7", " 7", " 7"},       {25, " 25", "25", " 25", "25"}, {100, " 100", "100", "100", "00"},
-      {1045, " 1045", "1045", "045", "45"}, {0, " 0", "0", " 0", " 0"},  {-7, "-7", "7", "-7", "-7"},
+      {7, " 7", "7", " 7", " 7"},           {25, " 25", "25", " 25", "25"}, {100, " 100", "100", "100", "00"},
+      {1045, " 1045", "1045", "045", "45"}, {0, " 0", "0", " 0", " 0"},     {-7, "-7", "7", "-7", "-7"},
       {-120, "-120", "120", "120", "20"},
   };
   for (const Case& c : cases) {
@@ -28,8 +28,8 @@ TEST(NumberForms, DisplayPlainAndLastCharacters)
 
 TEST(NumberForms, HalvesRoundToEven)
 {
-  const std::pair<double, long> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0},
-                                           {-1.5, -2}, {2.4999, 2}, {10.5000001, 11}};
+  const std::pair<double, long> cases[] = {{0.5, 0},  {1.5, 2},   {2.5, 2},    {3.5, 4},
+                                           {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {10.5000001, 11}};
   for (auto [value, expected] : cases) EXPECT_EQ(bankersRound(value), expected) << value;
 }
 

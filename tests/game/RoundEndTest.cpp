@@ -59,7 +59,7 @@ TEST(EndOfRound, BankPaysRunningTotalsAndNothingForTheEndingCard)
   place(*g, 26, 2, 8);     // Doris bought two Marisel
   g->CardLoc[13] = 7;      // Clemens bought one Tuvo
   g->CardLoc[14] = 7;
-  g->CardLoc[40] = 5;      // Axel one Dervik
+  g->CardLoc[40] = 5;  // Axel one Dervik
   EndOfRound(*g);
   // Ambrell 4 (30, total 60); Tuvo 2 beats Marisel 2 on the tie (20, total 40); Marisel 10.
   EXPECT_EQ(g->ArtValue[1][0], 60);
@@ -70,8 +70,9 @@ TEST(EndOfRound, BankPaysRunningTotalsAndNothingForTheEndingCard)
   EXPECT_EQ(g->Money[3], 100 + 2 * 40);
   EXPECT_EQ(g->Money[4], 100 + 2 * 10);
   EXPECT_EQ(g->Money[1], 100);
-  EXPECT_EQ(g->RoundLog[2][2], "Ambrell sold to the Bank for 60\r\nAmbrell sold to the Bank for 60\r\n"
-                               "Ambrell sold to the Bank for 60\r\nRound 2 total: 280\r\n");
+  EXPECT_EQ(g->RoundLog[2][2],
+            "Ambrell sold to the Bank for 60\r\nAmbrell sold to the Bank for 60\r\n"
+            "Ambrell sold to the Bank for 60\r\nRound 2 total: 280\r\n");
   EXPECT_EQ(g->RoundLog[1][2], "Round 2 total: 100\r\n");
   EXPECT_EQ(g->Round, 3);
   EXPECT_EQ(g->GameState, State::RoundValued);

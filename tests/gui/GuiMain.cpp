@@ -1,7 +1,7 @@
 // The GUI tests share one application object, as the game does.
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

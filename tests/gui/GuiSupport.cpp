@@ -1,5 +1,6 @@
 #include "GuiSupport.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -8,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "game/Catalogue.h"
 #include "qt/AboutDialog.h"
@@ -58,8 +58,10 @@ void answerNextBox(QMessageBox::StandardButton answer, ShownBox& record)
     poll->stop();
     poll->deleteLater();
     record = {true, box->windowTitle(), box->text(), box->standardButtons(), box->icon()};
-    if (QAbstractButton* button = box->button(answer)) button->click();
-    else box->reject();
+    if (QAbstractButton* button = box->button(answer))
+      button->click();
+    else
+      box->reject();
   });
   poll->start(10);
 }
@@ -94,8 +96,8 @@ void compare(QStringList& out, const std::string& name, const QWidget* w, const 
     if (w->palette().color(QPalette::Active, shown->second) != QColor(text(c.color)))
       out << who + QStringLiteral("colour %1").arg(w->palette().color(shown->second).name());
   }
-  if (auto* picture = qobject_cast<const gui::PictureView*>(w); picture && c.picture != 0 &&
-                                                                 picture->cardFace() != c.picture)
+  if (auto* picture = qobject_cast<const gui::PictureView*>(w);
+      picture && c.picture != 0 && picture->cardFace() != c.picture)
     out << who + QStringLiteral("picture %1").arg(picture->cardFace());
 }
 
@@ -130,9 +132,17 @@ QStringList mismatches(gui::MainWindow& window)
   forEachControl(board, [&](const std::string& name, const Control& c) {
     if (name == "window") {
       if (window.windowTitle() != text(c.caption)) out << QStringLiteral("window: caption ") + window.windowTitle();
-      if (window.frameGeometry() != QRect(c.left, c.top, c.width, c.height)) out << QStringLiteral("window: place %1,%2 %3x%4 in the model")
-                 .arg(c.left).arg(c.top).arg(c.width).arg(c.height) + QStringLiteral(" but %1,%2 %3x%4")
-                 .arg(window.frameGeometry().x()).arg(window.frameGeometry().y()).arg(window.frameGeometry().width()).arg(window.frameGeometry().height());
+      if (window.frameGeometry() != QRect(c.left, c.top, c.width, c.height))
+        out << QStringLiteral("window: place %1,%2 %3x%4 in the model")
+                       .arg(c.left)
+                       .arg(c.top)
+                       .arg(c.width)
+                       .arg(c.height) +
+                   QStringLiteral(" but %1,%2 %3x%4")
+                       .arg(window.frameGeometry().x())
+                       .arg(window.frameGeometry().y())
+                       .arg(window.frameGeometry().width())
+                       .arg(window.frameGeometry().height());
       return;
     }
     if (isMenuItem(name)) {

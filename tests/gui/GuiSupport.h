@@ -12,7 +12,10 @@
 
 // Readable failure messages for the Qt strings the tests compare.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& list, std::ostream* os) { *os << '[' << list.join(QStringLiteral("; ")).toStdString() << ']'; }
+inline void PrintTo(const QStringList& list, std::ostream* os)
+{
+  *os << '[' << list.join(QStringLiteral("; ")).toStdString() << ']';
+}
 
 namespace canvora::guitest {
 

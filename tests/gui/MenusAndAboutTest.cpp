@@ -1,5 +1,6 @@
 // The menu commands, the help command with its launcher, and the About box.
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
-#include <gtest/gtest.h>
 
 #include "GuiSupport.h"
 #include "UrlRecorder.h"

@@ -1,10 +1,10 @@
 // Playing through the real widgets: the hand, the bid box, the step buttons, Bid, Pass,
 // Confirm and the message boxes.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "GuiSupport.h"
 #include "game/Catalogue.h"
@@ -49,8 +49,9 @@ TEST(Play, NewGameDealsDorisAHandToChooseFrom)
     const std::string slot = "myHand(" + std::to_string(k) + ")";
     const int card = handCard(g, k);
     EXPECT_TRUE(widget(*window, slot)->isVisible()) << slot;
-    EXPECT_TRUE(widget(*window, slot)->toolTip().contains(QString::fromUtf8(ArtistName[artist(card)].data(),
-                                                                            ArtistName[artist(card)].size())))
+    EXPECT_TRUE(widget(*window, slot)
+                    ->toolTip()
+                    .contains(QString::fromUtf8(ArtistName[artist(card)].data(), ArtistName[artist(card)].size())))
         << slot;
   }
   EXPECT_EQ(mismatches(*window), QStringList());
@@ -195,8 +196,9 @@ TEST(Play, StepButtonsAndArrowKeysMoveTheAmountWithinTheBounds)
   const struct {
     const char* step;  // a control, or "Up" / "Down" for the arrow keys in the box
     const char* shown;
-  } steps[] = {{"BidUPUP", "45"}, {"bidUP", "45"}, {"Down", "44"}, {"Up", "45"}, {"BidDOWNDOWN", "35"},
-               {"bidDOWN", "34"}, {"BidDOWNDOWN", "24"}, {"BidDOWNDOWN", "14"}, {"BidDOWNDOWN", "5"}, {"bidDOWN", "5"}};
+  } steps[] = {{"BidUPUP", "45"},     {"bidUP", "45"},   {"Down", "44"},        {"Up", "45"},
+               {"BidDOWNDOWN", "35"}, {"bidDOWN", "34"}, {"BidDOWNDOWN", "24"}, {"BidDOWNDOWN", "14"},
+               {"BidDOWNDOWN", "5"},  {"bidDOWN", "5"}};
   for (const auto& s : steps) {
     const std::string step = s.step;
     if (step == "Up" || step == "Down") {

@@ -1,10 +1,10 @@
 // The window as a picture of the board model: one widget per control, at its place, and
 // every widget matching the model after each step of a scripted game.
 
+#include <gtest/gtest.h>
 #include <QFontInfo>
 #include <QLabel>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <set>
 
@@ -68,9 +68,12 @@ TEST(WindowModel, TextsUseTheBundledFaces)
     bool bold;
   };
   const Case cases[] = {
-      {"nameLbl(1)", fonts.displayFamily, 24, true}, {"nameLbl(4)", fonts.displayFamily, 24, true},
-      {"CardsInHandLbl(2)", fonts.plainFamily, 32, false}, {"ValueLbl(7)", fonts.plainFamily, 16, false},
-      {"AW_High", fonts.plainFamily, 16, true},      {"BidBox", fonts.plainFamily, 24, true},
+      {"nameLbl(1)", fonts.displayFamily, 24, true},
+      {"nameLbl(4)", fonts.displayFamily, 24, true},
+      {"CardsInHandLbl(2)", fonts.plainFamily, 32, false},
+      {"ValueLbl(7)", fonts.plainFamily, 16, false},
+      {"AW_High", fonts.plainFamily, 16, true},
+      {"BidBox", fonts.plainFamily, 24, true},
       {"status", fonts.plainFamily, 18, false},
   };
   for (const Case& c : cases) {
@@ -100,7 +103,8 @@ void buyFromEveryHand(Game& g, int perSeat)
 int visibleHandImages(gui::MainWindow& window)
 {
   int shown = 0;
-  for (int j = 1; j <= HandSlots; ++j) shown += window.widgetFor("myHand(" + std::to_string(j) + ")")->isHidden() ? 0 : 1;
+  for (int j = 1; j <= HandSlots; ++j)
+    shown += window.widgetFor("myHand(" + std::to_string(j) + ")")->isHidden() ? 0 : 1;
   return shown;
 }
 

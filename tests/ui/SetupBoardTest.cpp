@@ -25,9 +25,9 @@ TEST(SetupBoard, BoughtTilesCloseUpAroundTheGaps)
   struct Case {
     const char* name;
     int seat;
-    std::vector<int> artists;          // artists the seat bought one painting of
+    std::vector<int> artists;                 // artists the seat bought one painting of
     std::vector<std::pair<int, int>> places;  // artist -> left (rows) or top (columns)
-    int markerLeft;                    // seat 2 only
+    int markerLeft;                           // seat 2 only
   };
   const Case cases[] = {
       {"seat 1 artists 2, 4, 5", 1, {2, 4, 5}, {{2, 136}, {4, 192}, {5, 248}}, 364},

@@ -60,11 +60,14 @@ void requireLotOnOffer(const Game& g, const std::string& procedure)
 {
   requirePlayingRound(g, procedure);
   if (g.AucCard < 1 || g.AucCard > CardCount)
-    throw ScriptError(procedure + " needs AucCard 1.." + std::to_string(CardCount) + ", not " + std::to_string(g.AucCard));
+    throw ScriptError(procedure + " needs AucCard 1.." + std::to_string(CardCount) + ", not " +
+                      std::to_string(g.AucCard));
   if (g.SecondCard < 0 || g.SecondCard > CardCount)
-    throw ScriptError(procedure + " needs SecondCard 0.." + std::to_string(CardCount) + ", not " + std::to_string(g.SecondCard));
+    throw ScriptError(procedure + " needs SecondCard 0.." + std::to_string(CardCount) + ", not " +
+                      std::to_string(g.SecondCard));
   if (g.CurSeller < 1 || g.CurSeller > SeatCount)
-    throw ScriptError(procedure + " needs CurSeller 1.." + std::to_string(SeatCount) + ", not " + std::to_string(g.CurSeller));
+    throw ScriptError(procedure + " needs CurSeller 1.." + std::to_string(SeatCount) + ", not " +
+                      std::to_string(g.CurSeller));
 }
 
 const std::array<Procedure, 15> Procedures = {{

@@ -41,8 +41,7 @@ long long Args::whole(std::string_view label, long long lo, long long hi)
   if (!looksWhole(token)) throw ScriptError(name + " '" + std::string(token) + "' is not a whole number");
   const std::string range = " out of range " + std::to_string(lo) + ".." + std::to_string(hi);
   if (!value) throw ScriptError(name + " " + std::string(token) + range);
-  if (*value < lo || *value > hi)
-    throw ScriptError(name + " " + std::to_string(*value) + range);
+  if (*value < lo || *value > hi) throw ScriptError(name + " " + std::to_string(*value) + range);
   return *value;
 }
 
@@ -56,8 +55,7 @@ void Args::finish(std::string_view command) const
 {
   std::size_t p = pos_;
   while (p < text_.size() && isBlank(text_[p])) ++p;
-  if (p < text_.size())
-    throw ScriptError(std::string(command) + ": unexpected '" + std::string(text_.substr(p)) + "'");
+  if (p < text_.size()) throw ScriptError(std::string(command) + ": unexpected '" + std::string(text_.substr(p)) + "'");
 }
 
 }  // namespace canvora::cli

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "CallProcedure.h"
-#include "ai/Autopilot.h"
 #include "CommandArgs.h"
 #include "Dump.h"
 #include "PlayerInput.h"
 #include "SetField.h"
+#include "ai/Autopilot.h"
 #include "ui/MenuCommands.h"
 #include "ui/Startup.h"
 

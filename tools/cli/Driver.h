@@ -13,9 +13,9 @@ namespace canvora::cli {
 
 namespace ExitCode {
 constexpr int Ok = 0;
-constexpr int Failure = 1;      // the game itself failed
-constexpr int BadLine = 2;      // unknown command, bad argument, index out of range
-constexpr int Unanswered = 3;   // a Yes/No box with no answer queued
+constexpr int Failure = 1;     // the game itself failed
+constexpr int BadLine = 2;     // unknown command, bad argument, index out of range
+constexpr int Unanswered = 3;  // a Yes/No box with no answer queued
 }  // namespace ExitCode
 
 class Driver {

@@ -21,9 +21,9 @@ namespace {
 
 // Every control a click reaches but Exit, which would only end the run, and New Game, which
 // comes as an event of its own, rarely enough that games get finished.
-constexpr std::array<std::string_view, 12> Clickable = {
-    "BW_confirm", "BidButton", "AW_pass",      "bidUP",    "bidDOWN",  "BidUPUP", "BidDOWNDOWN",
-    "NoSecondCard", "CanSecond", "mnuRunReadme", "mnuAbout", "cmdOK"};
+constexpr std::array<std::string_view, 12> Clickable = {"BW_confirm", "BidButton",    "AW_pass",     "bidUP",
+                                                        "bidDOWN",    "BidUPUP",      "BidDOWNDOWN", "NoSecondCard",
+                                                        "CanSecond",  "mnuRunReadme", "mnuAbout",    "cmdOK"};
 
 class Fuzzer {
 public:
@@ -75,8 +75,8 @@ private:
 
   std::string chooseText()
   {
-    static const std::array<std::string, 12> odd = {"", "1a2", "-5", "+3", "  7", "12345678", "999", "abc",
-                                                     "0", "00", "9 9", "1.5"};
+    static const std::array<std::string, 12> odd = {"",    "1a2", "-5", "+3", "  7", "12345678",
+                                                    "999", "abc", "0",  "00", "9 9", "1.5"};
     switch (draw(4)) {
       case 1: return odd[draw(static_cast<int>(odd.size())) - 1];
       case 2: return std::to_string(g_.MinBid);
@@ -99,8 +99,7 @@ private:
     }
     std::vector<std::string> open;
     for (const std::string_view name : Clickable)
-      if (name != "mnuRunReadme" &&
-          takesInput(g_, name == "cmdOK" ? std::string_view("frmAbout.cmdOK") : name))
+      if (name != "mnuRunReadme" && takesInput(g_, name == "cmdOK" ? std::string_view("frmAbout.cmdOK") : name))
         open.push_back("click " + std::string(name));
     for (int k = 1; k <= HandSlots; ++k)
       if (takesInput(g_, "myHand(" + std::to_string(k) + ")")) open.push_back("dblclick " + std::to_string(k));

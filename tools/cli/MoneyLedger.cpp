@@ -23,8 +23,10 @@ void MoneyLedger::read(int seat, const std::string& lines)
   std::string line;
   const std::string ownPurchase = " bought from " + std::string(SeatName[seat]) + " for";
   while (std::getline(in, line)) {
-    if (line.find(" sold to the Bank for") != std::string::npos) paidByBank_ += amountOf(line);
-    else if (line.find(ownPurchase) != std::string::npos) paidToBank_ += amountOf(line);
+    if (line.find(" sold to the Bank for") != std::string::npos)
+      paidByBank_ += amountOf(line);
+    else if (line.find(ownPurchase) != std::string::npos)
+      paidToBank_ += amountOf(line);
   }
 }
 

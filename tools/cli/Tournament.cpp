@@ -141,8 +141,8 @@ nlohmann::ordered_json tournament(const TournamentOptions& options)
     const double mean = moneySum[s] / n;
     const double sd = std::sqrt(std::max(0.0, moneySquares[s] / n - mean * mean) * n / std::max(1.0, n - 1));
     const double half = Z95 * sd / std::sqrt(n);
-    report["money"].push_back({{"mean", rounded(mean, 0.01)}, {"low", rounded(mean - half, 0.01)},
-                               {"high", rounded(mean + half, 0.01)}});
+    report["money"].push_back(
+        {{"mean", rounded(mean, 0.01)}, {"low", rounded(mean - half, 0.01)}, {"high", rounded(mean + half, 0.01)}});
   }
   // Per round and seat: paintings bought, mean price and mean bank payout per painting,
   // and the share of paintings bought above their payout.
@@ -172,12 +172,16 @@ int tournamentCommand(int argc, char** argv, std::ostream& out, std::ostream& er
       const std::string flag = argv[i];
       if (i + 1 >= argc) throw ScriptError(flag + " needs a value");
       const std::string value = argv[i + 1];
-      if (flag == "--games") options.games = Args(value).whole("--games", 0, 100'000'000);
-      else if (flag == "--seed") options.seed = static_cast<std::uint64_t>(Args(value).whole("--seed", 0, INT64_MAX));
-      else if (flag == "--all") options.sets = {"", value, value, value, value};
+      if (flag == "--games")
+        options.games = Args(value).whole("--games", 0, 100'000'000);
+      else if (flag == "--seed")
+        options.seed = static_cast<std::uint64_t>(Args(value).whole("--seed", 0, INT64_MAX));
+      else if (flag == "--all")
+        options.sets = {"", value, value, value, value};
       else if (flag.size() == 7 && flag.rfind("--seat", 0) == 0 && flag[6] >= '1' && flag[6] <= '4')
         options.sets[static_cast<std::size_t>(flag[6] - '0')] = value;
-      else throw ScriptError("unknown option '" + flag + "'");
+      else
+        throw ScriptError("unknown option '" + flag + "'");
     }
     const nlohmann::ordered_json report = tournament(options);
     out << report.dump() << '\n';

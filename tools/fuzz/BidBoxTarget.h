@@ -74,10 +74,12 @@ public:
     const bool handled = control.starts_with("key") ? releaseKeyInBidBox(g_, up ? 38 : 40) == InputResult::Handled
                                                     : clickControl(g_, control) == InputResult::Handled;
     const int after = amount();
-    if (handled && up && (after > std::max(before, static_cast<int>(g_.MaxBid)) || (before <= g_.MaxBid && after < before)))
+    if (handled && up &&
+        (after > std::max(before, static_cast<int>(g_.MaxBid)) || (before <= g_.MaxBid && after < before)))
       fail(std::string(control) + " took " + std::to_string(before) + " to " + std::to_string(after) + ", MaxBid " +
            std::to_string(g_.MaxBid));
-    if (handled && !up && (after < std::min(before, static_cast<int>(g_.MinBid)) || (before >= g_.MinBid && after > before)))
+    if (handled && !up &&
+        (after < std::min(before, static_cast<int>(g_.MinBid)) || (before >= g_.MinBid && after > before)))
       fail(std::string(control) + " took " + std::to_string(before) + " to " + std::to_string(after) + ", MinBid " +
            std::to_string(g_.MinBid));
     if (after != before && box() != std::to_string(after)) fail("a step left '" + box() + "' in the box");
@@ -113,8 +115,8 @@ public:
     if (accepted && (shownMessages() != messages || b.BidBox.enabled || !b.BW_confirm.enabled))
       fail("an accepted bid of " + bounds + " left the controls open");
     const int shown = amount();
-    if (!accepted && (shownMessages() != messages + 1 ||
-                      (shown != g_.MinBid && shown != g_.MaxBid && shown != g_.Money[HumanSeat])))
+    if (!accepted &&
+        (shownMessages() != messages + 1 || (shown != g_.MinBid && shown != g_.MaxBid && shown != g_.Money[HumanSeat])))
       fail("the refusal of " + bounds + " put " + std::to_string(shown) + " into the box");
     check();
   }

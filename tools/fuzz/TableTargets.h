@@ -20,10 +20,7 @@ namespace canvora::fuzz {
 
 using Bytes = std::span<const std::uint8_t>;
 
-inline std::string_view asText(Bytes data)
-{
-  return {reinterpret_cast<const char*>(data.data()), data.size()};
-}
+inline std::string_view asText(Bytes data) { return {reinterpret_cast<const char*>(data.data()), data.size()}; }
 
 // A value no loader writes, in every cell a loader could reach, so a stray write shows.
 constexpr float Untouched = 99.5f;
@@ -49,17 +46,28 @@ inline const GameRecord& untouchedRecord()
 inline std::string changedField(const GameRecord& a, const GameRecord& b)
 {
   const std::pair<const char*, bool> fields[] = {
-      {"CardLoc", a.CardLoc == b.CardLoc},          {"GameState", a.GameState == b.GameState},
-      {"Round", a.Round == b.Round},                {"CurSeller", a.CurSeller == b.CurSeller},
-      {"AucCard", a.AucCard == b.AucCard},          {"SecondCard", a.SecondCard == b.SecondCard},
-      {"Money", a.Money == b.Money},                {"ArtValue", a.ArtValue == b.ArtValue},
-      {"RoundLog", a.RoundLog == b.RoundLog},       {"HandEval", a.HandEval == b.HandEval},
-      {"Bids", a.Bids == b.Bids},                   {"HighBidder", a.HighBidder == b.HighBidder},
-      {"HumanBid", a.HumanBid == b.HumanBid},       {"MinBid", a.MinBid == b.MinBid},
-      {"MaxBid", a.MaxBid == b.MaxBid},             {"Neuron", a.Neuron == b.Neuron},
-      {"Weights", a.Weights == b.Weights},          {"PlayParamA", a.PlayParamA == b.PlayParamA},
-      {"PlayParamB", a.PlayParamB == b.PlayParamB}, {"ParamSet", a.ParamSet == b.ParamSet},
-      {"ParamRow", a.ParamRow == b.ParamRow},       {"EstValue", a.EstValue == b.EstValue},
+      {"CardLoc", a.CardLoc == b.CardLoc},
+      {"GameState", a.GameState == b.GameState},
+      {"Round", a.Round == b.Round},
+      {"CurSeller", a.CurSeller == b.CurSeller},
+      {"AucCard", a.AucCard == b.AucCard},
+      {"SecondCard", a.SecondCard == b.SecondCard},
+      {"Money", a.Money == b.Money},
+      {"ArtValue", a.ArtValue == b.ArtValue},
+      {"RoundLog", a.RoundLog == b.RoundLog},
+      {"HandEval", a.HandEval == b.HandEval},
+      {"Bids", a.Bids == b.Bids},
+      {"HighBidder", a.HighBidder == b.HighBidder},
+      {"HumanBid", a.HumanBid == b.HumanBid},
+      {"MinBid", a.MinBid == b.MinBid},
+      {"MaxBid", a.MaxBid == b.MaxBid},
+      {"Neuron", a.Neuron == b.Neuron},
+      {"Weights", a.Weights == b.Weights},
+      {"PlayParamA", a.PlayParamA == b.PlayParamA},
+      {"PlayParamB", a.PlayParamB == b.PlayParamB},
+      {"ParamSet", a.ParamSet == b.ParamSet},
+      {"ParamRow", a.ParamRow == b.ParamRow},
+      {"EstValue", a.EstValue == b.EstValue},
   };
   for (const auto& [name, same] : fields)
     if (!same) return name;
@@ -95,7 +103,8 @@ inline std::string weightTableTarget(Bytes data)
   const int count = loadWeightTable(r, round, text);
 
   const bool roundExists = round >= 1 && round <= RoundCount;
-  if (!roundExists && count != 0) return "round " + std::to_string(round) + " read " + std::to_string(count) + " records";
+  if (!roundExists && count != 0)
+    return "round " + std::to_string(round) + " read " + std::to_string(count) + " records";
   if (count < 0 || count > WeightCount) return "record count " + std::to_string(count);
   // Every whole record counts, and a cut last one when at least four of its seven
   // characters remain.
@@ -107,7 +116,8 @@ inline std::string weightTableTarget(Bytes data)
 
   for (int i = 1; i <= count; ++i) {
     const float w = r.Weights[i][round];
-    if (!std::isfinite(w) || std::fabs(w) > LargestWeight) return "weight " + std::to_string(i) + " reads " + std::to_string(w);
+    if (!std::isfinite(w) || std::fabs(w) > LargestWeight)
+      return "weight " + std::to_string(i) + " reads " + std::to_string(w);
   }
   // A record reads the same on its own as inside the table: the offsets do not drift.
   static const std::unique_ptr<GameRecord> alone = std::make_unique<GameRecord>();
@@ -116,7 +126,8 @@ inline std::string weightTableTarget(Bytes data)
     const std::size_t offset = 7 * static_cast<std::size_t>(i - 1);
     alone->Weights[1][round] = Untouched;
     loadWeightTable(*alone, round, text.substr(offset, 7));
-    if (alone->Weights[1][round] != r.Weights[i][round]) return "record " + std::to_string(i) + " reads differently on its own";
+    if (alone->Weights[1][round] != r.Weights[i][round])
+      return "record " + std::to_string(i) + " reads differently on its own";
   }
 
   for (int i = 1; i <= count; ++i) r.Weights[i][round] = untouchedRecord().Weights[i][round];

@@ -3,9 +3,9 @@
 #
 #   tools/fuzz/run.sh [SECONDS] [TARGET...]     TARGET: weightTable playParams bidBox (default all)
 #
-# Needs clang 16 or later with its runtime (Debian: clang-16 libclang-rt-16-dev): the core
-# captures structured bindings in lambdas, which older clang rejects. CXX_FUZZ names another
-# compiler. The ordinary build and its tests need none of this. The core is built with clang under AddressSanitizer and UBSan into
+# Needs clang with its runtime (Debian: clang and libclang-rt-14-dev, or a later version);
+# CXX_FUZZ names another compiler. The ordinary build and its tests need none of this. The
+# core is built with clang under AddressSanitizer and UBSan into
 # $CANVORA_FUZZ_BUILD (default build/fuzz), where each target also keeps its growing corpus.
 # An input that breaks a target is written to tests/fuzz-regressions/<target>/, which the
 # ordinary test suite replays: commit it with the fix. Exits non-zero if any target broke.
@@ -18,7 +18,7 @@ targets=("$@")
 build=${CANVORA_FUZZ_BUILD:-$root/build/fuzz}
 cxx=${CXX_FUZZ:-}
 if [ -z "$cxx" ]; then
-  for candidate in clang++-19 clang++-18 clang++-17 clang++-16 clang++; do
+  for candidate in clang++-19 clang++-18 clang++-17 clang++-16 clang++-15 clang++-14 clang++; do
     if command -v "$candidate" >/dev/null; then cxx=$candidate; break; fi
   done
 fi

@@ -1,8 +1,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "TableTargets.h"
 #include "Entry.h"
+#include "TableTargets.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -48,8 +48,7 @@ void forward(const Net& net, const std::int8_t* x, Forward& f)
 
 }  // namespace
 
-Net::Net(int hiddenUnits)
-    : hidden(hiddenUnits), p(static_cast<std::size_t>((InputCount + 2) * hiddenUnits + 1), 0.0f)
+Net::Net(int hiddenUnits) : hidden(hiddenUnits), p(static_cast<std::size_t>((InputCount + 2) * hiddenUnits + 1), 0.0f)
 {
 }
 

@@ -17,7 +17,7 @@ constexpr float InputScale = 6.0f;
 struct Situation {
   std::array<std::int8_t, InputCount> inputs;  // Neuron(1..95) x InputScale
   std::uint8_t round;
-  bool bidding;        // a limit for a lot on offer, not the card evaluator's estimate
+  bool bidding;           // a limit for a lot on offer, not the card evaluator's estimate
   std::int16_t topValue;  // 30 + what the artist earned in earlier rounds
   std::int16_t payout;    // per painting: the artist's running total if valued this round, else 0
 };

@@ -122,8 +122,8 @@ void trainRound(int round, const std::vector<Situation>& data, RoundModels& mode
   }
   fo.seed = seed + 2;
   const double gameLoss = fit(models.game, wanted, &bounds, fo);
-  std::cerr << "  round " << round << ": " << mine.size() << " situations, value loss " << valueLoss
-            << ", output loss " << gameLoss << '\n';
+  std::cerr << "  round " << round << ": " << mine.size() << " situations, value loss " << valueLoss << ", output loss "
+            << gameLoss << '\n';
 }
 
 int usage()
@@ -140,15 +140,24 @@ bool parse(int argc, char** argv, Options& o)
       const std::string_view flag = argv[a];
       if (a + 1 >= argc) return false;
       const std::string value = argv[a + 1];
-      if (flag == "--seed") o.seed = std::stoull(value);
-      else if (flag == "--out") o.out = value;
-      else if (flag == "--baseline") o.baseline = value;
-      else if (flag == "--games") o.games = std::stol(value);
-      else if (flag == "--iterations") o.iterations = std::stoi(value);
-      else if (flag == "--epochs") o.epochs = std::stoi(value);
-      else if (flag == "--margin") o.margin = std::stod(value);
-      else if (flag == "--threads") o.threads = std::stoi(value);
-      else return false;
+      if (flag == "--seed")
+        o.seed = std::stoull(value);
+      else if (flag == "--out")
+        o.out = value;
+      else if (flag == "--baseline")
+        o.baseline = value;
+      else if (flag == "--games")
+        o.games = std::stol(value);
+      else if (flag == "--iterations")
+        o.iterations = std::stoi(value);
+      else if (flag == "--epochs")
+        o.epochs = std::stoi(value);
+      else if (flag == "--margin")
+        o.margin = std::stod(value);
+      else if (flag == "--threads")
+        o.threads = std::stoi(value);
+      else
+        return false;
     }
   } catch (const std::exception&) {
     return false;
