@@ -7,18 +7,12 @@ using namespace canvora;
 
 namespace {
 
-struct Column {
-  int card;
-  float score;
-};
+using Column = fixture::HandColumn;
 
 GameRecord handLaidOut(const std::vector<Column>& columns)
 {
   GameRecord r;
-  for (std::size_t k = 0; k < columns.size(); ++k) {
-    r.HandEval[1][k + 1] = static_cast<float>(columns[k].card);
-    r.HandEval[7][k + 1] = columns[k].score;
-  }
+  fixture::layOutHand(r, columns);
   return r;
 }
 

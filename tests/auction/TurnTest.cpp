@@ -10,19 +10,13 @@ using namespace canvora;
 
 namespace {
 
-struct Column {
-  int card;
-  float score;
-};
+using Column = fixture::HandColumn;
 
 std::unique_ptr<Game> laidOut(const std::vector<Column>& columns, std::vector<double> draws)
 {
   auto g = fixture::loadedGame();
   g->random = std::make_unique<fixture::ScriptedRandom>(std::move(draws));
-  for (std::size_t k = 0; k < columns.size(); ++k) {
-    g->HandEval[1][k + 1] = static_cast<float>(columns[k].card);
-    g->HandEval[7][k + 1] = columns[k].score;
-  }
+  fixture::layOutHand(*g, columns);
   return g;
 }
 

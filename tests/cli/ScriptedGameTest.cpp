@@ -119,6 +119,16 @@ private:
     ++coverage.fixedPrices;
   }
 
+  // Presses Bid; when the amount is refused, passes instead.
+  void bidElsePass()
+  {
+    command("click BidButton");
+    if (game().board.BidButton.caption != "Cancel")
+      command("click AW_pass");
+    else
+      ++coverage.bids;
+  }
+
   void answerAuction()
   {
     Game& g = game();
@@ -143,11 +153,7 @@ private:
         command("type " + std::to_string(g.MinBid));
         command("click bidUP");
         command("click bidDOWN");
-        command("click BidButton");
-        if (g.board.BidButton.caption != "Cancel")
-          command("click AW_pass");
-        else
-          ++coverage.bids;
+        bidElsePass();
         break;
       case 2:  // too much, refused and set to the bound, then bid at the bound
         if (g.board.BidBox.enabled) {
@@ -155,11 +161,7 @@ private:
           command("click BidButton");
           coverage.boxRefusals += g.board.BidButton.caption == "Bid";
         }
-        command("click BidButton");
-        if (g.board.BidButton.caption != "Cancel")
-          command("click AW_pass");
-        else
-          ++coverage.bids;
+        bidElsePass();
         break;
       default:
         command("click AW_pass");
