@@ -8,6 +8,7 @@
 #include "ai/HandEvaluator.h"
 #include "ai/Network.h"
 #include "auction/Bidding.h"
+#include "auction/DoubleAuction.h"
 #include "auction/Limits.h"
 #include "auction/LotText.h"
 #include "game/Catalogue.h"
@@ -55,8 +56,6 @@ private:
   ScriptedDialogs* scripted_;
 };
 
-bool isDoubleCard(int card) { return typeofauction(card) == Kind::Double; }
-
 // Hand image k shows the k-th card of Doris's hand in ascending card number.
 int slotOf(const GameRecord& r, int card)
 {
@@ -96,11 +95,7 @@ Offer chooseOffer(Game& g)
 int chooseCompletion(Game& g)
 {
   const Scratch scratch(g);
-  const int m = SetUpHand(g, HumanSeat, g.AucCard);
-  int best = 0;
-  for (int k = 1; k <= m; ++k)
-    if (!isDoubleCard(static_cast<int>(g.HandEval[1][k])) && g.HandEval[7][k] > g.HandEval[7][best]) best = k;
-  const int card = best ? static_cast<int>(g.HandEval[1][best]) : 0;
+  const int card = bestCompletion(g, SetUpHand(g, HumanSeat, g.AucCard));
   scratch.restore(g);
   return card;
 }

@@ -22,7 +22,6 @@ constexpr std::array<std::string_view, 5> KeepsText = {
     "Clemens has recieved his lone dual for free.  Press confirm to continue.",
     "You recieve your lone dual for free.  Press confirm to continue."};
 
-bool isDoubleCard(int card) { return typeofauction(card) == Kind::Double; }
 int doubleArtist(const GameRecord& r) { return artist(static_cast<int>(r.AucCard)); }
 
 // The single a computer seat would add to the double, 0 when it declines.
@@ -33,11 +32,7 @@ int completionCard(Game& g, int seat)
   for (int n = 1; n <= CardCount; ++n)
     if (g.CardLoc[n] == seat && artist(n) == a && !isDoubleCard(n)) holdsSingle = true;
   if (!holdsSingle) return 0;
-  const int m = SetUpHand(g, seat, g.AucCard);
-  int best = 0;  // column 0 reads 0: only a positive score completes
-  for (int k = 1; k <= m; ++k)
-    if (!isDoubleCard(static_cast<int>(g.HandEval[1][k])) && g.HandEval[7][k] > g.HandEval[7][best]) best = k;
-  return best == 0 ? 0 : static_cast<int>(g.HandEval[1][best]);
+  return bestCompletion(g, SetUpHand(g, seat, g.AucCard));
 }
 
 void completeByComputer(Game& g, int seat, int card)
@@ -108,6 +103,14 @@ void keepForFree(Game& g)
 void hideDoubleButtons(Board& b) { b.NoSecondCard.visible = b.CanSecond.visible = false; }
 
 }  // namespace
+
+int bestCompletion(const GameRecord& r, int m)
+{
+  int best = 0;  // column 0 reads 0: only a positive score completes
+  for (int k = 1; k <= m; ++k)
+    if (!isDoubleCard(static_cast<int>(r.HandEval[1][k])) && r.HandEval[7][k] > r.HandEval[7][best]) best = k;
+  return best == 0 ? 0 : static_cast<int>(r.HandEval[1][best]);
+}
 
 void NeedASecondCard(Game& g)
 {

@@ -14,8 +14,6 @@
 namespace canvora {
 namespace {
 
-bool isDoubleCard(int card) { return typeofauction(card) == Kind::Double; }
-
 }  // namespace
 
 void chooseComputerLot(Game& g, int n)

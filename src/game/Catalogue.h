@@ -19,6 +19,8 @@ int artist(int cardnum);
 int artist(double cardnum);  // a HandEval cell holding a whole number
 int typeofauction(int cardnum);
 int typeofauction(double cardnum);
+// A double is sold only together with a second painting of its artist.
+inline bool isDoubleCard(int cardnum) { return typeofauction(cardnum) == Kind::Double; }
 
 // Number of the card-face picture 1..30 for a card; the artist's blank tile is kind 0.
 constexpr int cardFacePicture(int artistNumber, int kind) { return (artistNumber - 1) * 6 + 1 + kind; }
