@@ -90,7 +90,7 @@ void BidButton_Click(Game& g)
   } else {
     b.BidButton.caption = "Cancel";
     b.BW_confirm.enabled = true;
-    b.focus = "BW_confirm";
+    moveFocus(b, "BW_confirm");
     b.BidBox.enabled = false;
     setStepButtons(b, false);
     b.AW_pass.enabled = false;
@@ -113,7 +113,7 @@ void AW_pass_Click(Game& g)
   }
   b.AW_pass.caption = "Cancel";
   b.BW_confirm.enabled = true;
-  b.focus = "BW_confirm";
+  moveFocus(b, "BW_confirm");
   setStepButtons(b, false);
   const int v = bidBoxAmount(g);
   // The box may hold more than a 16-bit amount; wrapped, Cancel would give back a

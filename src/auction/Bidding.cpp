@@ -75,7 +75,7 @@ void setStepButtons(Board& b, bool enabled)
 // The hidden auction and the once-around auction with the human bidding early end here.
 void endWithBidBoxFocus(Game& g)
 {
-  g.board.focus = "BidBox";
+  moveFocus(g.board, "BidBox");
   setupboard(g);
 }
 
@@ -89,7 +89,7 @@ void openHidden(Game& g, const Lot& lot)
   g.GameState = State::AwaitingBid;
   setBidBox(g, plainDigits(lot.openingAmount()));
   if (g.CurSeller == HumanSeat) {
-    b.focus = "AW_pass";
+    moveFocus(b, "AW_pass");
     setupboard(g);
   } else {
     endWithBidBoxFocus(g);
@@ -103,7 +103,7 @@ void openFixedPriceForHumanSeller(Game& g, const Lot& lot)
   b.status.caption = "Enter Price";
   b.BidBox.enabled = true;
   setStepButtons(b, true);
-  b.focus = "BidBox";
+  moveFocus(b, "BidBox");
   b.BW_confirm.caption = "Confirm Price";
   b.BW_confirm.enabled = true;
   g.GameState = State::HumanSetsPrice;
@@ -130,7 +130,7 @@ void sellAtFixedPriceBeforeHuman(Game& g, int buyer, int price)
   setupboard(g);
   b.BW_confirm.caption = "OK";
   b.BW_confirm.enabled = true;
-  b.focus = "BW_confirm";
+  moveFocus(b, "BW_confirm");
 }
 
 void openFixedPriceForComputerSeller(Game& g, const Lot& lot)
@@ -149,7 +149,7 @@ void openFixedPriceForComputerSeller(Game& g, const Lot& lot)
   b.AW_pass.enabled = true;
   const bool canAfford = g.Money[HumanSeat] >= price;
   b.BidButton.enabled = canAfford;
-  b.focus = canAfford ? "BidButton" : "AW_pass";
+  moveFocus(b, canAfford ? "BidButton" : "AW_pass");
   g.GameState = State::AwaitingBid;
   b.AW_High.caption = "High: ?";
   b.status.caption += "Purchase?";
@@ -196,7 +196,7 @@ void openOnceAround(Game& g, const Lot& lot)
   b.status.caption += "Enter Bid";
   setBidBox(g, plainDigits(g.MinBid));
   if (firstBidder == 2 || humanSells) {
-    b.focus = humanSells ? "AW_pass" : "BidButton";
+    moveFocus(b, humanSells ? "AW_pass" : "BidButton");
     setupboard(g);
   } else {
     endWithBidBoxFocus(g);
@@ -232,7 +232,7 @@ void openOpen(Game& g)
   if (leader != HumanSeat) b.AW_High.caption = highLine(leader, high);
   setBidBox(g, plainDigits(g.MinBid));
   g.GameState = State::AwaitingBid;
-  b.focus = g.CurSeller == HumanSeat ? "AW_pass" : "BidButton";
+  moveFocus(b, g.CurSeller == HumanSeat ? "AW_pass" : "BidButton");
   setupboard(g);
 }
 

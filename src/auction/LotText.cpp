@@ -21,7 +21,7 @@ void setLotCode(GameRecord& r, Int code)
 
 std::string highLine(int seat, int amount)
 {
-  return "High: " + std::string(SeatName[seat]) + " (" + lastChars(amount, 3) + ")";
+  return "High: " + std::string(SeatName[seat]) + " (" + moneyForm(amount) + ")";
 }
 
 bool statusEndsWithCompletion(const Board& b) { return b.status.caption.ends_with("completes it.  "); }

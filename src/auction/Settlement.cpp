@@ -94,7 +94,7 @@ bool leaderOutbidsHuman(Game& g, int X)
   b.BidBox.enabled = b.bidUP.enabled = b.bidDOWN.enabled = b.BidUPUP.enabled = b.BidDOWNDOWN.enabled = true;
   b.BW_confirm.enabled = false;
   b.BidButton.caption = "Bid";
-  b.focus = "BidButton";
+  moveFocus(b, "BidButton");
   b.AW_pass.enabled = true;
   return true;
 }

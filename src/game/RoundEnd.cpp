@@ -112,16 +112,16 @@ void EndOfRound(Game& g)
   }
   showRanking(g, places);
   g.board.BW_confirm.caption = "Round" + displayForm(g.Round);
-  g.board.focus = "BW_confirm";
+  moveFocus(g.board, "BW_confirm");
 }
 
 void EndOfGame(Game& g)
 {
   Board& b = g.board;
-  b.nameLbl[1].caption = "Axel (" + lastChars(g.Money[1], 3) + ")";
-  b.nameLbl[2].caption = "Beatrix (" + lastChars(g.Money[2], 3) + ")";
-  b.nameLbl[3].caption = "(" + lastChars(g.Money[3], 3) + ") Clemens";
-  b.nameLbl[4].caption = "Doris (" + lastChars(g.Money[4], 3) + ")";
+  b.nameLbl[1].caption = "Axel (" + moneyForm(g.Money[1]) + ")";
+  b.nameLbl[2].caption = "Beatrix (" + moneyForm(g.Money[2]) + ")";
+  b.nameLbl[3].caption = "(" + moneyForm(g.Money[3]) + ") Clemens";
+  b.nameLbl[4].caption = "Doris (" + moneyForm(g.Money[4]) + ")";
 
   // Seat 1 leads until a seat has more, so ties go to the lower seat number.
   int winner = 1;
@@ -135,7 +135,7 @@ void EndOfGame(Game& g)
 
   b.BW_confirm.caption = "Show History";
   b.BW_confirm.enabled = true;
-  b.focus = "BW_confirm";
+  moveFocus(b, "BW_confirm");
   g.GameState = State::GameOver;
 }
 

@@ -56,6 +56,20 @@ QLabel* makeBoxedLabel(QWidget* parent, const QFont& font)
   return label;
 }
 
+// Where the cursor belongs once the game rewrites the box. Where it only dropped characters
+// (a letter filtered out), the cursor keeps its place among the characters that stay.
+int cursorAfterRewrite(const QString& before, const QString& after, int cursor)
+{
+  int kept = 0, keptBeforeCursor = 0;
+  for (int i = 0; i < before.size() && kept < after.size(); ++i) {
+    if (before[i] != after[kept]) continue;
+    ++kept;
+    if (i < cursor) ++keptBeforeCursor;
+  }
+  if (kept == after.size()) return keptBeforeCursor;
+  return std::min<int>(cursor, static_cast<int>(after.size()));
+}
+
 void setTextColour(QWidget* widget, QPalette::ColorRole role, const std::string& colour)
 {
   const QColor wanted(text(colour));
@@ -306,9 +320,9 @@ void MainWindow::apply(const Binding& binding, const Control& c)
       const int limit = std::max<int>(3, static_cast<int>(wanted.size()));
       if (box->maxLength() != limit) box->setMaxLength(limit);
       if (box->text() != wanted) {
-        const int cursor = box->cursorPosition();
+        const int cursor = cursorAfterRewrite(box->text(), wanted, box->cursorPosition());
         box->setText(wanted);
-        box->setCursorPosition(std::min<int>(cursor, static_cast<int>(wanted.size())));
+        box->setCursorPosition(cursor);
       }
       setTextColour(box, QPalette::Text, c.color);
       break;
@@ -383,10 +397,17 @@ void MainWindow::syncAboutBox()
 
 void MainWindow::syncFocus()
 {
-  QWidget* wanted = widgetFor(game_->board.focus);
-  if (!wanted || wanted == this || !wanted->isEnabled() || wanted->isHidden()) return;
-  // Only a move of the focus selects the bid box's text; typing into it must not.
-  if (wanted->window()->focusWidget() == wanted) return;
+  // Play moves the focus only in a handler that gives a control the focus; between two such
+  // moves the player's own focus, cursor and selection stay where the player put them.
+  const Board& board = game_->board;
+  playMovedFocus_ = board.focusMoves != focusMovesApplied_;
+  if (!playMovedFocus_) return;
+  focusMovesApplied_ = board.focusMoves;
+  QWidget* wanted = widgetFor(board.focus);
+  if (!wanted || wanted == this || !wanted->isEnabled() || wanted->isHidden()) {
+    playMovedFocus_ = false;
+    return;
+  }
   wanted->setFocus(Qt::OtherFocusReason);
   if (auto* box = qobject_cast<QLineEdit*>(wanted)) box->selectAll();
 }

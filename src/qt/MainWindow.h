@@ -35,8 +35,11 @@ public:
   QAction* actionFor(const std::string& controlName) const;
   AboutDialog* aboutBox() const;
 
-  // Makes every widget, menu item and the About box match the board model.
+  // Makes every widget, menu item and the About box match the board model; the focus
+  // only when play has moved it since the last time.
   void syncFromModel();
+  // Whether the last sync gave the focus to the control the board names.
+  bool playMovedFocus() const { return playMovedFocus_; }
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -83,6 +86,8 @@ private:
   std::map<std::string, Binding> bindings_;
   std::map<std::string, QAction*> actions_;
   QPointer<AboutDialog> about_;
+  unsigned focusMovesApplied_ = 0;
+  bool playMovedFocus_ = false;
 };
 
 }  // namespace canvora::gui

@@ -39,8 +39,17 @@ struct Board {
   Control status, History;
   Control mnuGame, menuStartNewGame, sepbar2, leave, mnuHelp, mnuRunReadme, sepbar1, mnuAbout;
   AboutBox about;
+  // The control play last gave the focus. The window moves its focus only when play moves
+  // it, so it counts the moves: between two of them the focus stays where the player put it.
   std::string focus;
+  unsigned focusMoves = 0;
 };
+
+inline void moveFocus(Board& b, std::string control)
+{
+  b.focus = std::move(control);
+  ++b.focusMoves;
+}
 
 // The board as the window shows it before any game: every control at its place.
 Board initialBoard();

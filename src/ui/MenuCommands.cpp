@@ -22,7 +22,7 @@ void mnuAbout_Click(Game& g)
   box.frmAbout.left = main.left + static_cast<int>(bankersRound((main.width - box.frmAbout.width) / 2.0));
   box.frmAbout.top = main.top + static_cast<int>(bankersRound((main.height - box.frmAbout.height) / 3.0));
   box.frmAbout.visible = true;
-  g.board.focus = "frmAbout.cmdOK";
+  moveFocus(g.board, "frmAbout.cmdOK");
 }
 
 void cmdOK_Click(Game& g)

@@ -120,7 +120,7 @@ void setupboard(Game& g)
   show(b.CardsInHandLbl[2], true);
   packRow(b.d, b, 15, nullptr, nullptr);
 
-  b.nameLbl[4].caption = "Doris (" + lastChars(g.Money[HumanSeat], 3) + ")";
+  b.nameLbl[4].caption = "Doris (" + moneyForm(g.Money[HumanSeat]) + ")";
 }
 
 }  // namespace canvora

@@ -145,13 +145,13 @@ TEST(EndOfGame, NamesTheWinnerAndEveryTie)
   }
 }
 
-TEST(EndOfGame, NameLabelsShowTheLastThreeCharacters)
+TEST(EndOfGame, NameLabelsShowTheWholeAmount)
 {
   auto g = roundInProgress(4);
   g->Money = {0, 95, 1045, 7, 100};
   EndOfGame(*g);
   EXPECT_EQ(g->board.nameLbl[1].caption, "Axel ( 95)");
-  EXPECT_EQ(g->board.nameLbl[2].caption, "Beatrix (045)");
+  EXPECT_EQ(g->board.nameLbl[2].caption, "Beatrix (1045)");
   EXPECT_EQ(g->board.nameLbl[3].caption, "( 7) Clemens");
   EXPECT_EQ(g->board.nameLbl[4].caption, "Doris (100)");
 }

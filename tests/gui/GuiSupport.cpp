@@ -165,8 +165,10 @@ QStringList mismatches(gui::MainWindow& window)
     }
     compare(out, name, w, c);
   });
+  // The focus follows the board only where play has just moved it; otherwise it stays
+  // wherever the player put it.
   const QWidget* focus = board.focus.empty() ? nullptr : window.widgetFor(board.focus);
-  if (focus && focus->isEnabled() && !focus->isHidden() && focus->window()->focusWidget() != focus)
+  if (window.playMovedFocus() && focus->window()->focusWidget() != focus)
     out << QStringLiteral("focus is not on ") + text(board.focus);
   return out;
 }
@@ -195,7 +197,7 @@ void openHiddenAuctionByAxel(gui::MainWindow& window, std::array<Int, 4> compute
   b.BidBox.caption = "0";
   for (Control* c : {&b.BidBox, &b.bidUP, &b.bidDOWN, &b.BidUPUP, &b.BidDOWNDOWN, &b.BidButton, &b.AW_pass})
     c->enabled = true;
-  b.focus = "BidBox";
+  moveFocus(b, "BidBox");
   setupboard(g);
   window.syncFromModel();
 }

@@ -159,3 +159,21 @@ TEST(WindowModel, WholeGamesPlayedThroughTheWidgetsKeepThemMatched)
     EXPECT_EQ(g.GameState, State::GameOver) << "seed " << seed;
   }
 }
+
+TEST(WindowModel, MoneyOfFourDigitsFitsTheNameLabels)
+{
+  auto window = openWindow();
+  Game& g = window->game();
+  // 16-bit money reaches five digits; play never gets there, but the labels must not cut it.
+  for (const int money : {1234, 9999, 32767}) {
+    for (int s = 1; s <= SeatCount; ++s) g.Money[s] = static_cast<Int>(money);
+    EndOfGame(g);
+    window->syncFromModel();
+    for (int s = 1; s <= SeatCount; ++s) {
+      const std::string name = "nameLbl(" + std::to_string(s) + ")";
+      auto* label = qobject_cast<QLabel*>(widget(*window, name));
+      EXPECT_TRUE(label->text().contains(QString::number(money))) << name;
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << name << " " << money;
+    }
+  }
+}

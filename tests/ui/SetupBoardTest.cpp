@@ -91,7 +91,7 @@ TEST(SetupBoard, HandSizesAndTheHumansHand)
     EXPECT_EQ(b.myHand[slot].tooltip, tooltip) << slot;
   }
   for (int j = 4; j <= 17; ++j) EXPECT_FALSE(b.myHand[j].visible) << j;
-  EXPECT_EQ(b.nameLbl[4].caption, "Doris (234)");
+  EXPECT_EQ(b.nameLbl[4].caption, "Doris (1234)");
 }
 
 TEST(SetupBoard, FullAndEmptyHandsAndSmallMoney)
