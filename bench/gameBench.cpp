@@ -10,10 +10,10 @@
 #include <memory>
 #include <vector>
 
-#include "ai/Autopilot.h"
 #include "ai/Network.h"
-#include "game/Lifecycle.h"
-#include "ui/Startup.h"
+#include "players/Autopilot.h"
+#include "rules/Lifecycle.h"
+#include "rules/Startup.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "ai/HandEvaluator.h"
-#include "game/Catalogue.h"
-#include "ui/Startup.h"
+#include "model/Catalogue.h"
+#include "rules/Startup.h"
 
 namespace {
 

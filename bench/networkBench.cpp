@@ -8,9 +8,9 @@
 #include "ai/InputEncoding.h"
 #include "ai/Network.h"
 #include "ai/NetworkReference.h"
-#include "game/Catalogue.h"
-#include "game/Lifecycle.h"
-#include "ui/Startup.h"
+#include "model/Catalogue.h"
+#include "rules/Lifecycle.h"
+#include "rules/Startup.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "ai/EmbeddedTables.h"
+#include "ai/NetworkLayout.h"
+#include "ai/TableLoaders.h"
 
 namespace canvora {
 namespace {
@@ -19,5 +21,23 @@ std::string_view DataBundle::table(std::string_view name) const
 }
 
 DataBundle openDataBundle(int number) { return DataBundle{number}; }
+
+void loadShippedTables(GameRecord& r, NetworkWeights& network)
+{
+  {
+    const DataBundle first = openDataBundle(1);
+    for (int s = 1; s <= SeatCount; ++s) r.ParamSet[s] = r.ParamRow[s] = 1;
+    loadWeightTable(r, 1, first.table("Text1"));
+    loadWeightTable(r, 2, first.table("Text2"));
+    loadPlayParamA(r, first.table("Text5"));
+    loadPlayParamB(r, first.table("Text6"));
+  }
+  {
+    const DataBundle second = openDataBundle(2);
+    loadWeightTable(r, 3, second.table("Text3"));
+    loadWeightTable(r, 4, second.table("Text4"));
+  }
+  layOutNetwork(network, r);
+}
 
 }  // namespace canvora

@@ -4,6 +4,9 @@
 
 #include <string_view>
 
+#include "model/GameRecord.h"
+#include "model/NetworkWeights.h"
+
 namespace canvora {
 
 struct DataBundle {
@@ -13,5 +16,9 @@ struct DataBundle {
 };
 
 DataBundle openDataBundle(int number);
+
+// Reads the weight and play-parameter tables from the bundles, in the bundles' order (every
+// seat starting on parameter set and row 1), and lays the weights out for the forward pass.
+void loadShippedTables(GameRecord& r, NetworkWeights& network);
 
 }  // namespace canvora

@@ -6,7 +6,7 @@
 #include "ai/Network.h"
 #include "ai/PlayParams.h"
 #include "ai/Standing.h"
-#include "game/Catalogue.h"
+#include "model/Catalogue.h"
 
 namespace canvora {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Lays out a seat's hand in HandEval and scores every card.
 
-#include "game/Game.h"
+#include "model/Game.h"
 
 namespace canvora {
 

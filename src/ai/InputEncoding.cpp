@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "game/Catalogue.h"
+#include "model/Catalogue.h"
 
 namespace canvora {
 namespace {

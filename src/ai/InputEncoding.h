@@ -1,7 +1,7 @@
 #pragma once
 // The 95 network inputs that describe the game from one seat's view.
 
-#include "game/GameRecord.h"
+#include "model/GameRecord.h"
 
 namespace canvora {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The bidding network: 95 inputs, 40 hidden units, one output between 0 and 1.
 
-#include "game/Game.h"
+#include "model/Game.h"
 
 namespace canvora {
 

@@ -1,31 +1,11 @@
 #pragma once
-// The weight sets rearranged for the forward pass: for every input, the weights into the
-// 40 hidden units lie next to each other, so the units are summed side by side.
+// Laying the weight tables out for the forward pass, and the activation's saturation bounds.
 
 #include <array>
 
-#include "game/GameRecord.h"
+#include "model/NetworkWeights.h"
 
 namespace canvora {
-
-constexpr int InputCount = 95;
-constexpr int HiddenCount = 40;
-constexpr int FirstHidden = InputCount + 1;  // Neuron cell of hidden unit 1
-constexpr int OutputCell = NeuronCount;
-static_assert(InputCount + HiddenCount + 1 == NeuronCount);
-static_assert(HiddenCount * InputCount + 2 * HiddenCount + 1 == WeightCount);
-
-struct LaidOutWeights {
-  alignas(32) std::array<std::array<float, HiddenCount>, InputCount> input{};  // [input j - 1][unit h - 1]
-  alignas(32) std::array<float, HiddenCount> bias{};
-  std::array<float, HiddenCount> output{};
-  float outputBias = 0;
-};
-
-struct NetworkWeights {
-  // By round; round 0 stays all zero, as Weights(i, 0) does.
-  std::array<LaidOutWeights, RoundCount + 1> byRound{};
-};
 
 // Rebuilds every round from r.Weights; needed again whenever Weights is written.
 void layOutNetwork(NetworkWeights& out, const GameRecord& r);

@@ -3,7 +3,7 @@
 // from the weight table. The laid-out pass of calcneurons must agree with it bit for bit;
 // tests and benchmarks compare the two.
 
-#include "game/GameRecord.h"
+#include "model/GameRecord.h"
 
 namespace canvora {
 

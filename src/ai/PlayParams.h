@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "game/GameRecord.h"
+#include "model/GameRecord.h"
 
 namespace canvora {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/Catalogue.h"
+#include "model/Catalogue.h"
 
 namespace canvora {
 namespace {

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "game/NumberForms.h"
+#include "model/NumberForms.h"
 
 namespace canvora {
 namespace {

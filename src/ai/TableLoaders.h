@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "game/GameRecord.h"
+#include "model/GameRecord.h"
 
 namespace canvora {
 

@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "model/Board.h"
 #include "qt/Fonts.h"
 #include "qt/Pictures.h"
 #include "qt/TableWidgets.h"
-#include "ui/Board.h"
 
 namespace canvora::gui {
 namespace {

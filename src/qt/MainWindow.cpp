@@ -17,8 +17,8 @@
 #include "qt/Pictures.h"
 #include "qt/RulesText.h"
 #include "qt/TableWidgets.h"
-#include "ui/Events.h"
-#include "ui/Startup.h"
+#include "rules/Events.h"
+#include "rules/Startup.h"
 
 namespace canvora::gui {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/Game.h"
+#include "model/Game.h"
 
 class QAction;
 

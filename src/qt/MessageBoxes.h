@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "ui/Dialogs.h"
+#include "model/Dialogs.h"
 
 namespace canvora::gui {
 

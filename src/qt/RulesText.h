@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "ui/Shell.h"
+#include "model/Shell.h"
 
 namespace canvora::gui {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/Catalogue.h"
+#include "model/Catalogue.h"
 #include "support/GameFixture.h"
 
 namespace canvora::fixture {

@@ -7,6 +7,7 @@
 
 #include "AiFixture.h"
 #include "ai/Network.h"
+#include "ai/NetworkLayout.h"
 #include "ai/PlayParams.h"
 #include "ai/Standing.h"
 

@@ -12,8 +12,7 @@
 #include "ai/InputEncoding.h"
 #include "ai/NetworkLayout.h"
 #include "ai/NetworkReference.h"
-#include "game/Catalogue.h"
-#include "game/Lifecycle.h"
+#include "model/Catalogue.h"
 #include "support/GameFixture.h"
 
 using namespace canvora;
@@ -149,7 +148,7 @@ TEST(Network, SumsBeyondTheClampSaturate)
 TEST(Network, CalcGroundZeroReevaluatesTheSameInputs)
 {
   auto g = fixture::loadedGame();
-  NewGame(*g);
+  fixture::dealNineEach(*g);
   const float first = calcneurons(*g, 2, Kind::Open, 3, 0, 1, -1);
   const auto inputs = g->Neuron;
   for (int n = 1; n <= CardCount; ++n)
@@ -164,7 +163,7 @@ TEST(Network, CalcGroundZeroReevaluatesTheSameInputs)
 TEST(Network, EachRoundUsesItsOwnWeightSet)
 {
   auto g = fixture::loadedGame();
-  NewGame(*g);
+  fixture::dealNineEach(*g);
   std::set<std::uint32_t> outputs;
   for (int round = 1; round <= RoundCount; ++round) {
     g->Round = static_cast<Int>(round);

@@ -5,8 +5,7 @@
 
 #include "ai/Network.h"
 #include "ai/NetworkLayout.h"
-#include "game/Catalogue.h"
-#include "game/Lifecycle.h"
+#include "model/Catalogue.h"
 #include "support/GameFixture.h"
 
 using namespace canvora;
@@ -33,7 +32,7 @@ struct Recorder final : NetworkObserver {
 TEST(SeatNetwork, OnlyTheSeatGivenASetUsesIt)
 {
   auto g = fixture::loadedGame();
-  NewGame(*g);
+  fixture::dealNineEach(*g);
   std::vector<float> own;
   for (int seat = 1; seat <= SeatCount; ++seat) own.push_back(calcneurons(*g, seat, Kind::Open, 2, 0, 1, -1));
   ASSERT_NE(own[1], 0.5f);
@@ -47,7 +46,7 @@ TEST(SeatNetwork, OnlyTheSeatGivenASetUsesIt)
 TEST(SeatNetwork, TheListenerHearsEveryEvaluationWithItsOutput)
 {
   auto g = fixture::loadedGame();
-  NewGame(*g);
+  fixture::dealNineEach(*g);
   Recorder recorder;
   g->networkObserver = &recorder;
   const float first = calcneurons(*g, 3, Kind::Hidden, 4, -1, 2, -1);

@@ -10,7 +10,7 @@
 
 #include "ai/EmbeddedTables.h"
 #include "ai/TableLoaders.h"
-#include "game/GameRecord.h"
+#include "model/GameRecord.h"
 
 namespace canvora {
 namespace {

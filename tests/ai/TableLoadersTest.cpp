@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/GameRecord.h"
+#include "model/GameRecord.h"
 
 namespace canvora {
 namespace {

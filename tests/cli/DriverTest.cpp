@@ -8,7 +8,7 @@
 
 #include "Driver.h"
 #include "Dump.h"
-#include "game/Catalogue.h"
+#include "model/Catalogue.h"
 
 namespace canvora::cli {
 namespace {

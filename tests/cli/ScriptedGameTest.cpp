@@ -7,8 +7,8 @@
 
 #include "Driver.h"
 #include "cli/CliProcess.h"
-#include "game/Catalogue.h"
-#include "game/Counts.h"
+#include "model/Catalogue.h"
+#include "model/Counts.h"
 
 namespace canvora::cli {
 namespace {

@@ -10,10 +10,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "game/Catalogue.h"
+#include "model/Catalogue.h"
 #include "qt/AboutDialog.h"
 #include "qt/TableWidgets.h"
-#include "ui/SetupBoard.h"
+#include "rules/SetupBoard.h"
 
 namespace canvora::guitest {
 

@@ -7,11 +7,11 @@
 #include <QTest>
 
 #include "GuiSupport.h"
-#include "game/Catalogue.h"
-#include "game/Counts.h"
+#include "model/Catalogue.h"
+#include "model/Counts.h"
 #include "qt/MessageBoxes.h"
 #include "qt/TableWidgets.h"
-#include "ui/SetupBoard.h"
+#include "rules/SetupBoard.h"
 
 using namespace canvora;
 using namespace canvora::guitest;

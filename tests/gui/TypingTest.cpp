@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "GuiSupport.h"
-#include "auction/Bidding.h"
-#include "game/Catalogue.h"
+#include "model/Catalogue.h"
+#include "rules/Bidding.h"
 
 using namespace canvora;
 using namespace canvora::guitest;

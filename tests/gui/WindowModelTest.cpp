@@ -9,12 +9,12 @@
 #include <set>
 
 #include "GuiSupport.h"
-#include "game/Counts.h"
-#include "game/RoundEnd.h"
+#include "model/Counts.h"
 #include "qt/AboutDialog.h"
 #include "qt/Fonts.h"
 #include "qt/ScreenshotTour.h"
-#include "ui/SetupBoard.h"
+#include "rules/RoundEnd.h"
+#include "rules/SetupBoard.h"
 
 using namespace canvora;
 using namespace canvora::guitest;

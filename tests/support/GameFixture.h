@@ -1,19 +1,38 @@
 #pragma once
 // A game with the shipped tables loaded and a generator seeded 0, as the driver runs it.
+// Built from the model and the computer players' loaders only, so every layer's tests from
+// the computer players up can use it.
 
+#include <algorithm>
 #include <memory>
+#include <numeric>
+#include <random>
 #include <vector>
 
-#include "game/Game.h"
-#include "ui/Startup.h"
+#include "ai/DataBundles.h"
+#include "model/Game.h"
 
 namespace canvora::fixture {
 
 inline std::unique_ptr<Game> loadedGame()
 {
   auto g = std::make_unique<Game>();
-  startup(*g, false);
+  loadShippedTables(*g, g->network);
   return g;
+}
+
+// Round 1 with nine cards in every hand, 100 for every seat and the rest of the deck
+// undealt: a position like a new game's, shuffled by a fixed seed without the rules.
+inline void dealNineEach(Game& g, unsigned seed = 1)
+{
+  std::array<int, CardCount> cards;
+  std::iota(cards.begin(), cards.end(), 1);
+  std::shuffle(cards.begin(), cards.end(), std::mt19937(seed));
+  g.CardLoc.fill(Loc::Deck);
+  g.CardLoc[0] = 0;
+  for (int k = 0; k < 9 * SeatCount; ++k) g.CardLoc[cards[k]] = static_cast<Int>(k / 9 + 1);
+  g.Round = 1;
+  for (int s = 1; s <= SeatCount; ++s) g.Money[s] = 100;
 }
 
 // A loaded game in a given round with every card out of play and 100 for every seat, so

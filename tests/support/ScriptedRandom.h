@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/Random.h"
+#include "model/Random.h"
 
 namespace canvora::fixture {
 

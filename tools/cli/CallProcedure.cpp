@@ -6,14 +6,14 @@
 #include "Reals.h"
 #include "ai/HandEvaluator.h"
 #include "ai/Network.h"
-#include "auction/Bidding.h"
-#include "auction/DoubleAuction.h"
-#include "auction/Turn.h"
-#include "game/Catalogue.h"
-#include "game/History.h"
-#include "game/Lifecycle.h"
-#include "game/RoundEnd.h"
-#include "ui/SetupBoard.h"
+#include "model/Catalogue.h"
+#include "rules/Bidding.h"
+#include "rules/DoubleAuction.h"
+#include "rules/History.h"
+#include "rules/Lifecycle.h"
+#include "rules/RoundEnd.h"
+#include "rules/SetupBoard.h"
+#include "rules/Turn.h"
 
 namespace canvora::cli {
 namespace {

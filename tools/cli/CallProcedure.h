@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "CommandArgs.h"
-#include "game/Game.h"
+#include "model/Game.h"
 
 namespace canvora::cli {
 

@@ -8,9 +8,9 @@
 #include "Dump.h"
 #include "PlayerInput.h"
 #include "SetField.h"
-#include "ai/Autopilot.h"
-#include "ui/MenuCommands.h"
-#include "ui/Startup.h"
+#include "players/Autopilot.h"
+#include "rules/MenuCommands.h"
+#include "rules/Startup.h"
 
 namespace canvora::cli {
 namespace {

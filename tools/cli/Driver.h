@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "game/Game.h"
+#include "model/Game.h"
 
 namespace canvora::cli {
 

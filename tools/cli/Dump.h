@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/Game.h"
+#include "model/Game.h"
 
 namespace canvora::cli {
 

@@ -9,12 +9,12 @@
 #include "CommandArgs.h"
 #include "Flags.h"
 #include "MoneyLedger.h"
-#include "game/Consistency.h"
-#include "game/Game.h"
-#include "game/Random.h"
-#include "ui/Events.h"
-#include "ui/MenuCommands.h"
-#include "ui/Startup.h"
+#include "model/Consistency.h"
+#include "model/Game.h"
+#include "model/Random.h"
+#include "rules/Events.h"
+#include "rules/MenuCommands.h"
+#include "rules/Startup.h"
 
 namespace canvora::cli {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "game/Catalogue.h"
-#include "game/NumberForms.h"
+#include "model/Catalogue.h"
+#include "model/NumberForms.h"
 
 namespace canvora::cli {
 namespace {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "game/GameRecord.h"
+#include "model/GameRecord.h"
 
 namespace canvora::cli {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/Events.h"
+#include "rules/Events.h"
 
 namespace canvora::cli {
 

@@ -3,7 +3,7 @@
 // routing so that the driver and the window deliver exactly the same events.
 
 #include "CommandArgs.h"
-#include "game/Game.h"
+#include "model/Game.h"
 
 namespace canvora::cli {
 

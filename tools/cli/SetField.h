@@ -2,7 +2,7 @@
 // `set FIELD [I [J]] VALUE`: writing one field of the record.
 
 #include "CommandArgs.h"
-#include "game/GameRecord.h"
+#include "model/GameRecord.h"
 
 namespace canvora::cli {
 

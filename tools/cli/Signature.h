@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "game/Game.h"
+#include "model/Game.h"
 
 namespace canvora::cli {
 

@@ -7,10 +7,10 @@
 #include "CommandArgs.h"
 #include "Flags.h"
 #include "Signature.h"
-#include "ai/Autopilot.h"
-#include "game/Catalogue.h"
-#include "game/Lifecycle.h"
-#include "ui/Startup.h"
+#include "model/Catalogue.h"
+#include "players/Autopilot.h"
+#include "rules/Lifecycle.h"
+#include "rules/Startup.h"
 
 namespace canvora::cli {
 namespace {

@@ -8,11 +8,12 @@
 #include <sstream>
 
 #include "CommandArgs.h"
-#include "ai/Autopilot.h"
+#include "ai/NetworkLayout.h"
 #include "ai/TableLoaders.h"
-#include "game/Catalogue.h"
-#include "game/Lifecycle.h"
-#include "ui/Startup.h"
+#include "model/Catalogue.h"
+#include "players/Autopilot.h"
+#include "rules/Lifecycle.h"
+#include "rules/Startup.h"
 
 namespace canvora::cli {
 namespace {

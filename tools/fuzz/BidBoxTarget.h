@@ -13,12 +13,12 @@
 #include <string_view>
 #include <vector>
 
-#include "ai/Autopilot.h"
-#include "auction/LotText.h"
-#include "game/Consistency.h"
-#include "game/Lifecycle.h"
-#include "ui/Events.h"
-#include "ui/Startup.h"
+#include "model/Consistency.h"
+#include "players/Autopilot.h"
+#include "rules/Events.h"
+#include "rules/Lifecycle.h"
+#include "rules/LotText.h"
+#include "rules/Startup.h"
 
 namespace canvora::fuzz {
 

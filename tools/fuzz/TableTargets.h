@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "ai/TableLoaders.h"
-#include "game/GameRecord.h"
+#include "model/GameRecord.h"
 
 namespace canvora::fuzz {
 

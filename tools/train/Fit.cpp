@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/Random.h"
+#include "model/Random.h"
 
 namespace canvora::train {
 namespace {

@@ -4,10 +4,10 @@
 #include <thread>
 #include <unordered_set>
 
-#include "ai/Autopilot.h"
 #include "ai/Network.h"
-#include "game/Lifecycle.h"
-#include "ui/Startup.h"
+#include "players/Autopilot.h"
+#include "rules/Lifecycle.h"
+#include "rules/Startup.h"
 
 namespace canvora::train {
 namespace {

@@ -8,6 +8,7 @@
 
 #include "WeightField.h"
 #include "WeightLimits.h"
+#include "ai/NetworkLayout.h"
 #include "ai/TableLoaders.h"
 
 namespace canvora::train {

@@ -15,8 +15,8 @@
 
 #include "WeightField.h"
 #include "WeightLimits.h"
-#include "game/GameRecord.h"
-#include "game/Random.h"
+#include "model/GameRecord.h"
+#include "model/Random.h"
 
 namespace {
 

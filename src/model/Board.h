@@ -1,0 +1,63 @@
+#pragma once
+// The main window, its menus and the About box as data. Control arrays keep the
+// window's own indices; slot 0 of a 1-based array is unused.
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "model/Control.h"
+
+namespace canvora {
+
+constexpr int MainWindowWidth = 776;
+constexpr int MainWindowHeight = 646;
+constexpr int AboutWidth = 382;
+constexpr int AboutHeight = 206;
+
+struct AboutBox {
+  Control frmAbout;  // the dialog itself: caption, visible, place
+  Control Image1, lblTitle, lblVersion, lblDescription, lblDisclaimer, cmdOK;
+  std::array<Control, 2> Line1;  // 0 the white line, 1 the grey line of the etched separator
+};
+
+struct Board {
+  Control window;  // caption and outer place of the main window
+  std::array<Control, 5> nameLbl;
+  Control Shape4, bShape, Shape3;  // hand markers of seats 1, 2 and 3
+  std::array<Control, 4> CardsInHandLbl;
+  std::array<Control, 6> a, b, c, d;  // bought tiles of seats 1..4, by artist
+  std::array<Control, 21> CardsBoughtLbl;
+  std::array<Control, 18> myHand;
+  Control Line1;
+  Control Label2, Label3, Label4, Label5, Label6;
+  Control Image1, Image2, Image3, Image4, Image5;
+  std::array<Control, 21> ValueLbl;
+  Control Shape1, AW_ArtName, AW_AucType, AW_Seller, AW_High;
+  Control BidUPUP, BidDOWNDOWN, BidBox, bidUP, bidDOWN;
+  Control BidPic, BidPicDub, BidButton, AW_pass, BW_confirm, CanSecond, NoSecondCard;
+  Control status, History;
+  Control mnuGame, menuStartNewGame, sepbar2, leave, mnuHelp, mnuRunReadme, sepbar1, mnuAbout;
+  AboutBox about;
+  // The control play last gave the focus. The window moves its focus only when play moves
+  // it, so it counts the moves: between two of them the focus stays where the player put it.
+  std::string focus;
+  unsigned focusMoves = 0;
+};
+
+inline void moveFocus(Board& b, std::string control)
+{
+  b.focus = std::move(control);
+  ++b.focusMoves;
+}
+
+// The board as the window shows it before any game: every control at its place.
+Board initialBoard();
+
+// Every control with its name as the driver and the Qt layer spell it: "nameLbl(1)",
+// "myHand(17)", "BW_confirm", "frmAbout.cmdOK", in a fixed order.
+void forEachControl(Board& board, const std::function<void(const std::string&, Control&)>& visit);
+void forEachControl(const Board& board, const std::function<void(const std::string&, const Control&)>& visit);
+Control* findControl(Board& board, const std::string& name);
+
+}  // namespace canvora

@@ -1,0 +1,47 @@
+#include "model/Consistency.h"
+
+#include <algorithm>
+
+#include "model/Counts.h"
+
+namespace canvora {
+namespace {
+
+bool usable(const Control& c) { return c.visible && c.enabled; }
+
+bool humanHasAWayOn(const Game& g)
+{
+  const Board& b = g.board;
+  switch (g.GameState) {
+    case State::NoGame: return true;  // only the menu leads on, by design
+    case State::HumanPicks: return std::any_of(b.myHand.begin() + 1, b.myHand.end(), usable);
+    case State::HumanPicksSecond: return usable(b.NoSecondCard) || usable(b.CanSecond);
+    case State::HumanMayComplete: return usable(b.NoSecondCard);
+    case State::AwaitingBid: return usable(b.BidButton) || usable(b.AW_pass) || usable(b.BW_confirm);
+    default: return usable(b.BW_confirm);
+  }
+}
+
+}  // namespace
+
+std::string consistencyFault(const Game& g)
+{
+  for (int n = 1; n <= CardCount; ++n)
+    if (g.CardLoc[n] < Loc::Deck || g.CardLoc[n] > Loc::HumanOnBlock)
+      return "card " + std::to_string(n) + " has location code " + std::to_string(g.CardLoc[n]);
+  for (int s = 1; s <= SeatCount; ++s) {
+    if (cardsInHand(g, s) > HandSlots) return "seat " + std::to_string(s) + " holds more than 17 cards";
+    if (g.Money[s] < 0) return "seat " + std::to_string(s) + " has negative money";
+  }
+  if (std::find(KnownGameStates.begin(), KnownGameStates.end(), g.GameState) == KnownGameStates.end())
+    return "unknown turn state " + std::to_string(g.GameState);
+  if (!humanHasAWayOn(g))
+    return "turn state " + std::to_string(g.GameState) + " offers no control that moves the game on";
+  if (g.GameState == State::GameOver)
+    for (int round = 1; round <= RoundCount; ++round)
+      if (g.board.History.caption.find("Round " + std::to_string(round) + "\r\n") == std::string::npos)
+        return "the history of the finished game lacks round " + std::to_string(round);
+  return {};
+}
+
+}  // namespace canvora

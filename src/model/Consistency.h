@@ -1,0 +1,15 @@
+#pragma once
+// One check of the whole state: every card in one valid place, hands within their slots,
+// money never negative, a known turn state, and a way on for the human in every waiting
+// state. The fuzzer runs it after every event, the autopilot after every step in debug builds.
+
+#include <string>
+
+#include "model/Game.h"
+
+namespace canvora {
+
+// Empty when the state is sound; otherwise the first fault found, in words.
+std::string consistencyFault(const Game& g);
+
+}  // namespace canvora

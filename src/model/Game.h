@@ -1,0 +1,41 @@
+#pragma once
+// The game: the record, the window as data, and the outside world it talks to.
+
+#include <memory>
+
+#include "model/Board.h"
+#include "model/Clock.h"
+#include "model/Dialogs.h"
+#include "model/GameRecord.h"
+#include "model/NetworkWeights.h"
+#include "model/Random.h"
+#include "model/Shell.h"
+
+namespace canvora {
+
+struct NetworkObserver;
+
+// Counts of what happened in play, for the simulator's report; nothing in the game reads them.
+struct PlayTally {
+  long networkEvaluations = 0;
+  std::array<long, 6> auctionsByKind{};  // by the lot's auction kind 2..5
+  long roundsEnded = 0;
+  long roundsEndedEmpty = 0;  // no seat held a card
+};
+
+struct Game : GameRecord {
+  NetworkWeights network;  // Weights laid out for calcneurons; start-up fills it, layOutNetwork redoes it
+  // A seat's own weight set where one is given, for tournaments between weight sets; a seat
+  // without one uses `network`. Not owned.
+  std::array<const NetworkWeights*, SeatCount + 1> seatNetwork{};
+  NetworkObserver* networkObserver = nullptr;  // told of every evaluation; training tools listen here
+  Board board = initialBoard();
+  std::unique_ptr<Random> random = std::make_unique<SeededRandom>(0);
+  std::unique_ptr<Dialogs> dialogs = std::make_unique<ScriptedDialogs>();
+  std::unique_ptr<Shell> shell = std::make_unique<RecordingShell>();
+  std::unique_ptr<Clock> clock = std::make_unique<FixedClock>();
+  PlayTally tally;
+  bool exitRequested = false;  // set by Exit; the window closes, the driver stops
+};
+
+}  // namespace canvora

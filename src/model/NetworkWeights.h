@@ -1,0 +1,31 @@
+#pragma once
+// The weight sets rearranged for the forward pass: for every input, the weights into the
+// 40 hidden units lie next to each other, so the units are summed side by side. A copy of
+// the record's Weights that the game carries; the computer players lay it out and read it.
+
+#include <array>
+
+#include "model/GameRecord.h"
+
+namespace canvora {
+
+constexpr int InputCount = 95;
+constexpr int HiddenCount = 40;
+constexpr int FirstHidden = InputCount + 1;  // Neuron cell of hidden unit 1
+constexpr int OutputCell = NeuronCount;
+static_assert(InputCount + HiddenCount + 1 == NeuronCount);
+static_assert(HiddenCount * InputCount + 2 * HiddenCount + 1 == WeightCount);
+
+struct LaidOutWeights {
+  alignas(32) std::array<std::array<float, HiddenCount>, InputCount> input{};  // [input j - 1][unit h - 1]
+  alignas(32) std::array<float, HiddenCount> bias{};
+  std::array<float, HiddenCount> output{};
+  float outputBias = 0;
+};
+
+struct NetworkWeights {
+  // By round; round 0 stays all zero, as Weights(i, 0) does.
+  std::array<LaidOutWeights, RoundCount + 1> byRound{};
+};
+
+}  // namespace canvora

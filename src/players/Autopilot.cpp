@@ -1,0 +1,227 @@
+#include "players/Autopilot.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "model/Consistency.h"
+
+#include "ai/HandEvaluator.h"
+#include "ai/Network.h"
+#include "model/Catalogue.h"
+#include "rules/Bidding.h"
+#include "rules/DoubleAuction.h"
+#include "rules/Events.h"
+#include "rules/Limits.h"
+#include "rules/LotText.h"
+
+namespace canvora {
+namespace {
+
+// The tables the evaluator and the network write while the autopilot weighs its move;
+// a human's thinking must not leave traces the computer seats would read.
+struct Scratch {
+  std::array<float, NeuronCount + 1> Neuron;
+  std::array<std::array<float, HandSlots + 1>, 8> HandEval;
+  Int EstValue;
+  std::array<Int, ArtistCount + 1> runningTotals;
+
+  explicit Scratch(const GameRecord& r) : Neuron(r.Neuron), HandEval(r.HandEval), EstValue(r.EstValue)
+  {
+    for (int a = 0; a <= ArtistCount; ++a) runningTotals[a] = r.ArtValue[a][0];
+  }
+  void restore(GameRecord& r) const
+  {
+    r.Neuron = Neuron;
+    r.HandEval = HandEval;
+    r.EstValue = EstValue;
+    for (int a = 0; a <= ArtistCount; ++a) r.ArtValue[a][0] = runningTotals[a];
+  }
+};
+
+// Answers Yes to the questions the autopilot raises on purpose (ending the round with its
+// chosen card, giving up a lone double) and passes every box on to be recorded.
+class AutopilotDialogs final : public Dialogs {
+public:
+  explicit AutopilotDialogs(Dialogs& inner) : inner_(inner), scripted_(dynamic_cast<ScriptedDialogs*>(&inner)) {}
+  void message(const std::string& text) override { inner_.message(text); }
+  bool askYesNo(const std::string& text) override
+  {
+    if (!scripted_) return true;
+    scripted_->answers.push_front(true);
+    return scripted_->askYesNo(text);
+  }
+
+private:
+  Dialogs& inner_;
+  ScriptedDialogs* scripted_;
+};
+
+// Hand image k shows the k-th card of Doris's hand in ascending card number.
+int slotOf(const GameRecord& r, int card)
+{
+  int slot = 0;
+  for (int n = 1; n <= card; ++n)
+    if (r.CardLoc[n] == HumanSeat) ++slot;
+  return r.CardLoc[card] == HumanSeat ? slot : 0;
+}
+
+bool handled(InputResult result) { return result == InputResult::Handled; }
+bool click(Game& g, std::string_view name) { return handled(clickControl(g, name)); }
+
+struct Offer {
+  int card = 0;
+  int partner = 0;
+};
+
+Offer chooseOffer(Game& g)
+{
+  const Scratch scratch(g);
+  const int n = SetUpHand(g, HumanSeat, 0);
+  Offer offer;
+  int best = 1;
+  for (int k = 2; k <= n; ++k)
+    if (g.HandEval[7][k] > g.HandEval[7][best]) best = k;
+  if (n > 0) offer.card = static_cast<int>(g.HandEval[1][best]);
+  if (offer.card && isDoubleCard(offer.card))
+    for (int k = 1; k <= n; ++k) {
+      const int card = static_cast<int>(g.HandEval[1][k]);
+      if (artist(card) == artist(offer.card) && !isDoubleCard(card)) offer.partner = card;
+    }
+  scratch.restore(g);
+  return offer;
+}
+
+// The single the evaluator would add to another seat's lone double, 0 for none worth it.
+int chooseCompletion(Game& g)
+{
+  const Scratch scratch(g);
+  const int card = bestCompletion(g, SetUpHand(g, HumanSeat, g.AucCard));
+  scratch.restore(g);
+  return card;
+}
+
+bool pickSecondCard(Game& g, int partner)
+{
+  if (partner && handled(doubleClickHand(g, slotOf(g, partner)))) return true;
+  return click(g, "NoSecondCard");
+}
+
+bool offerPainting(Game& g)
+{
+  const Offer offer = chooseOffer(g);
+  if (!offer.card || !handled(doubleClickHand(g, slotOf(g, offer.card)))) return false;
+  if (g.GameState == State::HumanPicksSecond) return pickSecondCard(g, offer.partner);
+  return true;
+}
+
+struct LotValue {
+  int kind, artistNumber, topValue;
+  bool isDouble;
+};
+
+LotValue valueOfLot(const GameRecord& r)
+{
+  const int a = artist(static_cast<int>(r.AucCard));
+  return {lotKind(r), a, topValueOf(r, a), lotIsDouble(r)};
+}
+
+int ownLimit(Game& g)
+{
+  const Scratch scratch(g);
+  const LotValue lot = valueOfLot(g);
+  const float N = calcneurons(g, HumanSeat, lot.kind, lot.artistNumber, lot.isDouble ? -1 : 0, g.CurSeller, -1);
+  scratch.restore(g);
+  return computerLimit(N, lot.topValue, lot.isDouble, g.CurSeller == HumanSeat, g.Money[HumanSeat]);
+}
+
+int ownFixedPrice(Game& g)
+{
+  const Scratch scratch(g);
+  const LotValue lot = valueOfLot(g);
+  const float N = calcneurons(g, HumanSeat, lot.kind, lot.artistNumber, lot.isDouble ? -1 : 0, 0, -1);
+  scratch.restore(g);
+  const float F = g.PlayParamA[21][g.ParamSet[HumanSeat]];
+  return computerFixedPrice(N, F, lot.topValue, lot.isDouble, g.Money[HumanSeat]);
+}
+
+bool setPrice(Game& g)
+{
+  typeIntoBidBox(g, std::to_string(ownFixedPrice(g)));
+  return click(g, "BW_confirm");
+}
+
+bool answerAuction(Game& g)
+{
+  const Board& b = g.board;
+  if (b.BidButton.caption != "Cancel" && b.AW_pass.caption != "Cancel") {
+    const int limit = ownLimit(g);
+    const int kind = lotKind(g);
+    bool bid = false;
+    if (kind == Kind::Hidden) {
+      const int amount = std::max<int>(std::min<int>(limit, g.MaxBid), g.MinBid);
+      typeIntoBidBox(g, std::to_string(amount));
+      bid = limit >= g.MinBid && click(g, "BidButton") && b.BidButton.caption == "Cancel";
+    } else if (kind == Kind::FixedPrice) {
+      bid = limit >= g.MinBid && click(g, "BidButton") && b.BidButton.caption == "Cancel";
+    } else if (limit >= g.MinBid && g.MinBid <= g.MaxBid) {
+      typeIntoBidBox(g, std::to_string(g.MinBid));
+      bid = click(g, "BidButton") && b.BidButton.caption == "Cancel";
+    }
+    if (!bid && !click(g, "AW_pass")) return false;
+  }
+  return click(g, "BW_confirm");
+}
+
+// Lends the game the autopilot's answerer for one step and gives the player's back after.
+class AnswersLent {
+public:
+  explicit AnswersLent(Game& g) : g_(g), original_(std::move(g.dialogs))
+  {
+    g_.dialogs = std::make_unique<AutopilotDialogs>(*original_);
+  }
+  ~AnswersLent() { g_.dialogs = std::move(original_); }
+  AnswersLent(const AnswersLent&) = delete;
+  AnswersLent& operator=(const AnswersLent&) = delete;
+
+private:
+  Game& g_;
+  std::unique_ptr<Dialogs> original_;
+};
+
+}  // namespace
+
+bool autopilotStep(Game& g)
+{
+  const AnswersLent lent(g);
+  switch (g.GameState) {
+    case State::HumanPicks: return offerPainting(g);
+    case State::HumanPicksSecond: return pickSecondCard(g, chooseOffer(g).partner);
+    case State::HumanMayComplete: {
+      const int card = chooseCompletion(g);
+      if (card && handled(doubleClickHand(g, slotOf(g, card)))) return true;
+      return click(g, "NoSecondCard");
+    }
+    case State::HumanSetsPrice: return setPrice(g);
+    case State::AwaitingBid: return answerAuction(g);
+    case State::FixedPriceBought:
+    case State::Settled:
+    case State::RoundValued: return click(g, "BW_confirm");
+    default: return false;
+  }
+}
+
+bool autoplay(Game& g, int maxSteps)
+{
+  for (int step = 0; step < maxSteps && g.GameState != State::GameOver; ++step) {
+    if (!autopilotStep(g)) break;
+#ifndef NDEBUG
+    if (const std::string fault = consistencyFault(g); !fault.empty()) {
+      std::fprintf(stderr, "autoplay: inconsistent state after step %d: %s\n", step, fault.c_str());
+      std::abort();
+    }
+#endif
+  }
+  return g.GameState == State::GameOver;
+}
+
+}  // namespace canvora

@@ -1,0 +1,185 @@
+#include "rules/DoubleAuction.h"
+
+#include "ai/HandEvaluator.h"
+#include "model/Catalogue.h"
+#include "model/Counts.h"
+#include "rules/Bidding.h"
+#include "rules/History.h"
+#include "rules/RoundEnd.h"
+#include "rules/SetupBoard.h"
+#include "rules/Turn.h"
+
+namespace canvora {
+namespace {
+
+constexpr std::array<std::string_view, 5> OffersText = {"", "Axel plays a lone dual ", "Beatrix plays a lone dual ",
+                                                        "Clemens plays a lone dual ", "Doris plays a lone dual "};
+constexpr std::array<std::string_view, 4> CompletesText = {"", "Axel completes it.  ", "Beatrix completes it.  ",
+                                                           "Clemens completes it.  "};
+constexpr std::array<std::string_view, 5> KeepsText = {
+    "", "Axel has recieved his lone dual for free.  Press confirm to continue.",
+    "Beatrix has received her lone dual for free.  Press confirm to continue.",
+    "Clemens has recieved his lone dual for free.  Press confirm to continue.",
+    "You recieve your lone dual for free.  Press confirm to continue."};
+
+int doubleArtist(const GameRecord& r) { return artist(static_cast<int>(r.AucCard)); }
+
+// The single a computer seat would add to the double, 0 when it declines.
+int completionCard(Game& g, int seat)
+{
+  const int a = doubleArtist(g);
+  bool holdsSingle = false;
+  for (int n = 1; n <= CardCount; ++n)
+    if (g.CardLoc[n] == seat && artist(n) == a && !isDoubleCard(n)) holdsSingle = true;
+  if (!holdsSingle) return 0;
+  return bestCompletion(g, SetUpHand(g, seat, g.AucCard));
+}
+
+void completeByComputer(Game& g, int seat, int card)
+{
+  Board& b = g.board;
+  const int a = doubleArtist(g);
+  b.status.caption =
+      std::string(OffersText[g.CurSeller]) + std::string(ArtistName[a]) + " and " + std::string(CompletesText[seat]);
+  b.nameLbl[g.CurSeller].color = Colour::White;
+  g.CurSeller = static_cast<Int>(seat);
+  b.nameLbl[seat].color = Colour::Red;
+  g.SecondCard = static_cast<Int>(card);
+  lowerShownHandCount(g, seat, 1);
+  if (soldCount(g)[a] == 3) {
+    g.CardLoc[g.AucCard] = g.CardLoc[g.SecondCard] = Loc::EndedRound;
+    b.status.caption += "This ends the round.";
+    EndOfRound(g);
+    return;
+  }
+  DoTheBid(g);
+}
+
+// Asks the computer seats first..last in turn; true when one of them completed the double.
+bool askComputerSeats(Game& g, int first, int last)
+{
+  for (int seat = first; seat <= last; ++seat) {
+    const int card = completionCard(g, seat);
+    if (card != 0) {
+      completeByComputer(g, seat, card);
+      return true;
+    }
+  }
+  return false;
+}
+
+void askHuman(Game& g)
+{
+  Board& b = g.board;
+  const std::string name(ArtistName[doubleArtist(g)]);
+  g.GameState = State::HumanMayComplete;
+  b.AW_ArtName.caption = name;
+  b.status.caption = "Select a second " + name;
+  b.AW_Seller.caption = "Seller: " + std::string(SeatName[g.CurSeller]);
+  b.AW_High.caption = "High: ";
+  b.AW_AucType.caption = "Lone Double";
+  b.NoSecondCard.visible = true;
+}
+
+void keepForFree(Game& g)
+{
+  Board& b = g.board;
+  const int seller = g.CurSeller;
+  const std::string name(ArtistName[doubleArtist(g)]);
+  b.status.caption = std::string(KeepsText[seller]);
+  if (seller == HumanSeat) {
+    b.AW_ArtName.caption = name;
+    b.AW_Seller.caption = "Seller: Doris";
+    b.AW_High.caption = "High: Free";
+    b.AW_AucType.caption = "Lone Double";
+  }
+  addRoundLogLine(g, seller, "Recieved lone double " + name + " for free.");
+  g.CardLoc[g.AucCard] = static_cast<Int>(4 + seller);
+  b.BW_confirm.enabled = true;
+  setupboard(g);
+  g.GameState = State::Settled;
+}
+
+void hideDoubleButtons(Board& b) { b.NoSecondCard.visible = b.CanSecond.visible = false; }
+
+}  // namespace
+
+int bestCompletion(const GameRecord& r, int m)
+{
+  int best = 0;  // column 0 reads 0: only a positive score completes
+  for (int k = 1; k <= m; ++k)
+    if (!isDoubleCard(static_cast<int>(r.HandEval[1][k])) && r.HandEval[7][k] > r.HandEval[7][best]) best = k;
+  return best == 0 ? 0 : static_cast<int>(r.HandEval[1][best]);
+}
+
+void NeedASecondCard(Game& g)
+{
+  const int seller = g.CurSeller;
+  const int first = seller % 4 + 1;
+  if (first == HumanSeat) {
+    askHuman(g);
+    return;
+  }
+  if (askComputerSeats(g, first, 3)) return;
+  if (seller == HumanSeat)
+    keepForFree(g);
+  else
+    askHuman(g);
+}
+
+void NoSecondCard_Click(Game& g)
+{
+  Board& b = g.board;
+  if (g.GameState == State::HumanPicksSecond) {
+    if (!g.dialogs->askYesNo("Are you sure you want to give up your turn?")) return;
+    g.CardLoc[g.AucCard] = Loc::EndedRound;
+    NeedASecondCard(g);
+  } else if (g.GameState == State::HumanMayComplete) {
+    if (g.CurSeller == 1 || !askComputerSeats(g, 1, g.CurSeller - 1)) keepForFree(g);
+  }
+  hideDoubleButtons(b);
+  setupboard(g);
+}
+
+void CanSecond_Click(Game& g)
+{
+  g.AucCard = 0;
+  hideDoubleButtons(g.board);
+  HoldAnAuction(g);
+}
+
+void chooseHumansSecondCard(Game& g, int k)
+{
+  Board& b = g.board;
+  SetUpHand(g, HumanSeat, 0);
+  const int card = static_cast<int>(g.HandEval[1][k]);
+  const int a = doubleArtist(g);
+  if (card == g.AucCard || artist(card) != a || isDoubleCard(card)) return;
+  g.SecondCard = static_cast<Int>(card);
+  if (soldCount(g)[a] == 3) {
+    if (!g.dialogs->askYesNo("Are you sure you want to end the round?")) {
+      g.SecondCard = 0;
+      return;
+    }
+    g.CardLoc[g.AucCard] = g.CardLoc[g.SecondCard] = Loc::EndedRound;
+    hideDoubleButtons(b);
+    if (g.CurSeller != HumanSeat) b.nameLbl[g.CurSeller].color = Colour::White;
+    g.CurSeller = HumanSeat;
+    b.nameLbl[HumanSeat].color = Colour::Red;
+    EndOfRound(g);
+    return;
+  }
+  for (int j = 1; j <= HandSlots; ++j) {
+    const int shown = static_cast<int>(g.HandEval[1][j]);
+    if (j <= HandSlots && (shown == g.AucCard || shown == g.SecondCard) && shown != 0) b.myHand[j].visible = false;
+  }
+  if (g.GameState == State::HumanMayComplete) {
+    b.nameLbl[g.CurSeller].color = Colour::White;
+    g.CurSeller = HumanSeat;
+    b.nameLbl[HumanSeat].color = Colour::Red;
+  }
+  g.CardLoc[g.AucCard] = g.CardLoc[g.SecondCard] = Loc::HumanOnBlock;
+  DoTheBid(g);
+}
+
+}  // namespace canvora

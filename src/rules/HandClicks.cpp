@@ -1,0 +1,52 @@
+#include "rules/HandClicks.h"
+
+#include "ai/HandEvaluator.h"
+#include "model/Catalogue.h"
+#include "model/Counts.h"
+#include "rules/Bidding.h"
+#include "rules/DoubleAuction.h"
+#include "rules/RoundEnd.h"
+
+namespace canvora {
+namespace {
+
+void offerHumansPainting(Game& g, int k)
+{
+  Board& b = g.board;
+  SetUpHand(g, HumanSeat, 0);
+  g.AucCard = static_cast<Int>(g.HandEval[1][k]);
+  const int a = artist(static_cast<int>(g.AucCard));
+  if (soldCount(g)[a] >= 4) {
+    if (!g.dialogs->askYesNo("Are you sure you want to end the round?")) {
+      g.AucCard = 0;
+      return;
+    }
+    g.CardLoc[g.AucCard] = Loc::EndedRound;
+    EndOfRound(g);
+    return;
+  }
+  if (typeofauction(static_cast<int>(g.AucCard)) == Kind::Double) {
+    b.status.caption = "Select a second " + std::string(ArtistName[a]);
+    b.NoSecondCard.visible = true;
+    b.CanSecond.visible = true;
+    b.CanSecond.left = b.myHand[k].left;
+    b.CanSecond.top = b.myHand[k].top;
+    g.GameState = State::HumanPicksSecond;
+    return;
+  }
+  g.CardLoc[g.AucCard] = Loc::HumanOnBlock;
+  DoTheBid(g);
+}
+
+}  // namespace
+
+void myHand_DblClick(Game& g, int k)
+{
+  if (k < 1 || k > HandSlots) return;
+  if (g.GameState == State::HumanPicks)
+    offerHumansPainting(g, k);
+  else if (g.GameState == State::HumanPicksSecond || g.GameState == State::HumanMayComplete)
+    chooseHumansSecondCard(g, k);
+}
+
+}  // namespace canvora

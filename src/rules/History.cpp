@@ -1,0 +1,58 @@
+#include "rules/History.h"
+
+#include "model/Catalogue.h"
+#include "model/NumberForms.h"
+
+namespace canvora {
+namespace {
+constexpr std::array<std::string_view, 5> HistoryName = {"the Bank", "Axel", "Beatrix", "Clemens", "Doris"};
+
+void addHistoryLine(Game& g, const std::string& line) { g.board.History.caption += line + LineBreak; }
+}  // namespace
+
+void addRoundLogLine(Game& g, int seat, const std::string& line) { g.RoundLog[seat][g.Round] += line + LineBreak; }
+
+void UpdateHistory(Game& g, int Buyer, int Seller, int Price, const std::string& ArtTag)
+{
+  if (Seller != Buyer)
+    addRoundLogLine(g, Seller, ArtTag + " sold to " + std::string(HistoryName[Buyer]) + " for" + displayForm(Price));
+  if (Buyer != 0)
+    addRoundLogLine(g, Buyer,
+                    ArtTag + " bought from " + std::string(HistoryName[Seller]) + " for" + displayForm(Price));
+}
+
+void startHistory(Game& g)
+{
+  g.board.History.caption.clear();
+  addHistoryLine(g, "Canvora");
+  addHistoryLine(g, "Game started on " + g.clock->shortDate() + " at " + g.clock->shortTime());
+  addHistoryLine(g, "");
+  addHistoryLine(g, HistoryRule);
+}
+
+void writeRoundLogsToHistory(Game& g)
+{
+  for (int round = 1; round <= RoundCount; ++round) {
+    addHistoryLine(g, "Round" + displayForm(round));
+    addHistoryLine(g, HistoryRule);
+    for (int seat = 1; seat <= SeatCount; ++seat)
+      g.board.History.caption += std::string(SeatName[seat]) + ":" + LineBreak + g.RoundLog[seat][round] + LineBreak;
+    if (round < RoundCount) addHistoryLine(g, HistoryRule);
+  }
+}
+
+void closeHistory(Game& g, const std::string& winnerText) { g.board.History.caption += "*** " + winnerText + " ***"; }
+
+void toggleHistory(Game& g)
+{
+  Control& confirm = g.board.BW_confirm;
+  if (confirm.caption == "Show History") {
+    g.board.History.visible = true;
+    confirm.caption = "Hide History";
+  } else {
+    g.board.History.visible = false;
+    confirm.caption = "Show History";
+  }
+}
+
+}  // namespace canvora

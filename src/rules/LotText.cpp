@@ -1,0 +1,35 @@
+#include "rules/LotText.h"
+
+#include "model/Catalogue.h"
+#include "model/NumberForms.h"
+
+namespace canvora {
+
+int lotKind(const GameRecord& r)
+{
+  return typeofauction(r.AucCard) == Kind::Double && r.SecondCard != 0 ? typeofauction(r.SecondCard)
+                                                                       : typeofauction(r.AucCard);
+}
+
+bool lotIsDouble(const GameRecord& r) { return typeofauction(r.AucCard) == Kind::Double; }
+
+void setLotCode(GameRecord& r, Int code)
+{
+  if (r.AucCard >= 1 && r.AucCard <= CardCount) r.CardLoc[r.AucCard] = code;
+  if (r.SecondCard >= 1 && r.SecondCard <= CardCount) r.CardLoc[r.SecondCard] = code;
+}
+
+std::string highLine(int seat, int amount)
+{
+  return "High: " + std::string(SeatName[seat]) + " (" + moneyForm(amount) + ")";
+}
+
+bool statusEndsWithCompletion(const Board& b) { return b.status.caption.ends_with("completes it.  "); }
+
+void setBidControls(Board& b, bool enabled)
+{
+  b.BidBox.enabled = b.bidUP.enabled = b.bidDOWN.enabled = b.BidUPUP.enabled = b.BidDOWNDOWN.enabled = enabled;
+  b.BidButton.enabled = b.AW_pass.enabled = enabled;
+}
+
+}  // namespace canvora

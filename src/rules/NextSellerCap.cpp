@@ -1,0 +1,89 @@
+#include <array>
+#include <optional>
+
+#include "ai/HandEvaluator.h"
+#include "model/Catalogue.h"
+#include "model/NumberForms.h"
+#include "rules/Bidding.h"
+#include "rules/LotText.h"
+
+namespace canvora {
+namespace {
+
+// The value one painting of the lot's artist would get if the next seller ended the round
+// with a card of artist v: the counts are ranked as at the round's end.
+int foreseenValue(const GameRecord& r, std::array<double, 6> count, int v, int lotArtist)
+{
+  count[v] = 5;
+  for (int a = 1; a <= ArtistCount; ++a) count[a] = count[a] + 0.5 - a / 10.0;
+  std::array<int, 4> place{};  // artist at place 1..3, 0 while empty
+  auto countAt = [&](int p) { return place[p] == 0 ? 0.0 : count[place[p]]; };
+  for (int a = 1; a <= ArtistCount; ++a) {
+    if (count[a] > countAt(1)) {
+      place[3] = place[2];
+      place[2] = place[1];
+      place[1] = a;
+    }
+    if (count[a] > countAt(2) && place[1] != a) {
+      place[3] = place[2];
+      place[2] = a;
+    }
+    if (count[a] > countAt(3) && place[1] != a && place[2] != a) place[3] = a;
+  }
+  constexpr std::array<int, 4> valueOfPlace = {0, 30, 20, 10};
+  int E = 0;
+  for (int p = 1; p <= 3; ++p)
+    if (place[p] == lotArtist) E = valueOfPlace[p];
+  if (E != 0)
+    for (int round = 1; round <= RoundCount; ++round) E += r.ArtValue[lotArtist][round];
+  return E;
+}
+
+}  // namespace
+
+std::optional<int> foreseenLotValue(const GameRecord& r, int n, const std::array<double, 6>& count, int lotArtist)
+{
+  std::array<bool, 6> playableAlone{};
+  for (int k = 1; k <= n; ++k) {
+    const int card = static_cast<int>(r.HandEval[1][k]);
+    if (typeofauction(card) != Kind::Double) playableAlone[artist(card)] = true;
+  }
+  double best = -10000;
+  for (int k = 1; k <= n; ++k) {
+    const int card = static_cast<int>(r.HandEval[1][k]);
+    const bool eligible = typeofauction(card) != Kind::Double || playableAlone[artist(card)];
+    if (eligible && r.HandEval[7][k] > best) best = static_cast<double>(bankersRound(r.HandEval[7][k]));
+  }
+  // Only a whole-number top score can match; a fractional one never ends the search.
+  for (int k = 1; k <= n; ++k) {
+    const int card = static_cast<int>(r.HandEval[1][k]);
+    const int a = artist(card);
+    const bool endsRound = count[a] >= (typeofauction(card) == Kind::Double ? 3 : 4);
+    if (r.HandEval[7][k] == best && a != lotArtist && endsRound) return foreseenValue(r, count, a, lotArtist);
+  }
+  return std::nullopt;
+}
+
+void capNextSellersLimit(Game& g)
+{
+  const int next = g.CurSeller % 4 + 1;
+  const int lotArtist = artist(static_cast<int>(g.AucCard));
+
+  std::array<double, 6> count{};
+  for (int n = 1; n <= CardCount; ++n)
+    if (g.CardLoc[n] >= Loc::FirstBought && g.CardLoc[n] <= Loc::LastBought) count[artist(n)] += 1;
+  count[lotArtist] += lotIsDouble(g) ? 2 : 1;
+
+  const Int aucCardCode = g.AucCard ? g.CardLoc[g.AucCard] : 0;
+  const Int secondCardCode = g.SecondCard ? g.CardLoc[g.SecondCard] : 0;
+  setLotCode(g, static_cast<Int>(next + 4));
+  const int n = SetUpHand(g, next, 0);
+  if (n > 0) {
+    if (const std::optional<int> E = foreseenLotValue(g, n, count, lotArtist); E && g.Bids[next] >= *E)
+      g.Bids[next] = static_cast<Int>(*E - 1 < 0 ? 0 : *E - 1);
+  }
+  if (g.AucCard) g.CardLoc[g.AucCard] = aucCardCode;
+  if (g.SecondCard) g.CardLoc[g.SecondCard] = secondCardCode;
+}
+
+}  // namespace canvora

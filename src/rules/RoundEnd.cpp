@@ -1,0 +1,142 @@
+#include "rules/RoundEnd.h"
+
+#include "model/Catalogue.h"
+#include "model/NumberForms.h"
+#include "rules/History.h"
+
+namespace canvora {
+namespace {
+
+struct Places {
+  std::array<int, 4> artistAt{};  // places 1..3, 0 while empty
+};
+
+// One pass over the artists; the fractions added to the counts break ties towards
+// the lower artist number and make every tally different.
+Places rankArtists(const Game& g)
+{
+  std::array<double, 6> tally{};
+  for (int a = 1; a <= ArtistCount; ++a) tally[a] = (5 - a) / 10.0;
+  for (int n = 1; n <= CardCount; ++n)
+    if (g.CardLoc[n] >= Loc::FirstBought && g.CardLoc[n] <= Loc::EndedRound) tally[artist(n)] += 1;
+
+  Places p;
+  auto tallyAt = [&](int place) { return p.artistAt[place] == 0 ? 0.0 : tally[p.artistAt[place]]; };
+  for (int a = 1; a <= ArtistCount; ++a) {
+    if (tally[a] > tallyAt(1)) {
+      p.artistAt[3] = p.artistAt[2];
+      p.artistAt[2] = p.artistAt[1];
+      p.artistAt[1] = a;
+    } else if (tally[a] > tallyAt(2)) {
+      p.artistAt[3] = p.artistAt[2];
+      p.artistAt[2] = a;
+    } else if (tally[a] > tallyAt(3)) {
+      p.artistAt[3] = a;
+    }
+  }
+  // A place below the first is valued only with at least one painting.
+  for (int place = 2; place <= 3; ++place)
+    if (tallyAt(place) < 1) p.artistAt[place] = 0;
+  return p;
+}
+
+void valueArtists(Game& g, const Places& p)
+{
+  constexpr std::array<int, 4> valueOfPlace = {0, 30, 20, 10};
+  for (int place = 1; place <= 3; ++place) {
+    const int a = p.artistAt[place];
+    if (a == 0) continue;
+    g.ArtValue[a][g.Round] = static_cast<Int>(valueOfPlace[place]);
+    g.board.ValueLbl[(a - 1) * 4 + g.Round].caption = std::to_string(valueOfPlace[place]);
+  }
+  for (int a = 1; a <= ArtistCount; ++a) {
+    int total = 0;
+    for (int r = 1; r <= g.Round; ++r) total += g.ArtValue[a][r];
+    g.ArtValue[a][0] = static_cast<Int>(total);
+  }
+}
+
+void bankBuysPaintings(Game& g)
+{
+  for (int n = 1; n <= CardCount; ++n) {
+    const Int code = g.CardLoc[n];
+    const int a = artist(n);
+    if (code < Loc::FirstBought || code > Loc::LastBought || g.ArtValue[a][g.Round] == 0) continue;
+    const int owner = code - 4;
+    g.Money[owner] = static_cast<Int>(g.Money[owner] + g.ArtValue[a][0]);
+    UpdateHistory(g, 0, owner, g.ArtValue[a][0], std::string(ArtistName[a]));
+  }
+}
+
+std::string placeLine(const char* prefix, int artistNumber)
+{
+  return artistNumber == 0 ? std::string() : prefix + std::string(ArtistName[artistNumber]);
+}
+
+void showRanking(Game& g, const Places& p)
+{
+  g.board.AW_ArtName.caption = placeLine("30: ", p.artistAt[1]);
+  g.board.AW_AucType.caption = placeLine("20: ", p.artistAt[2]);
+  g.board.AW_Seller.caption = placeLine("10: ", p.artistAt[3]);
+  g.board.AW_High.caption.clear();
+}
+
+bool endsWith(const std::string& text, const std::string& tail)
+{
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::string winsText(int seat) { return std::string(SeatName[seat]) + " wins!"; }
+
+}  // namespace
+
+void EndOfRound(Game& g)
+{
+  ++g.tally.roundsEnded;
+  const Places places = rankArtists(g);
+  valueArtists(g, places);
+  bankBuysPaintings(g);
+  for (int s = 1; s <= SeatCount; ++s)
+    addRoundLogLine(g, s, "Round" + displayForm(g.Round) + " total:" + displayForm(g.Money[s]));
+  if (g.Round >= RoundCount) {
+    writeRoundLogsToHistory(g);
+    EndOfGame(g);
+    return;
+  }
+  ++g.Round;
+  g.GameState = State::RoundValued;
+  g.board.BW_confirm.enabled = true;
+  if (!endsWith(g.board.status.caption, "ends the round.")) {
+    const int seat = (g.CurSeller - 1 + SeatCount) % SeatCount + 1;  // CurSeller may hold 5 for a moment
+    g.board.status.caption = std::string(SeatName[seat]) + " ends the round.";
+  }
+  showRanking(g, places);
+  g.board.BW_confirm.caption = "Round" + displayForm(g.Round);
+  moveFocus(g.board, "BW_confirm");
+}
+
+void EndOfGame(Game& g)
+{
+  Board& b = g.board;
+  b.nameLbl[1].caption = "Axel (" + moneyForm(g.Money[1]) + ")";
+  b.nameLbl[2].caption = "Beatrix (" + moneyForm(g.Money[2]) + ")";
+  b.nameLbl[3].caption = "(" + moneyForm(g.Money[3]) + ") Clemens";
+  b.nameLbl[4].caption = "Doris (" + moneyForm(g.Money[4]) + ")";
+
+  // Seat 1 leads until a seat has more, so ties go to the lower seat number.
+  int winner = 1;
+  for (int s = 2; s <= SeatCount; ++s)
+    if (g.Money[s] > g.Money[winner]) winner = s;
+  std::string text = winsText(winner);
+  for (int s = winner + 1; s <= SeatCount; ++s)
+    if (g.Money[s] == g.Money[winner]) text += "  " + winsText(s);
+  b.status.caption = text;
+  closeHistory(g, text);
+
+  b.BW_confirm.caption = "Show History";
+  b.BW_confirm.enabled = true;
+  moveFocus(b, "BW_confirm");
+  g.GameState = State::GameOver;
+}
+
+}  // namespace canvora

@@ -1,0 +1,195 @@
+#include "rules/Settlement.h"
+
+#include "model/Catalogue.h"
+#include "model/NumberForms.h"
+#include "rules/History.h"
+#include "rules/LotText.h"
+#include "rules/SetupBoard.h"
+
+namespace canvora {
+namespace {
+
+struct Sale {
+  int buyer = 0;
+  int price = 0;
+};
+
+void closeBidControls(Board& b)
+{
+  setBidControls(b, false);
+  b.BidButton.caption = "Bid";
+  b.AW_pass.caption = "Pass";
+}
+
+// Seller, the next seat and so on clockwise: the first strictly highest bid wins.
+Sale settleHidden(Game& g, int X)
+{
+  g.Bids[HumanSeat] = static_cast<Int>(X);
+  Sale sale;
+  for (int j = 0; j < SeatCount; ++j) {
+    const int seat = (g.CurSeller - 1 + j) % SeatCount + 1;
+    if (g.Bids[seat] > sale.price) sale = {seat, g.Bids[seat]};
+  }
+  if (sale.buyer == 0) sale = {g.CurSeller, 0};
+  return sale;
+}
+
+Sale settleFixedPriceOfComputer(Game& g, int X)
+{
+  if (X != 0) return {HumanSeat, g.MinBid};
+  if (g.CurSeller == 1) return {1, g.MinBid};
+  if (g.MinBid == 0 && g.HumanBid != 0) g.MinBid = g.HumanBid;
+  for (int i = 1; i <= g.CurSeller; ++i)
+    if (g.Bids[i] >= g.MinBid) return {i, g.MinBid};
+  return {g.CurSeller, g.MinBid};
+}
+
+Sale settleOnceAround(Game& g, int X)
+{
+  if (g.MinBid == 0 && g.HumanBid != 0) g.MinBid = g.HumanBid;
+  g.Bids[HumanSeat] = static_cast<Int>(X);
+  int leader = g.Bids[HumanSeat] >= g.MinBid ? HumanSeat : 0;
+
+  if (g.CurSeller == HumanSeat) {
+    if (g.Bids[HumanSeat] < g.MinBid) {
+      leader = 0;
+      for (int i = 1; i <= 3 && leader == 0; ++i)
+        if (g.Bids[i] == g.MinBid - 1) leader = i;
+    }
+    // Nobody's bid above 0: the selling human keeps the painting for nothing.
+    if (g.Bids[leader] == 0) return {HumanSeat, 0};
+    return {leader, leader == HumanSeat ? X : g.MinBid - 1};
+  }
+
+  if (g.CurSeller != 3) {
+    for (int i = g.CurSeller + 1; i <= 3; ++i)
+      if (g.Bids[i] > g.Bids[leader]) leader = i;
+    if (g.Bids[HumanSeat] > g.Bids[leader]) leader = HumanSeat;
+  }
+  for (int i = 1; i <= g.CurSeller; ++i) {
+    const bool bidsLastButOne = i == g.CurSeller - 1;
+    const bool isSeller = i == g.CurSeller;
+    if ((bidsLastButOne || isSeller) && g.Bids[i] > g.Bids[leader]) g.Bids[i] = static_cast<Int>(g.Bids[leader] + 1);
+    if (g.Bids[i] > g.Bids[leader]) leader = i;
+  }
+  const int price = g.Bids[leader];
+  return price == 0 ? Sale{g.CurSeller, 0} : Sale{leader, price};
+}
+
+// The leader answers each human bid until the human passes or reaches its limit.
+bool leaderOutbidsHuman(Game& g, int X)
+{
+  Board& b = g.board;
+  const int leader = g.HighBidder;
+  const int limit = g.Bids[leader];
+  if (X >= limit || X == 0) return false;
+  g.MinBid = static_cast<Int>(X + 2);
+  setBidBox(g, plainDigits(g.MinBid));
+  if (g.MinBid == limit) {
+    g.MinBid = static_cast<Int>(limit + 1);
+    setBidBox(g, plainDigits(g.MinBid));
+  }
+  b.AW_High.caption = highLine(leader, g.MinBid - 1);
+  b.status.caption = std::string(SeatName[leader]) + " has outbid you.  Continue?";
+  b.BidBox.enabled = b.bidUP.enabled = b.bidDOWN.enabled = b.BidUPUP.enabled = b.BidDOWNDOWN.enabled = true;
+  b.BW_confirm.enabled = false;
+  b.BidButton.caption = "Bid";
+  moveFocus(b, "BidButton");
+  b.AW_pass.enabled = true;
+  return true;
+}
+
+Sale settleOpen(Game& g, int X)
+{
+  const int limit = g.Bids[g.HighBidder];
+  if (X >= limit) return X == 0 ? Sale{g.CurSeller, 0} : Sale{HumanSeat, X};
+  return {g.HighBidder, g.MinBid - 1};
+}
+
+// The best computer bid, shown after a hidden auction the human won.
+void noteBestComputerBid(Game& g)
+{
+  int best = 1;
+  for (int i = 2; i <= 3; ++i)
+    if (g.Bids[i] > g.Bids[best]) best = i;
+  if (g.Bids[best] > 0)
+    g.board.status.caption += "  (" + std::string(SeatName[best]) + ":" + displayForm(g.Bids[best]) + ")";
+}
+
+void completeSale(Game& g, const Sale& sale, int kind)
+{
+  Board& b = g.board;
+  closeBidControls(b);
+  b.BW_confirm.caption = "OK";
+  g.GameState = State::Settled;
+  setBidBox(g, displayForm(sale.price));
+  b.AW_High.caption = highLine(sale.buyer, sale.price);
+  b.status.caption =
+      std::string(SeatName[sale.buyer]) + " purchases " + b.AW_ArtName.caption + " for" + displayForm(sale.price);
+  UpdateHistory(g, sale.buyer, g.CurSeller, sale.price, b.AW_ArtName.caption);
+  if (kind == Kind::Hidden && sale.buyer == HumanSeat) noteBestComputerBid(g);
+  g.Money[sale.buyer] = static_cast<Int>(g.Money[sale.buyer] - sale.price);
+  if (sale.buyer != g.CurSeller) g.Money[g.CurSeller] = static_cast<Int>(g.Money[g.CurSeller] + sale.price);
+  setLotCode(g, static_cast<Int>(sale.buyer + 4));
+  setupboard(g);
+  for (int s = 1; s <= SeatCount; ++s) g.Bids[s] = 0;
+}
+
+}  // namespace
+
+void takeHumansFixedPrice(Game& g)
+{
+  Board& b = g.board;
+  g.MinBid = 0;
+  const int X = bidBoxAmount(g);
+  if (X > g.Money[HumanSeat]) {
+    g.dialogs->message("You must be able to afford the price you set for the auction.");
+    return;
+  }
+  const int price = X;
+  int buyer = 0;
+  for (int i = 1; i <= 3 && buyer == 0; ++i)
+    if (g.Bids[i] >= price) buyer = i;
+
+  if (buyer != 0) {
+    const std::string name(SeatName[buyer]);
+    if (!statusEndsWithCompletion(b))
+      b.status.caption = b.AW_ArtName.caption + " bought by " + name + " for" + displayForm(price);
+    else
+      b.status.caption += "Sold to " + name + " for" + displayForm(price);
+    b.AW_High.caption = highLine(buyer, price);
+    UpdateHistory(g, buyer, HumanSeat, price, b.AW_ArtName.caption);
+    g.Money[buyer] = static_cast<Int>(g.Money[buyer] - price);
+    g.Money[HumanSeat] = static_cast<Int>(g.Money[HumanSeat] + price);
+    setLotCode(g, static_cast<Int>(buyer + 4));
+  } else {
+    b.status.caption = lotIsDouble(g) ? "You have been forced to purchase your own paintings."
+                                      : "You have been forced to purchase your own painting.";
+    UpdateHistory(g, HumanSeat, HumanSeat, price, b.AW_ArtName.caption);
+    g.Money[HumanSeat] = static_cast<Int>(g.Money[HumanSeat] - price);
+    setLotCode(g, static_cast<Int>(HumanSeat + 4));
+  }
+  setupboard(g);
+  g.GameState = State::FixedPriceBought;
+  b.BW_confirm.caption = "OK";
+  closeBidControls(b);
+}
+
+void settleAuction(Game& g)
+{
+  const int X = bidBoxAmount(g);
+  const int kind = lotKind(g);
+  Sale sale;
+  switch (kind) {
+    case Kind::Hidden: sale = settleHidden(g, X); break;
+    case Kind::FixedPrice: sale = settleFixedPriceOfComputer(g, X); break;
+    case Kind::OnceAround: sale = settleOnceAround(g, X); break;
+    default:
+      if (leaderOutbidsHuman(g, X)) return;
+      sale = settleOpen(g, X);
+      break;
+  }
+  completeSale(g, sale, kind);
+}
+
+}  // namespace canvora

@@ -1,0 +1,98 @@
+#include "rules/Turn.h"
+
+#include <vector>
+
+#include "ai/HandEvaluator.h"
+#include "model/Catalogue.h"
+#include "model/Counts.h"
+#include "model/NumberForms.h"
+#include "rules/Bidding.h"
+#include "rules/DoubleAuction.h"
+#include "rules/Lifecycle.h"
+#include "rules/RoundEnd.h"
+
+namespace canvora {
+namespace {
+
+}  // namespace
+
+void chooseComputerLot(Game& g, int n)
+{
+  for (;;) {
+    float best = g.HandEval[7][1];
+    for (int k = 2; k <= n; ++k) best = g.HandEval[7][k] > best ? g.HandEval[7][k] : best;
+    std::vector<int> tied;
+    for (int k = 1; k <= n; ++k)
+      if (g.HandEval[7][k] == best) tied.push_back(k);
+    const int e = tied[randomDraw(*g.random, static_cast<int>(tied.size())) - 1];
+    g.AucCard = static_cast<Int>(g.HandEval[1][e]);
+    if (!isDoubleCard(g.AucCard)) return;
+    const int a = artist(static_cast<int>(g.AucCard));
+    for (int k = 1; k <= n; ++k) {
+      const int card = static_cast<int>(g.HandEval[1][k]);
+      if (artist(card) == a && !isDoubleCard(card)) g.SecondCard = static_cast<Int>(card);
+    }
+    if (g.SecondCard != 0 || g.HandEval[7][e] == 0) return;
+    g.HandEval[7][e] = 0;
+  }
+}
+
+void lowerShownHandCount(Game& g, int seat, int by)
+{
+  if (seat < 1 || seat > 3) return;
+  Control& label = g.board.CardsInHandLbl[seat];
+  label.caption = lastChars(readNumber(label.caption) - by, 2);
+}
+
+void HoldAnAuction(Game& g)
+{
+  Board& b = g.board;
+  g.HumanBid = 0;
+  b.BidBox.caption.clear();
+  g.SecondCard = 0;
+  g.AucCard = 0;
+  if (g.CurSeller == 5) g.CurSeller = 1;
+  b.nameLbl[g.CurSeller].color = Colour::Red;
+
+  if (g.CurSeller == HumanSeat) {
+    // A human without cards would wait for a double-click that cannot come.
+    if (cardsInHand(g, HumanSeat) == 0) {
+      SkipATurn(g);
+      return;
+    }
+    g.GameState = State::HumanPicks;
+    b.status.caption = "Double-click painting to auction";
+    b.AW_ArtName.caption = "Artist";
+    b.AW_AucType.caption = "Auction Type";
+    b.AW_Seller.caption = "Seller: Doris";
+    b.AW_High.caption = "High:";
+    return;
+  }
+
+  const int n = SetUpHand(g, g.CurSeller, 0);
+  if (n == 0) {
+    SkipATurn(g);
+    return;
+  }
+  chooseComputerLot(g, n);
+
+  const int a = artist(static_cast<int>(g.AucCard));
+  const int sold = soldCount(g)[a];
+  if (sold >= 4 && g.SecondCard != 0) g.SecondCard = 0;
+  if ((g.SecondCard != 0 && sold == 3) || (g.SecondCard == 0 && sold >= 4)) {
+    g.CardLoc[g.AucCard] = Loc::EndedRound;
+    if (g.SecondCard != 0) g.CardLoc[g.SecondCard] = Loc::EndedRound;
+    EndOfRound(g);
+    return;
+  }
+  const int seller = g.CurSeller;
+  if (isDoubleCard(g.AucCard) && g.SecondCard == 0) {
+    NeedASecondCard(g);
+    lowerShownHandCount(g, seller, 1);
+    return;
+  }
+  lowerShownHandCount(g, seller, g.SecondCard != 0 ? 2 : 1);
+  DoTheBid(g);
+}
+
+}  // namespace canvora

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "model/Catalogue.h"
+
+using namespace canvora;
+
+TEST(Catalogue, ArtistBlockEdges)
+{
+  const std::pair<int, int> cases[] = {{0, 1},  {1, 1},  {12, 1}, {13, 2}, {25, 2}, {26, 3},
+                                       {39, 3}, {40, 4}, {54, 4}, {55, 5}, {70, 5}};
+  for (auto [card, expected] : cases) EXPECT_EQ(artist(card), expected) << "card " << card;
+  EXPECT_EQ(artist(26.0), 3);
+}
+
+TEST(Catalogue, AuctionKindOfListedCards)
+{
+  const std::pair<int, int> cases[] = {{1, 1},  {13, 1}, {26, 1}, {42, 1}, {57, 1}, {9, 4},  {22, 4}, {36, 4}, {66, 4},
+                                       {12, 5}, {25, 5}, {39, 5}, {54, 5}, {67, 5}, {70, 5}, {17, 2}, {46, 3}};
+  for (auto [card, expected] : cases) EXPECT_EQ(typeofauction(card), expected) << "card " << card;
+  EXPECT_EQ(typeofauction(46.0), 3);
+}
+
+TEST(Catalogue, DeckHoldsTheKindsAndArtistsInTheirCounts)
+{
+  std::array<int, 6> perKind{}, perArtist{};
+  for (int n = 1; n <= 70; ++n) {
+    ++perKind[typeofauction(n)];
+    ++perArtist[artist(n)];
+  }
+  EXPECT_EQ(perKind, (std::array<int, 6>{0, 12, 14, 14, 14, 16}));
+  EXPECT_EQ(perArtist, (std::array<int, 6>{0, 12, 13, 14, 15, 16}));
+}
+
+TEST(Catalogue, CardFacePictures)
+{
+  EXPECT_EQ(cardFacePicture(1, 0), 1);
+  EXPECT_EQ(cardFacePicture(1, 5), 6);
+  EXPECT_EQ(cardFacePicture(5, 5), 30);
+}

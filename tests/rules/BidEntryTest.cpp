@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "rules/BidEntry.h"
+#include "rules/Events.h"
+#include "rules/LotText.h"
+#include "support/GameFixture.h"
+
+using namespace canvora;
+
+namespace {
+
+// An auction waiting for the human's bid, every bid control enabled.
+std::unique_ptr<Game> awaitingBid(int minBid, int maxBid, const std::string& box, const char* kind = "Open Auction")
+{
+  auto g = fixture::loadedGame();
+  g->GameState = State::AwaitingBid;
+  g->Money[4] = 100;
+  g->MinBid = static_cast<Int>(minBid);
+  g->MaxBid = static_cast<Int>(maxBid);
+  g->board.AW_AucType.caption = kind;
+  setBidControls(g->board, true);
+  g->board.BidBox.caption = box;
+  return g;
+}
+
+std::vector<std::string> messages(Game& g)
+{
+  std::vector<std::string> texts;
+  for (const auto& shown : fixture::dialogsOf(g).shown) texts.push_back(shown.text);
+  return texts;
+}
+
+}  // namespace
+
+TEST(BidBox, KeepsDigitsOnly)
+{
+  const std::pair<const char*, const char*> cases[] = {{"1a2", "12"}, {"-5", "5"}, {"", ""}, {"x", ""}, {"007", "007"}};
+  for (auto [typed, kept] : cases) {
+    auto g = awaitingBid(0, 50, "");
+    typeIntoBidBox(*g, typed);
+    EXPECT_EQ(g->board.BidBox.caption, kept) << typed;
+  }
+  auto g = awaitingBid(0, 50, "");
+  setBidBox(*g, " 100");  // the program writes the display form
+  EXPECT_EQ(g->board.BidBox.caption, "100");
+}
+
+TEST(BidBox, StepsStopAtTheBounds)
+{
+  struct Case {
+    const char* name;
+    int minBid, maxBid;
+    const char* box;
+    void (*step)(Game&);
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"up-up to the bound", 0, 45, "40", BidUPUP_Click, "45"},
+      {"up at the bound", 0, 45, "45", bidUP_Click, "45"},
+      {"up-up by ten", 0, 45, "30", BidUPUP_Click, "40"},
+      {"down-down to the bound", 12, 45, "15", BidDOWNDOWN_Click, "12"},
+      {"down at the bound", 12, 45, "12", bidDOWN_Click, "12"},
+      {"up from empty", 0, 45, "", bidUP_Click, "1"},
+      {"down", 0, 45, "7", bidDOWN_Click, "6"},
+  };
+  for (const Case& c : cases) {
+    auto g = awaitingBid(c.minBid, c.maxBid, c.box);
+    c.step(*g);
+    EXPECT_EQ(g->board.BidBox.caption, c.expected) << c.name;
+  }
+  auto g = awaitingBid(0, 45, "");
+  releaseKeyInBidBox(*g, 38);
+  EXPECT_EQ(g->board.BidBox.caption, "1");
+  releaseKeyInBidBox(*g, 40);
+  EXPECT_EQ(g->board.BidBox.caption, "0");
+  releaseKeyInBidBox(*g, 40);
+  EXPECT_EQ(g->board.BidBox.caption, "0");
+}
+
+TEST(BidButton, RefusesOutOfBoundsAndSetsTheBound)
+{
+  struct Case {
+    int minBid, maxBid, money;
+    const char* box;
+    const char* message;
+    const char* boxAfter;
+  };
+  const Case cases[] = {
+      {0, 45, 100, "50", "Cannot bid above 45", "45"},
+      {0, 60, 30, "40", "Cannot bid above 30", "30"},
+      {12, 45, 100, "5", "Cannot bid below 12", "12"},
+  };
+  for (const Case& c : cases) {
+    auto g = awaitingBid(c.minBid, c.maxBid, c.box);
+    g->Money[4] = static_cast<Int>(c.money);
+    BidButton_Click(*g);
+    EXPECT_EQ(messages(*g), std::vector<std::string>{c.message});
+    EXPECT_EQ(g->board.BidBox.caption, c.boxAfter);
+    EXPECT_EQ(g->board.BidButton.caption, "Bid");
+    EXPECT_FALSE(g->board.BW_confirm.enabled);
+  }
+}
+
+TEST(BidButton, AcceptsLocksAndCancels)
+{
+  auto g = awaitingBid(0, 45, "");
+  BidButton_Click(*g);  // an empty box is a bid of 0
+  const Board& b = g->board;
+  EXPECT_TRUE(messages(*g).empty());
+  EXPECT_EQ(b.BidButton.caption, "Cancel");
+  EXPECT_TRUE(b.BW_confirm.enabled);
+  EXPECT_EQ(b.focus, "BW_confirm");
+  EXPECT_FALSE(b.BidBox.enabled);
+  EXPECT_FALSE(b.bidUP.enabled);
+  EXPECT_FALSE(b.AW_pass.enabled);
+  BidButton_Click(*g);
+  EXPECT_EQ(b.BidButton.caption, "Bid");
+  EXPECT_TRUE(b.BidBox.enabled);
+  EXPECT_TRUE(b.BidUPUP.enabled);
+  EXPECT_TRUE(b.AW_pass.enabled);
+  EXPECT_FALSE(b.BW_confirm.enabled);
+}
+
+TEST(PassButton, RemembersTheAmountForCancel)
+{
+  auto g = awaitingBid(0, 45, "25");
+  AW_pass_Click(*g);
+  EXPECT_EQ(g->board.AW_pass.caption, "Cancel");
+  EXPECT_EQ(g->board.BidBox.caption, "0");
+  EXPECT_FALSE(g->board.BidBox.enabled);
+  EXPECT_FALSE(g->board.BidButton.enabled);
+  EXPECT_TRUE(g->board.BW_confirm.enabled);
+  EXPECT_EQ(g->HumanBid, 25);
+  AW_pass_Click(*g);
+  EXPECT_EQ(g->board.BidBox.caption, "25");
+  EXPECT_TRUE(g->board.BidButton.enabled);
+  EXPECT_TRUE(g->board.BidBox.enabled);
+
+  setBidBox(*g, "0");
+  AW_pass_Click(*g);  // passing with 0 keeps the earlier amount
+  EXPECT_EQ(g->HumanBid, 25);
+}
+
+TEST(PassButton, FixedPriceCancelKeepsThePriceLocked)
+{
+  auto g = awaitingBid(30, 30, "30", "Fixed Price Auction");
+  g->board.BidBox.enabled = false;
+  g->Money[4] = 20;
+  AW_pass_Click(*g);
+  AW_pass_Click(*g);
+  EXPECT_FALSE(g->board.BidBox.enabled);
+  EXPECT_FALSE(g->board.bidUP.enabled);
+  EXPECT_TRUE(g->board.BidButton.enabled);
+  BidButton_Click(*g);
+  EXPECT_EQ(messages(*g), std::vector<std::string>{"Cannot bid above 20"});
+  EXPECT_EQ(g->board.BidBox.caption, "20");
+  BidButton_Click(*g);  // the human's money is below the price: no amount is accepted
+  EXPECT_EQ(messages(*g).back(), "Cannot bid below 30");
+  EXPECT_FALSE(g->board.BidBox.enabled);
+}

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "model/Consistency.h"
+#include "rules/Lifecycle.h"
+#include "support/GameFixture.h"
+
+using namespace canvora;
+
+TEST(Consistency, FreshGameIsSoundAndEachFaultIsNamed)
+{
+  struct Case {
+    const char* name;
+    void (*spoil)(Game&);
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"bad card code", [](Game& g) { g.CardLoc[12] = 12; }, "card 12 has location code 12"},
+      {"negative money", [](Game& g) { g.Money[3] = -1; }, "seat 3 has negative money"},
+      {"hand too big",
+       [](Game& g) {
+         for (int n = 1; n <= 18; ++n) g.CardLoc[n] = 2;
+       },
+       "seat 2 holds more than 17 cards"},
+      {"unknown state", [](Game& g) { g.GameState = 3; }, "unknown turn state 3"},
+      {"no way on",
+       [](Game& g) {
+         g.GameState = State::Settled;
+         g.board.BW_confirm.enabled = false;
+       },
+       "turn state 11 offers no control that moves the game on"},
+      {"history without its rounds",
+       [](Game& g) {
+         g.GameState = State::GameOver;
+         g.board.BW_confirm.enabled = true;
+       },
+       "the history of the finished game lacks round 1"},
+  };
+  for (const Case& c : cases) {
+    auto g = fixture::loadedGame();
+    NewGame(*g);
+    g->GameState = State::NoGame;
+    ASSERT_EQ(consistencyFault(*g), "") << c.name;
+    c.spoil(*g);
+    EXPECT_EQ(consistencyFault(*g), c.fault) << c.name;
+  }
+}

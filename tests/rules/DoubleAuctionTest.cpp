@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "rules/DoubleAuction.h"
+#include "rules/Events.h"
+#include "rules/HandClicks.h"
+#include "rules/SetupBoard.h"
+#include "rules/Turn.h"
+#include "support/GameFixture.h"
+
+using namespace canvora;
+
+namespace {
+
+constexpr int AmbrellDouble = 1, OtherAmbrellDouble = 2, AmbrellHidden = 3, AmbrellOpen = 10, TuvoHidden = 15;
+
+// Round 3, every card out of play but those given; seat `seller` has just offered the lone
+// Ambrell double. Singles of Ambrell score above 0 in round 3, so a seat that holds one completes.
+std::unique_ptr<Game> loneDouble(int seller, const std::vector<std::pair<int, Int>>& hands)
+{
+  auto g = fixture::quietRound(3);
+  for (auto [card, seat] : hands) g->CardLoc[card] = seat;
+  g->AucCard = AmbrellDouble;
+  g->CardLoc[AmbrellDouble] = static_cast<Int>(seller == 4 ? Loc::EndedRound : seller);
+  g->CurSeller = static_cast<Int>(seller);
+  g->board.nameLbl[seller].color = Colour::Red;
+  setupboard(*g);
+  return g;
+}
+
+}  // namespace
+
+TEST(LoneDouble, SeatsAreAskedClockwiseAndTheSellerKeepsIt)
+{
+  struct Case {
+    const char* name;
+    int seller;
+    bool humanAskedBeforeTheEnd;
+    Int keptCode;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"Clemens: the human first, then Axel and Beatrix", 3, true, 7,
+       "Clemens has recieved his lone dual for free.  Press confirm to continue."},
+      {"Axel: Beatrix, Clemens, then the human", 1, true, 5,
+       "Axel has recieved his lone dual for free.  Press confirm to continue."},
+      {"Beatrix: Clemens, the human, then Axel", 2, true, 6,
+       "Beatrix has received her lone dual for free.  Press confirm to continue."},
+      {"the human's own: Axel, Beatrix, Clemens", 4, false, 8,
+       "You recieve your lone dual for free.  Press confirm to continue."},
+  };
+  for (const Case& c : cases) {
+    // Nobody holds an Ambrell single; another seat's double of the artist is never a second card.
+    auto g = loneDouble(c.seller, {{OtherAmbrellDouble, 2}, {TuvoHidden, 4}});
+    NeedASecondCard(*g);
+    if (c.humanAskedBeforeTheEnd) {
+      ASSERT_EQ(g->GameState, State::HumanMayComplete) << c.name;
+      EXPECT_EQ(g->board.status.caption, "Select a second Ambrell");
+      EXPECT_EQ(g->board.AW_AucType.caption, "Lone Double");
+      EXPECT_TRUE(takesInput(*g, "NoSecondCard"));
+      clickControl(*g, "NoSecondCard");
+    }
+    EXPECT_EQ(g->GameState, State::Settled) << c.name;
+    EXPECT_EQ(g->CardLoc[AmbrellDouble], c.keptCode) << c.name;
+    EXPECT_EQ(g->board.status.caption, c.status) << c.name;
+    EXPECT_TRUE(g->board.BW_confirm.enabled);
+    EXPECT_EQ(g->board.BW_confirm.caption, "Confirm Bid");
+    EXPECT_EQ(g->RoundLog[c.seller][3], "Recieved lone double Ambrell for free.\r\n");
+    EXPECT_FALSE(g->board.NoSecondCard.visible);
+    for (int s = 1; s <= 4; ++s) EXPECT_EQ(g->Money[s], 100);
+  }
+  auto human = loneDouble(4, {});
+  NeedASecondCard(*human);
+  EXPECT_EQ(human->board.AW_High.caption, "High: Free");
+  EXPECT_EQ(human->board.AW_Seller.caption, "Seller: Doris");
+}
+
+TEST(LoneDouble, OnlyTheFirstSeatClockwiseCompletes)
+{
+  auto g = loneDouble(1, {{AmbrellHidden, 2}, {AmbrellOpen, 3}, {TuvoHidden, 3}});
+  const std::string clemensCount = g->board.CardsInHandLbl[3].caption;
+  NeedASecondCard(*g);
+  EXPECT_EQ(g->CurSeller, 2);
+  EXPECT_EQ(g->SecondCard, AmbrellHidden);
+  EXPECT_TRUE(g->board.status.caption.starts_with("Axel plays a lone dual Ambrell and Beatrix completes it.  "))
+      << g->board.status.caption;
+  EXPECT_EQ(g->board.nameLbl[1].color, Colour::White);
+  EXPECT_EQ(g->board.nameLbl[2].color, Colour::Red);
+  EXPECT_EQ(g->board.AW_ArtName.caption, "Double Ambrell");
+  EXPECT_EQ(g->CardLoc[AmbrellOpen], 3);
+  EXPECT_EQ(g->board.CardsInHandLbl[3].caption, clemensCount);
+}
+
+TEST(LoneDouble, ASeatWithOnlyDoublesDeclinesWithoutBeingEvaluated)
+{
+  auto g = loneDouble(1, {{OtherAmbrellDouble, 2}});
+  g->HandEval[1][1] = 99;  // SetUpHand would clear it
+  NeedASecondCard(*g);
+  EXPECT_EQ(g->HandEval[1][1], 99);
+  EXPECT_EQ(g->GameState, State::HumanMayComplete);
+}
+
+TEST(LoneDouble, CompletionWithThreeSoldEndsTheRound)
+{
+  auto g = loneDouble(1, {{AmbrellHidden, 2}, {4, 5}, {5, 6}, {6, 7}});
+  NeedASecondCard(*g);
+  EXPECT_EQ(g->CardLoc[AmbrellDouble], Loc::EndedRound);
+  EXPECT_EQ(g->CardLoc[AmbrellHidden], Loc::EndedRound);
+  EXPECT_TRUE(g->board.status.caption.ends_with("Beatrix completes it.  This ends the round."));
+  EXPECT_EQ(g->GameState, State::RoundValued);
+  EXPECT_EQ(g->Round, 4);
+  EXPECT_EQ(g->ArtValue[1][3], 30);  // the pair counts for the ranking
+  clickControl(*g, "BW_confirm");
+  EXPECT_EQ(g->CurSeller, 3) << "the seat after the completer sells first";
+}
+
+TEST(HumansDouble, SecondCardCancelAndGivingUp)
+{
+  auto g = loneDouble(4, {{AmbrellHidden, 4}, {OtherAmbrellDouble, 4}, {TuvoHidden, 4}});
+  g->CardLoc[AmbrellDouble] = 4;
+  g->CurSeller = 4;
+  HoldAnAuction(*g);
+  setupboard(*g);
+  ASSERT_EQ(g->GameState, State::HumanPicks);
+  // Doris holds 1, 2, 3 and 15 in slots 1..4.
+  doubleClickHand(*g, 1);
+  ASSERT_EQ(g->GameState, State::HumanPicksSecond);
+  EXPECT_EQ(g->board.status.caption, "Select a second Ambrell");
+  EXPECT_EQ(g->board.CanSecond.left, g->board.myHand[1].left);
+  EXPECT_EQ(g->board.CanSecond.top, g->board.myHand[1].top);
+  for (int ignored : {1, 2, 4}) {  // the double itself, another double, another artist
+    doubleClickHand(*g, ignored);
+    EXPECT_EQ(g->GameState, State::HumanPicksSecond) << ignored;
+  }
+  clickControl(*g, "CanSecond");
+  EXPECT_EQ(g->GameState, State::HumanPicks);
+  EXPECT_EQ(g->AucCard, 0);
+  EXPECT_FALSE(g->board.CanSecond.visible);
+
+  doubleClickHand(*g, 1);
+  fixture::dialogsOf(*g).answers.push_back(false);
+  clickControl(*g, "NoSecondCard");
+  EXPECT_EQ(g->GameState, State::HumanPicksSecond) << "No keeps the choice open";
+  doubleClickHand(*g, 3);
+  EXPECT_EQ(g->GameState, State::AwaitingBid);
+  EXPECT_EQ(g->CardLoc[AmbrellDouble], Loc::HumanOnBlock);
+  EXPECT_EQ(g->CardLoc[AmbrellHidden], Loc::HumanOnBlock);
+  EXPECT_EQ(g->board.AW_ArtName.caption, "Double Ambrell");
+  EXPECT_EQ(g->board.AW_AucType.caption, "Hidden Auction");
+  EXPECT_TRUE(g->board.BidPicDub.visible);
+}

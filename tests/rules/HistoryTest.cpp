@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "rules/History.h"
+#include "rules/Lifecycle.h"
+#include "rules/RoundEnd.h"
+#include "support/GameFixture.h"
+
+using namespace canvora;
+
+TEST(UpdateHistory, WritesSellerAndBuyerLines)
+{
+  struct Case {
+    int buyer, seller, price;
+    const char* tag;
+    std::array<const char*, 5> logs;
+  };
+  const Case cases[] = {
+      {1,
+       2,
+       40,
+       "Double Ambrell",
+       {"", "Double Ambrell bought from Beatrix for 40\r\n", "Double Ambrell sold to Axel for 40\r\n", "", ""}},
+      {3, 3, 12, "Tuvo", {"", "", "", "Tuvo bought from Clemens for 12\r\n", ""}},
+      {0, 4, 50, "Zephyl", {"", "", "", "", "Zephyl sold to the Bank for 50\r\n"}},
+      {4, 1, 0, "Dervik", {"", "Dervik sold to Doris for 0\r\n", "", "", "Dervik bought from Axel for 0\r\n"}},
+  };
+  for (const Case& c : cases) {
+    auto g = fixture::loadedGame();
+    g->Round = 2;
+    UpdateHistory(*g, c.buyer, c.seller, c.price, c.tag);
+    for (int s = 1; s <= 4; ++s) {
+      EXPECT_EQ(g->RoundLog[s][2], c.logs[s]) << c.tag << ", seat " << s;
+      EXPECT_EQ(g->RoundLog[s][1], "");
+    }
+  }
+}
+
+TEST(History, HeaderAtNewGameAndNothingOfAnEarlierGame)
+{
+  auto g = fixture::loadedGame();
+  NewGame(*g);
+  g->board.History.caption += "left over";
+  NewGame(*g);
+  EXPECT_EQ(g->board.History.caption,
+            "Canvora\r\nGame started on 2000-01-01 at 12:00:00\r\n\r\n----------------------\r\n");
+}
+
+TEST(History, FinishedGameLayout)
+{
+  auto g = fixture::loadedGame();
+  NewGame(*g);
+  const std::string header = g->board.History.caption;
+  for (int s = 1; s <= 4; ++s) g->Money[s] = static_cast<Int>(100 + s);
+  g->CardLoc.fill(Loc::OutOfPlay);
+  g->CardLoc[0] = 0;
+  g->Round = 4;
+  g->RoundLog[1][1] = "Tuvo sold to Doris for 5\r\n";
+  g->RoundLog[4][1] = "Tuvo bought from Axel for 5\r\n";
+  EndOfRound(*g);
+
+  std::string expected = header;
+  for (int round = 1; round <= 4; ++round) {
+    expected += "Round " + std::to_string(round) + "\r\n----------------------\r\n";
+    for (int s = 1; s <= 4; ++s) {
+      static const char* names[] = {"", "Axel", "Beatrix", "Clemens", "Doris"};
+      expected += std::string(names[s]) + ":\r\n" + g->RoundLog[s][round] + "\r\n";
+    }
+    if (round < 4) expected += "----------------------\r\n";
+  }
+  expected += "*** Doris wins! ***";
+  EXPECT_EQ(g->board.History.caption, expected);
+  EXPECT_EQ(g->RoundLog[4][4], "Round 4 total: 104\r\n");
+  EXPECT_EQ(g->RoundLog[4][1], "Tuvo bought from Axel for 5\r\n");
+}
+
+TEST(History, ConfirmShowsAndHidesTheHistory)
+{
+  auto g = fixture::loadedGame();
+  g->board.BW_confirm.caption = "Show History";
+  toggleHistory(*g);
+  EXPECT_TRUE(g->board.History.visible);
+  EXPECT_EQ(g->board.BW_confirm.caption, "Hide History");
+  toggleHistory(*g);
+  EXPECT_FALSE(g->board.History.visible);
+  EXPECT_EQ(g->board.BW_confirm.caption, "Show History");
+}

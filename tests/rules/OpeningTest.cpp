@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "rules/Bidding.h"
+#include "rules/LotText.h"
+#include "support/GameFixture.h"
+#include "support/ScriptedRandom.h"
+
+using namespace canvora;
+
+namespace {
+
+constexpr int HiddenCard = 3, FixedCard = 5, OnceAroundCard = 7, OpenCard = 10;
+
+std::unique_ptr<Game> lotOnOffer(int card, int seller, std::array<int, 4> limits)
+{
+  auto g = fixture::quietRound(1);
+  g->AucCard = static_cast<Int>(card);
+  g->CardLoc[card] = static_cast<Int>(seller == 4 ? Loc::HumanOnBlock : seller);
+  g->CurSeller = static_cast<Int>(seller);
+  for (int s = 1; s <= 3; ++s) g->Bids[s] = static_cast<Int>(limits[s]);
+  g->MaxBid = 30;
+  g->board.AW_ArtName.caption = "Ambrell";
+  return g;
+}
+
+}  // namespace
+
+TEST(Opening, OpenAuctionAmongTheComputerSeats)
+{
+  struct Case {
+    const char* name;
+    int seller;
+    std::array<int, 4> limits;
+    double draw;
+    int leader, minBid;
+    const char* high;
+  };
+  const Case cases[] = {
+      {"nobody bids: the seller leads", 2, {0, 0, 0, 0}, 0.0, 2, 1, "High: Beatrix ( 0)"},
+      {"nobody bids, the human sells", 4, {0, 0, 0, 0}, 0.0, 4, 1, "High:"},
+      {"12 is exactly two above 10", 1, {0, 12, 10, 3}, 0.0, 1, 13, "High: Axel ( 12)"},
+      {"one above the runner-up", 1, {0, 12, 9, 3}, 0.0, 1, 11, "High: Axel ( 10)"},
+      {"a tie drawn for the first", 3, {0, 12, 12, 3}, 0.0, 1, 13, "High: Axel ( 12)"},
+      {"a tie drawn for the second", 3, {0, 12, 12, 3}, 0.9, 2, 13, "High: Beatrix ( 12)"},
+  };
+  for (const Case& c : cases) {
+    auto g = lotOnOffer(OpenCard, c.seller, c.limits);
+    g->board.AW_High.caption = "High:";
+    g->random = std::make_unique<fixture::ScriptedRandom>(std::vector<double>{c.draw});
+    openBidding(*g);
+    EXPECT_EQ(g->HighBidder, c.leader) << c.name;
+    EXPECT_EQ(g->MinBid, c.minBid) << c.name;
+    EXPECT_EQ(g->board.BidBox.caption, std::to_string(c.minBid)) << c.name;
+    EXPECT_EQ(g->board.AW_High.caption, c.high) << c.name;
+    EXPECT_EQ(g->GameState, State::AwaitingBid);
+    EXPECT_TRUE(g->board.BidButton.enabled && g->board.AW_pass.enabled && g->board.BidBox.enabled);
+    EXPECT_EQ(g->board.focus, c.seller == 4 ? "AW_pass" : "BidButton");
+  }
+}
+
+TEST(Opening, OnceAroundBeforeTheHuman)
+{
+  struct Case {
+    const char* name;
+    int seller;
+    std::array<int, 4> limits;
+    int minBid, maxBid;
+    const char* high;
+    const char* focus;
+  };
+  const Case cases[] = {
+      {"the human sells and bids last", 4, {0, 8, 15, 20}, 17, 17, "High: Clemens ( 16)", "AW_pass"},
+      {"the human sells, nobody bids", 4, {0, 0, 0, 0}, 0, 0, "High: None (0)", "AW_pass"},
+      {"seat 1 sells: seats 2 and 3 bid their limits", 1, {0, 50, 9, 14}, 15, 30, "High: Clemens ( 14)", "BidButton"},
+      {"seat 2 sells: seat 3 bids", 2, {0, 50, 40, 6}, 7, 30, "High: Clemens ( 6)", "BidBox"},
+  };
+  for (const Case& c : cases) {
+    auto g = lotOnOffer(OnceAroundCard, c.seller, c.limits);
+    openBidding(*g);
+    EXPECT_EQ(g->MinBid, c.minBid) << c.name;
+    EXPECT_EQ(g->MaxBid, c.maxBid) << c.name;
+    EXPECT_EQ(g->board.AW_High.caption, c.high) << c.name;
+    EXPECT_EQ(g->board.focus, c.focus) << c.name;
+    EXPECT_EQ(g->board.BidBox.caption, std::to_string(c.minBid)) << c.name;
+    EXPECT_TRUE(g->board.status.caption.ends_with("Enter Bid")) << c.name;
+  }
+  auto first = lotOnOffer(OnceAroundCard, 3, {0, 1, 2, 3});
+  first->board.status.caption = "old text";
+  openBidding(*first);
+  EXPECT_EQ(first->board.status.caption, "Enter Bid");
+  EXPECT_EQ(first->MinBid, 0);
+  EXPECT_EQ(first->board.BidBox.caption, "0");  // MaxBid 30 less 30
+  EXPECT_EQ(first->board.AW_High.caption, "High: ?");
+  EXPECT_EQ(first->board.focus, "BidBox");
+}
+
+TEST(Opening, FixedPriceOfAComputerSeller)
+{
+  auto sold = lotOnOffer(FixedCard, 1, {0, 0, 100, 100});
+  openBidding(*sold);
+  const int price = sold->MinBid;
+  EXPECT_EQ(sold->MaxBid, price);
+  EXPECT_EQ(sold->GameState, State::FixedPriceBought);
+  EXPECT_EQ(sold->CardLoc[FixedCard], 6);  // seat 2 is asked first
+  EXPECT_EQ(sold->Money[2], 100 - price);
+  EXPECT_EQ(sold->Money[1], 100 + price);
+  EXPECT_EQ(sold->board.status.caption, "Ambrell bought by Beatrix for " + std::to_string(price));
+  EXPECT_EQ(sold->board.BW_confirm.caption, "OK");
+  EXPECT_TRUE(sold->board.BW_confirm.enabled);
+  EXPECT_EQ(sold->RoundLog[2][1], "Ambrell bought from Axel for " + std::to_string(price) + "\r\n");
+
+  auto offered = lotOnOffer(FixedCard, 3, {0, 100, 100, 0});  // seat 3 sells: nobody before the human
+  offered->Money[4] = 0;
+  openBidding(*offered);
+  EXPECT_EQ(offered->GameState, State::AwaitingBid);
+  EXPECT_EQ(offered->CardLoc[FixedCard], 3);
+  EXPECT_FALSE(offered->board.BidButton.enabled);
+  EXPECT_TRUE(offered->board.AW_pass.enabled);
+  EXPECT_FALSE(offered->board.BidBox.enabled);
+  EXPECT_EQ(offered->board.focus, "AW_pass");
+  EXPECT_TRUE(offered->board.status.caption.ends_with("Purchase?"));
+}
+
+TEST(Opening, HiddenAuctionAndTheHumansFixedPrice)
+{
+  auto hidden = lotOnOffer(HiddenCard, 4, {0, 5, 6, 7});
+  hidden->ArtValue[1][1] = 30;  // TopValue 60: the box opens at 30
+  openBidding(*hidden);
+  EXPECT_EQ(hidden->board.AW_High.caption, "High: (?)");
+  EXPECT_EQ(hidden->board.BidBox.caption, "30");
+  EXPECT_EQ(hidden->board.focus, "AW_pass");
+  EXPECT_EQ(hidden->MinBid, 0);
+
+  auto fixed = lotOnOffer(FixedCard, 4, {0, 5, 6, 7});
+  openBidding(*fixed);
+  EXPECT_EQ(fixed->GameState, State::HumanSetsPrice);
+  EXPECT_EQ(fixed->board.status.caption, "Enter Price");
+  EXPECT_EQ(fixed->board.BW_confirm.caption, "Confirm Price");
+  EXPECT_TRUE(fixed->board.BW_confirm.enabled);
+  EXPECT_EQ(fixed->board.focus, "BidBox");
+  EXPECT_FALSE(fixed->board.BidButton.enabled);
+}
