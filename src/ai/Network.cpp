@@ -73,8 +73,9 @@ void hiddenSums(const float* inputs, const LaidOutWeights& w, float* sums)
 
 // The power is most of the cost once the sums run side by side; beyond the scanned bounds
 // it would only confirm what is already known. The clamp at 500 lies far beyond them.
-float hiddenActivation(float sum, const ActivationBounds& bounds)
+float hiddenActivation(float sum)
 {
+  constexpr ActivationBounds bounds = activationBounds();
   if (sum >= bounds.saturatedAbove) return 1.0f;
   if (sum <= bounds.saturatedBelow) return -1.0f;
   return ActiveFunction(sum);
@@ -122,8 +123,7 @@ float calcneurons(Game& g, int player, int auction, int zartist, int dualauc, in
 
   // Every hidden and output cell is overwritten below, so they need no clearing first.
   hiddenSums(&neuron[1], w, &neuron[FirstHidden]);
-  const ActivationBounds& bounds = activationBounds();
-  for (int h = 0; h < HiddenCount; ++h) neuron[FirstHidden + h] = hiddenActivation(neuron[FirstHidden + h], bounds);
+  for (int h = 0; h < HiddenCount; ++h) neuron[FirstHidden + h] = hiddenActivation(neuron[FirstHidden + h]);
 
   float out = 0.0f;
   for (int h = 0; h < HiddenCount; ++h) out = out + w.output[h] * neuron[FirstHidden + h];

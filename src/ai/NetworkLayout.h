@@ -18,7 +18,9 @@ struct ActivationBounds {
   float saturatedBelow;
   float saturatedAbove;
 };
-// Found once, on first use, by scanning the floats with ActiveFunction itself.
-const ActivationBounds& activationBounds();
+// Constants of the arithmetic (the power in double, then the rounding to float), so they are
+// written down rather than searched for at every start; the network tests find them again
+// by walking the floats with ActiveFunction itself.
+constexpr ActivationBounds activationBounds() { return {-0x1.205968p+5f, 0x1.205968p+5f}; }
 
 }  // namespace canvora

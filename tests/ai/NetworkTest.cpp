@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <random>
 #include <set>
 
@@ -92,11 +93,29 @@ TEST(Activation, KnownValuesAndTheClamp)
   for (const Case& c : cases) EXPECT_EQ(clampSum(c.sum), c.clamped) << c.sum;
 }
 
-TEST(Activation, SaturationBoundsFoundByTheScanHold)
+namespace {
+
+// The last float, walking from `start` towards 0, that still activates to exactly `limit`.
+float saturationEdge(float start, float limit)
 {
-  const ActivationBounds& b = activationBounds();
-  EXPECT_GT(b.saturatedAbove, 30.0f);
-  EXPECT_LT(b.saturatedBelow, -30.0f);
+  if (ActiveFunction(start) != limit) return std::numeric_limits<float>::infinity() * limit;
+  float edge = start;
+  for (float next = std::nextafter(edge, 0.0f); ActiveFunction(next) == limit; next = std::nextafter(edge, 0.0f))
+    edge = next;
+  return edge;
+}
+
+}  // namespace
+
+// The shipped bounds against a walk over the floats. At |sum| = 37 the power is e^-18.5 (or
+// its inverse), under 2^-26.6: the double result lies within 2^-25.6 of 1 or -1, inside the
+// half step of a float there (2^-25) by far more than the few double roundings on the way,
+// and only gets closer further out; so the walk starts there and goes inwards.
+TEST(Activation, SaturationBoundsAreWhereTheWalkOverTheFloatsEnds)
+{
+  constexpr ActivationBounds b = activationBounds();
+  EXPECT_EQ(bits(b.saturatedAbove), bits(saturationEdge(37.0f, 1.0f)));
+  EXPECT_EQ(bits(b.saturatedBelow), bits(saturationEdge(-37.0f, -1.0f)));
   EXPECT_EQ(ActiveFunction(b.saturatedAbove), 1.0f);
   EXPECT_NE(ActiveFunction(std::nextafter(b.saturatedAbove, 0.0f)), 1.0f);
   EXPECT_EQ(ActiveFunction(b.saturatedBelow), -1.0f);
@@ -215,7 +234,7 @@ TEST(Network, LaidOutPassEqualsTheReferenceAcrossTheSaturationBounds)
   layOutNetwork(g->network, *g);
   g->Round = 1;
   const auto reference = copyOf(*g);
-  const ActivationBounds& b = activationBounds();
+  constexpr ActivationBounds b = activationBounds();
   for (const float bound : {b.saturatedAbove, b.saturatedBelow}) {
     float x = bound;
     for (int step = 0; step < 400; ++step) x = std::nextafter(x, 0.0f);
