@@ -1,12 +1,19 @@
 # Installs the build into a scratch prefix and packs it with cpack, then checks that both
-# hold what a Linux desktop expects of an installed game.
+# hold what a Linux desktop and Debian expect of an installed game, and that lintian, where
+# it is installed, finds nothing to report against the package.
 set(expected
-  bin/canvora
+  games/canvora
+  games/canvora-cli
+  share/lintian/overrides/canvora
   share/canvora/readme.txt
   share/applications/io.github.canvora.Canvora.desktop
   share/metainfo/io.github.canvora.Canvora.metainfo.xml
   share/icons/hicolor/scalable/apps/io.github.canvora.Canvora.svg
   share/icons/hicolor/48x48/apps/io.github.canvora.Canvora.png
+  share/man/man6/canvora.6.gz
+  share/man/man1/canvora-cli.1.gz
+  share/doc/canvora/copyright
+  share/doc/canvora/changelog.Debian.gz
   share/doc/canvora/fonts/Anton-OFL.txt)
 
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -37,4 +44,22 @@ foreach(path IN LISTS expected)
 endforeach()
 if(NOT depends MATCHES "libqt6widgets6")
   message(FATAL_ERROR "the package does not depend on Qt: ${depends}")
+endif()
+
+# The changelog's newest entry names the version the package carries.
+execute_process(COMMAND dpkg-deb --field ${packages} Version OUTPUT_VARIABLE version OUTPUT_STRIP_TRAILING_WHITESPACE)
+file(STRINGS ${SOURCE_DIR}/packaging/changelog newest LIMIT_COUNT 1)
+if(NOT newest MATCHES "^canvora \\(${version}\\) ")
+  message(FATAL_ERROR "the package is version ${version}, the changelog's newest entry reads: ${newest}")
+endif()
+
+find_program(LINTIAN lintian)
+if(NOT LINTIAN)
+  message(STATUS "lintian is not installed (scripts/setup.sh installs it): the package is not linted")
+  return()
+endif()
+execute_process(COMMAND ${LINTIAN} --fail-on error,warning --tag-display-limit 0 ${packages}
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "lintian reports on the package:\n${output}")
 endif()
