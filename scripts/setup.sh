@@ -1,19 +1,37 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Canvora need,
-# skipping those already present. Uses sudo when not run as root.
+# Installs the Debian packages Canvora needs, skipping those already present. Uses sudo
+# when not run as root.
+#   scripts/setup.sh play   what building and running the game needs, nothing more
+#   scripts/setup.sh        that and everything the tests, benchmarks and tools need
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config clang-format
-  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+play=(
+  build-essential cmake ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
-  fonts-liberation2 desktop-file-utils appstream xvfb xauth
+  fonts-liberation2
+)
+# The tools, the tests, the benchmarks, the format and packaging checks, and the
+# windows they open under Xvfb.
+tests=(
+  pkg-config nlohmann-json3-dev clang-format
+  libgtest-dev libgmock-dev libbenchmark-dev
+  desktop-file-utils appstream lintian xvfb xauth libx11-dev
 )
 
+case "${1:-all}" in
+  play) packages=("${play[@]}") ;;
+  all) packages=("${play[@]}" "${tests[@]}") ;;
+  *) echo "usage: $0 [play]" >&2; exit 2 ;;
+esac
+
+# One query for all of them, so that a machine already set up starts at once.
+declare -A installed=()
+while read -r package _ _ status; do
+  [[ "$status" == installed ]] && installed[$package]=1
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for package in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$package")
+  [[ -n "${installed[$package]:-}" ]] || missing+=("$package")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
