@@ -1,0 +1,191 @@
+// Every event of three whole games, played through the real window (offscreen) as a
+// player's mouse and keys would, timed from its delivery until the widgets show the new
+// board: the handler, the sync of the widgets and the repaint. Prints the median, the 99th
+// percentile and the maximum, in wall time and in the thread's CPU time (which a busy
+// machine does not inflate).
+
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "model/Dialogs.h"
+#include "qt/MainWindow.h"
+
+namespace {
+
+using namespace canvora;
+
+// The questions a player meets (ending the round, giving up a turn) answered Yes, the
+// refusals read; a modal box would wait for a hand and is no part of the event's time.
+class Answers final : public Dialogs {
+public:
+  void message(const std::string&) override {}
+  bool askYesNo(const std::string&) override { return true; }
+};
+
+double threadMs()
+{
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+struct Timings {
+  std::vector<double> wall, cpu;
+};
+
+class Player {
+public:
+  Player(gui::MainWindow& window, Timings& timings) : window_(window), timings_(timings) {}
+
+  // Plays one game from New Game (F5) to its last Confirm; false if it got stuck.
+  bool playGame()
+  {
+    Game& g = window_.game();
+    timed([&] { QTest::keyClick(&window_, Qt::Key_F5); });
+    for (int step = 0; step < 5000; ++step) {
+      if (g.GameState == State::GameOver) {
+        click("BW_confirm");  // shows the history
+        click("BW_confirm");  // and hides it
+        return true;
+      }
+      act(g);
+    }
+    return false;
+  }
+
+private:
+  template <class Event>
+  void timed(Event&& event)
+  {
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = threadMs();
+    event();
+    // The repaint the handler asked for: the window is up to date once it has drawn.
+    QApplication::processEvents();
+    timings_.cpu.push_back(threadMs() - cpuStart);
+    timings_.wall.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count());
+  }
+
+  QWidget* usable(const std::string& name) const
+  {
+    QWidget* w = window_.widgetFor(name);
+    return w && w->isVisible() && w->isEnabled() ? w : nullptr;
+  }
+
+  bool click(const std::string& name)
+  {
+    QWidget* w = usable(name);
+    if (!w) return false;
+    timed([w] { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); });
+    return true;
+  }
+
+  bool doubleClick(const std::string& name)
+  {
+    QWidget* w = usable(name);
+    if (!w) return false;
+    timed([w] { QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); });
+    return true;
+  }
+
+  // Selects the box's text and types the amount over it, one timed key at a time.
+  void type(int amount)
+  {
+    auto* box = qobject_cast<QLineEdit*>(usable("BidBox"));
+    if (!box) return;
+    box->setFocus();
+    timed([box] { QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier); });
+    for (QChar digit : QString::number(amount)) timed([box, digit] { QTest::keyClick(box, digit.toLatin1()); });
+  }
+
+  // One decision: the first card of the hand, no second cards, the lowest fixed price, a
+  // bid one step up every other auction and a pass otherwise, and Confirm to move on.
+  void act(Game& g)
+  {
+    const std::string bid = g.board.BidButton.caption, pass = g.board.AW_pass.caption;
+    switch (g.GameState) {
+      case State::HumanPicks: doubleClick("myHand(1)"); return;
+      case State::HumanPicksSecond:
+      case State::HumanMayComplete: click("NoSecondCard"); return;
+      case State::HumanSetsPrice:
+        type(g.MinBid);
+        click("BW_confirm");
+        return;
+      case State::AwaitingBid:
+        if (bid != "Cancel" && pass != "Cancel" && !answered_) {
+          answered_ = true;
+          if (++auctions_ % 2 == 0 && usable("BidButton")) {
+            click("bidUP");
+            if (click("BidButton")) return;
+          }
+          if (click("AW_pass")) return;
+        }
+        answered_ = false;
+        if (!click("BW_confirm")) click("AW_pass");
+        return;
+      default: click("BW_confirm"); return;
+    }
+  }
+
+  gui::MainWindow& window_;
+  Timings& timings_;
+  int auctions_ = 0;
+  bool answered_ = false;
+};
+
+double percentile(std::vector<double> values, double p)
+{
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const auto at = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+  return values[std::min(at, values.size() - 1)];
+}
+
+void eventLatency(benchmark::State& state)
+{
+  Timings timings;
+  for (auto _ : state) {
+    gui::MainWindow window;
+    window.game().dialogs = std::make_unique<Answers>();
+    window.game().random->seed(1);
+    window.show();
+    QApplication::processEvents();
+    timings = {};
+    Player player(window, timings);
+    for (int game = 0; game < 3; ++game)
+      if (!player.playGame()) state.SkipWithError("a game got stuck");
+  }
+  state.counters["events"] = static_cast<double>(timings.wall.size());
+  state.counters["median_ms"] = percentile(timings.wall, 0.5);
+  state.counters["p99_ms"] = percentile(timings.wall, 0.99);
+  state.counters["max_ms"] = percentile(timings.wall, 1.0);
+  state.counters["cpu_median_ms"] = percentile(timings.cpu, 0.5);
+  state.counters["cpu_p99_ms"] = percentile(timings.cpu, 0.99);
+  state.counters["cpu_max_ms"] = percentile(timings.cpu, 1.0);
+}
+
+}  // namespace
+
+BENCHMARK(eventLatency)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
