@@ -1,6 +1,8 @@
 #include "qt/Fonts.h"
 
+#include <QByteArray>
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 
 #include "qt/Pictures.h"
@@ -9,9 +11,15 @@ namespace canvora::gui {
 namespace {
 
 // A font file can register more than one family; the first is the one it names itself.
+// The font is read where it lies in the executable, stored uncompressed, rather than
+// copied out of it first.
 QString loadFamily(const QString& resource, const QString& fallback)
 {
-  const int id = QFontDatabase::addApplicationFont(resource);
+  const QResource file(resource);
+  const int id = file.isValid() && file.compressionAlgorithm() == QResource::NoCompression
+                     ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                           reinterpret_cast<const char*>(file.data()), static_cast<qsizetype>(file.size())))
+                     : QFontDatabase::addApplicationFont(resource);
   const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
   return families.isEmpty() ? fallback : families.first();
 }

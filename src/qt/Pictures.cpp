@@ -1,5 +1,6 @@
 #include "qt/Pictures.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -21,6 +22,42 @@ QSvgRenderer* cached(const QString& path)
   }
   return slot->isValid() ? slot.get() : nullptr;
 }
+
+// Draws the icon at the size asked for, when it is asked for, and at the screen's own pixel
+// density; nothing is drawn at start-up that no one shows. Our own engine rather than an
+// icon-engine plugin, which a machine may lack.
+class SvgIconEngine final : public QIconEngine {
+public:
+  explicit SvgIconEngine(QSvgRenderer* renderer) : renderer_(renderer) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+  {
+    renderer_->render(painter, QRectF(rect));
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+  {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+    return pixmap;
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override
+  {
+    return pixmap(size, mode, state);
+  }
+  // The sizes a window system is offered for its task bar and title; any other is drawn
+  // on demand just as sharp.
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+  {
+    return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48)};
+  }
+  QIconEngine* clone() const override { return new SvgIconEngine(renderer_); }
+  QString key() const override { return QStringLiteral("canvora-svg"); }
+
+private:
+  QSvgRenderer* renderer_;
+};
 
 }  // namespace
 
@@ -51,19 +88,8 @@ QSvgRenderer* programIconPicture() { return cached(QStringLiteral(":/canvora/pic
 
 QIcon programIcon()
 {
-  // Drawn here rather than through an icon-engine plugin, which a machine may lack.
-  QIcon icon;
   QSvgRenderer* renderer = programIconPicture();
-  if (!renderer) return icon;
-  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer->render(&painter);
-    painter.end();
-    icon.addPixmap(pixmap);
-  }
-  return icon;
+  return renderer ? QIcon(new SvgIconEngine(renderer)) : QIcon();
 }
 
 }  // namespace canvora::gui

@@ -55,6 +55,26 @@ TEST(WindowModel, FixedClientAreaOnTheGreenTable)
   EXPECT_FALSE(window->windowIcon().isNull());
 }
 
+// The icon is drawn when a size is asked for, at that size in device pixels: sharp at twice
+// the density, never a small picture stretched.
+TEST(WindowModel, IconDrawnAtTheDensityAskedFor)
+{
+  auto window = openWindow();
+  for (const qreal density : {1.0, 2.0}) {
+    const QImage image = window->windowIcon().pixmap(QSize(32, 32), density).toImage();
+    ASSERT_EQ(image.size(), QSize(32, 32) * density) << density;
+    int yellow = 0, dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.alpha() == 255 && c.red() > 200 && c.green() > 200 && c.blue() < 100) ++yellow;
+        if (c.alpha() == 255 && c.lightness() < 60) ++dark;
+      }
+    EXPECT_GT(yellow, image.width() * image.height() / 4) << density;
+    EXPECT_GT(dark, 0) << density;
+  }
+}
+
 TEST(WindowModel, TextsUseTheBundledFaces)
 {
   auto window = openWindow();
