@@ -23,7 +23,7 @@ using Runner = void (*)(Game&, Args&, std::ostream&);
 
 struct Procedure {
   std::string_view name;
-  Runner run;  // nullptr: the procedure is not built yet
+  Runner run;
 };
 
 template <void (*F)(Game&)>
@@ -153,7 +153,6 @@ void callCommand(Game& g, Args& args, std::ostream& out)
   const std::string name(args.word("procedure name"));
   for (const Procedure& p : Procedures) {
     if (p.name != name) continue;
-    if (!p.run) throw ScriptError("call " + name + " is not available yet");
     p.run(g, args, out);
     return;
   }

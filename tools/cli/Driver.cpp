@@ -85,7 +85,7 @@ void Driver::dispatch(std::string_view line)
   using Command = void (*)(Driver&, Game&, Args&);
   struct Entry {
     std::string_view name;
-    Command run;  // nullptr: not built yet
+    Command run;
   };
   static const std::array<Entry, 11> Commands = {{
       {"seed",
@@ -128,7 +128,6 @@ void Driver::dispatch(std::string_view line)
 
   for (const Entry& e : Commands) {
     if (e.name != command) continue;
-    if (!e.run) throw ScriptError(command + " is not available yet");
     e.run(*this, g, args);
     return;
   }

@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "CommandArgs.h"
-#include "Flags.h"
 #include "MoneyLedger.h"
 #include "model/Consistency.h"
 #include "model/Game.h"
@@ -164,18 +163,20 @@ int fuzz(const FuzzOptions& options, std::ostream& out, std::ostream& err)
   return fuzzer.run(out, err);
 }
 
+OptionReader fuzzOptions(FuzzOptions& options)
+{
+  OptionReader reader("canvora-cli fuzz",
+                      "Random player input, the whole state checked after every event; a fault prints a script "
+                      "that reproduces it.");
+  reader.whole("--actions", "N", "events to send (10000)", 0, 1'000'000'000, options.actions)
+      .seed("--seed", "seed of the game and of the choice of events (1)", options.seed);
+  return reader;
+}
+
 int fuzzCommand(int argc, char** argv, std::ostream& out, std::ostream& err)
 {
   FuzzOptions options;
-  long long actions = options.actions, seed = static_cast<long long>(options.seed);
-  try {
-    readWholeFlags(argc, argv, {{"--actions", 0, 1'000'000'000, &actions}, {"--seed", 0, INT64_MAX, &seed}});
-  } catch (const ScriptError& e) {
-    err << "fuzz: " << e.what() << "\nusage: canvora-cli fuzz --actions N --seed S\n";
-    return 2;
-  }
-  options.actions = static_cast<long>(actions);
-  options.seed = static_cast<std::uint64_t>(seed);
+  if (const auto exit = readOptions(fuzzOptions(options), "fuzz", argc, argv, 2, out, err)) return *exit;
   return fuzz(options, out, err);
 }
 

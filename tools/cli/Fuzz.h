@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <ostream>
 
+#include "OptionReader.h"
+
 namespace canvora::cli {
 
 struct FuzzOptions {
@@ -14,6 +16,8 @@ struct FuzzOptions {
 // Runs the events; on a violation prints the fault and a driver script that reproduces it
 // to `err` and returns 1; otherwise prints a one-line JSON summary to `out` and returns 0.
 int fuzz(const FuzzOptions& options, std::ostream& out, std::ostream& err);
+// The options of `fuzz`, read into `options`.
+OptionReader fuzzOptions(FuzzOptions& options);
 // `fuzz --actions N --seed S`.
 int fuzzCommand(int argc, char** argv, std::ostream& out, std::ostream& err);
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "CommandArgs.h"
-#include "Flags.h"
 #include "Signature.h"
 #include "model/Catalogue.h"
 #include "players/Autopilot.h"
@@ -80,18 +79,18 @@ nlohmann::ordered_json simulate(const SimulationOptions& options)
   return report;
 }
 
+OptionReader simulateOptions(SimulationOptions& options)
+{
+  OptionReader reader("canvora-cli simulate", "Whole games with the autopilot in Doris's seat; one line of JSON.");
+  reader.whole("--games", "N", "games to play (100)", 0, 100'000'000, options.games)
+      .seed("--seed", "seed of the first game; the next games take the next seeds (1)", options.seed);
+  return reader;
+}
+
 int simulateCommand(int argc, char** argv, std::ostream& out, std::ostream& err)
 {
   SimulationOptions options;
-  long long games = options.games, seed = static_cast<long long>(options.seed);
-  try {
-    readWholeFlags(argc, argv, {{"--games", 0, 100'000'000, &games}, {"--seed", 0, INT64_MAX, &seed}});
-  } catch (const ScriptError& e) {
-    err << "simulate: " << e.what() << "\nusage: canvora-cli simulate --games N --seed S\n";
-    return 2;
-  }
-  options.games = static_cast<long>(games);
-  options.seed = static_cast<std::uint64_t>(seed);
+  if (const auto exit = readOptions(simulateOptions(options), "simulate", argc, argv, 2, out, err)) return *exit;
   const nlohmann::ordered_json report = simulate(options);
   out << report.dump() << '\n';
   return report["unfinished"].get<long>() == 0 ? 0 : 1;

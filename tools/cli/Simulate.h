@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "OptionReader.h"
+
 namespace canvora::cli {
 
 struct SimulationOptions {
@@ -16,6 +18,8 @@ struct SimulationOptions {
 // The report of the games seeded seed, seed + 1, ...; "signature" identifies the games
 // played, "gamesPerSecond" is the only figure that changes from run to run.
 nlohmann::ordered_json simulate(const SimulationOptions& options);
+// The options of `simulate`, read into `options`.
+OptionReader simulateOptions(SimulationOptions& options);
 // `simulate --games N --seed S`: prints the report; returns the exit code.
 int simulateCommand(int argc, char** argv, std::ostream& out, std::ostream& err);
 

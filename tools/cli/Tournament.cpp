@@ -165,31 +165,35 @@ nlohmann::ordered_json tournament(const TournamentOptions& options)
   return report;
 }
 
+OptionReader tournamentOptions(TournamentOptions& options)
+{
+  OptionReader reader("canvora-cli tournament",
+                      "Whole autoplayed games, each seat pricing with a weight set of its own; wins and money per "
+                      "seat with 95% confidence intervals, one line of JSON.");
+  reader.whole("--games", "N", "games to play (1000)", 0, 100'000'000, options.games)
+      .seed("--seed", "seed of the first game; the next games take the next seeds (1)", options.seed);
+  for (std::size_t s = 1; s <= SeatCount; ++s)
+    reader.text(
+        "--seat" + std::to_string(s), "SET",
+        "weight set of " + std::string(SeatName[s]) + ": shipped, or a folder holding Text1.txt .. Text4.txt (shipped)",
+        options.sets[s]);
+  reader.text("--all", "SET", "the same weight set for every seat", [&options](const std::string& set) {
+    options.sets = {"", set, set, set, set};
+  });
+  return reader;
+}
+
 int tournamentCommand(int argc, char** argv, std::ostream& out, std::ostream& err)
 {
   TournamentOptions options;
+  const OptionReader reader = tournamentOptions(options);
+  if (const auto exit = readOptions(reader, "tournament", argc, argv, 2, out, err)) return *exit;
   try {
-    for (int i = 2; i < argc; i += 2) {
-      const std::string flag = argv[i];
-      if (i + 1 >= argc) throw ScriptError(flag + " needs a value");
-      const std::string value = argv[i + 1];
-      if (flag == "--games")
-        options.games = Args(value).whole("--games", 0, 100'000'000);
-      else if (flag == "--seed")
-        options.seed = static_cast<std::uint64_t>(Args(value).whole("--seed", 0, INT64_MAX));
-      else if (flag == "--all")
-        options.sets = {"", value, value, value, value};
-      else if (flag.size() == 7 && flag.rfind("--seat", 0) == 0 && flag[6] >= '1' && flag[6] <= '4')
-        options.sets[static_cast<std::size_t>(flag[6] - '0')] = value;
-      else
-        throw ScriptError("unknown option '" + flag + "'");
-    }
     const nlohmann::ordered_json report = tournament(options);
     out << report.dump() << '\n';
     return report["unfinished"].get<long>() == 0 ? 0 : 1;
   } catch (const ScriptError& e) {
-    err << "tournament: " << e.what()
-        << "\nusage: canvora-cli tournament --games N --seed S [--seat1..4 shipped|DIR] [--all shipped|DIR]\n";
+    err << "tournament: " << e.what() << '\n' << reader.usage() << '\n';
     return 2;
   }
 }

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "OptionReader.h"
+
 namespace canvora::cli {
 
 struct TournamentOptions {
@@ -22,6 +24,8 @@ struct TournamentOptions {
 // Throws ScriptError when a folder lacks a full table. A tie counts as a win for every
 // seat in it, as the game's own text names them all.
 nlohmann::ordered_json tournament(const TournamentOptions& options);
+// The options of `tournament`, read into `options`.
+OptionReader tournamentOptions(TournamentOptions& options);
 // `tournament --games N --seed S [--seat1 SET] .. [--seat4 SET] [--all SET]`.
 int tournamentCommand(int argc, char** argv, std::ostream& out, std::ostream& err);
 

@@ -1,7 +1,5 @@
 // canvora-cli [script]: runs a script from the named file or from standard input.
-// canvora-cli simulate --games N --seed S: whole games with the autopilot, one line of JSON.
-// canvora-cli fuzz --actions N --seed S: random player input, the state checked after each.
-// canvora-cli tournament --games N --seed S --seat1 DIR ...: weight sets played against each other.
+// canvora-cli simulate | fuzz | tournament [options]: see canvora-cli --help.
 
 #include <fstream>
 #include <iostream>
@@ -9,6 +7,7 @@
 
 #include "Driver.h"
 #include "Fuzz.h"
+#include "Help.h"
 #include "Simulate.h"
 #include "Tournament.h"
 
@@ -16,11 +15,15 @@ int main(int argc, char** argv)
 {
   using namespace canvora::cli;
   const std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "--help" || mode == "-h") {
+    std::cout << cliHelp();
+    return ExitCode::Ok;
+  }
   if (mode == "simulate") return simulateCommand(argc, argv, std::cout, std::cerr);
   if (mode == "fuzz") return fuzzCommand(argc, argv, std::cout, std::cerr);
   if (mode == "tournament") return tournamentCommand(argc, argv, std::cout, std::cerr);
   if (argc > 2) {
-    std::cerr << "usage: canvora-cli [script] | simulate --games N --seed S | fuzz --actions N --seed S\n";
+    std::cerr << cliUsage();
     return ExitCode::BadLine;
   }
   std::ifstream file;

@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "Fit.h"
+#include "OptionReader.h"
 #include "SelfPlay.h"
 #include "WeightSets.h"
 
@@ -30,8 +31,8 @@ namespace {
 
 struct Options {
   std::uint64_t seed = 1;
-  std::filesystem::path out;
-  std::filesystem::path baseline = "data/baseline";
+  std::string out;
+  std::string baseline = "data/baseline";
   long games = 1000;
   int iterations = 3;
   int epochs = 5;
@@ -126,43 +127,20 @@ void trainRound(int round, const std::vector<Situation>& data, RoundModels& mode
             << gameLoss << '\n';
 }
 
-int usage()
+cli::OptionReader options(Options& o)
 {
-  std::cerr << "usage: canvora-train --seed N --out DIR [--baseline DIR] [--games N] [--iterations N]\n"
-               "                     [--epochs N] [--margin X] [--threads N]\n";
-  return 2;
-}
-
-bool parse(int argc, char** argv, Options& o)
-{
-  try {
-    for (int a = 1; a < argc; a += 2) {
-      const std::string_view flag = argv[a];
-      if (a + 1 >= argc) return false;
-      const std::string value = argv[a + 1];
-      if (flag == "--seed")
-        o.seed = std::stoull(value);
-      else if (flag == "--out")
-        o.out = value;
-      else if (flag == "--baseline")
-        o.baseline = value;
-      else if (flag == "--games")
-        o.games = std::stol(value);
-      else if (flag == "--iterations")
-        o.iterations = std::stoi(value);
-      else if (flag == "--epochs")
-        o.epochs = std::stoi(value);
-      else if (flag == "--margin")
-        o.margin = std::stod(value);
-      else if (flag == "--threads")
-        o.threads = std::stoi(value);
-      else
-        return false;
-    }
-  } catch (const std::exception&) {
-    return false;
-  }
-  return !o.out.empty() && o.games > 0 && o.iterations > 0 && o.epochs > 0 && o.threads > 0;
+  cli::OptionReader reader("canvora-train",
+                           "Learns the four weight sets by self-play and writes Text1.txt .. Text4.txt.");
+  reader.seed("--seed", "seed of the self-play games and of the fits (1)", o.seed)
+      .text("--out", "DIR", "folder the trained tables are written to", o.out)
+      .required()
+      .text("--baseline", "DIR", "tables the first games are played with (data/baseline)", o.baseline)
+      .whole("--games", "N", "games per iteration (1000)", 1, 100'000'000, o.games)
+      .whole("--iterations", "N", "rounds of playing and fitting (3)", 1, 1000, o.iterations)
+      .whole("--epochs", "N", "passes over the situations per fit (5)", 1, 100'000, o.epochs)
+      .real("--margin", "X", "share of the expected worth a seat bids up to (0.75)", 0, 10, o.margin)
+      .whole("--threads", "N", "threads playing and fitting (2)", 1, 256, o.threads);
+  return reader;
 }
 
 }  // namespace
@@ -173,7 +151,8 @@ int main(int argc, char** argv)
   using namespace canvora;
   using namespace canvora::train;
   Options o;
-  if (!parse(argc, argv, o)) return usage();
+  if (const auto exit = cli::readOptions(options(o), "canvora-train", argc, argv, 1, std::cout, std::cerr))
+    return *exit;
   const auto baseline = readTables(o.baseline);
   if (!baseline) {
     std::cerr << "no baseline tables in " << o.baseline << " (canvora-weightgen --seed 1 --out " << o.baseline << ")\n";

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "OptionReader.h"
 #include "WeightField.h"
 #include "WeightLimits.h"
 #include "model/GameRecord.h"
@@ -71,45 +72,25 @@ bool writeTable(const std::filesystem::path& file, const std::vector<double>& we
   return static_cast<bool>(out);
 }
 
-int usage()
-{
-  std::cerr << "usage: canvora-weightgen --seed N --out DIR\n";
-  return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
   std::uint64_t seed = 0;
-  bool seeded = false;
-  std::filesystem::path outDir;
-  for (int a = 1; a < argc; ++a) {
-    const std::string_view arg = argv[a];
-    if (a + 1 >= argc) return usage();
-    if (arg == "--seed") {
-      try {
-        std::size_t used = 0;
-        const std::string value = argv[++a];
-        seed = std::stoull(value, &used);
-        if (used != value.size()) return usage();
-      } catch (const std::exception&) {
-        return usage();
-      }
-      seeded = true;
-    } else if (arg == "--out") {
-      outDir = argv[++a];
-    } else {
-      return usage();
-    }
-  }
-  if (!seeded || outDir.empty()) return usage();
+  std::string outDir;
+  canvora::cli::OptionReader reader("canvora-weightgen",
+                                    "Writes seeded random weight tables Text1.txt .. Text4.txt of the network's shape "
+                                    "and ranges: the baseline training is measured against.");
+  reader.seed("--seed", "seed of the random weights", seed).required();
+  reader.text("--out", "DIR", "folder the tables are written to", outDir).required();
+  if (const auto exit = canvora::cli::readOptions(reader, "canvora-weightgen", argc, argv, 1, std::cout, std::cerr))
+    return *exit;
 
   std::error_code error;
   std::filesystem::create_directories(outDir, error);
   canvora::SeededRandom random(seed);
   for (int round = 1; round <= canvora::RoundCount; ++round) {
-    const auto file = outDir / ("Text" + std::to_string(round) + ".txt");
+    const auto file = std::filesystem::path(outDir) / ("Text" + std::to_string(round) + ".txt");
     if (!writeTable(file, drawWeights(random, round))) {
       std::cerr << "could not write " << file << '\n';
       return 1;

@@ -1,0 +1,30 @@
+#include "Help.h"
+
+#include "Fuzz.h"
+#include "Simulate.h"
+#include "Tournament.h"
+
+namespace canvora::cli {
+
+std::string cliUsage()
+{
+  return "usage: canvora-cli [SCRIPT] | simulate [options] | fuzz [options] | tournament [options] | --help\n";
+}
+
+std::string cliHelp()
+{
+  SimulationOptions simulation;
+  FuzzOptions fuzzing;
+  TournamentOptions playing;
+  return cliUsage() +
+         "\n"
+         "usage: canvora-cli [SCRIPT]\n"
+         "  Plays one game headless from the script in the file SCRIPT, or from standard input, one\n"
+         "  command a line (the command language is in docs/cli.md). Exit code 0 at the end of the\n"
+         "  script, 1 when the game fails, 2 on a bad line, 3 on a Yes/No box with no answer queued.\n"
+         "\n" +
+         simulateOptions(simulation).help() + "\n" + fuzzOptions(fuzzing).help() + "\n" +
+         tournamentOptions(playing).help();
+}
+
+}  // namespace canvora::cli
