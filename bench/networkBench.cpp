@@ -1,8 +1,10 @@
-// The forward pass, laid out and unit by unit, on the same inputs in the same run; and
-// calcneurons with the encoding of a mid-round situation.
+// The forward pass, laid out and unit by unit, on the same inputs in the same run, against
+// a straightforward loop over one round's weights; and calcneurons with the encoding of a
+// mid-round situation.
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <memory>
 
 #include "ai/InputEncoding.h"
@@ -56,6 +58,36 @@ void calcneuronsSaturated(benchmark::State& state)
   for (auto _ : state) benchmark::DoNotOptimize(calcneurons(*g, 2, Kind::Open, 3, 0, 1, 0));
 }
 
+// The loop as the rules read, over one round's weights in weight-number order (a flat copy,
+// so that only the loop differs from the game's pass, not the table's layout). It is built
+// like the game, without contraction, and must give the game's output.
+float straightforwardPass(const float* weight, Game& g)
+{
+  auto& neuron = g.Neuron;
+  for (int h = 1; h <= 40; ++h) {
+    float sum = 0;
+    for (int j = 1; j <= 95; ++j) sum = sum + weight[(h - 1) * 95 + j] * neuron[j];
+    sum = sum + weight[3800 + h] * -1.0f;
+    neuron[95 + h] = ActiveFunction(clampSum(sum));
+  }
+  float sum = 0;
+  for (int h = 1; h <= 40; ++h) sum = sum + weight[3840 + h] * neuron[95 + h];
+  sum = clampSum(sum + weight[3881] * -1.0f);
+  neuron[136] = outputActivation(sum);
+  return neuron[136];
+}
+
+void straightforwardLoop(benchmark::State& state)
+{
+  const int round = static_cast<int>(state.range(0));
+  auto g = midRound(round);
+  std::array<float, WeightCount + 1> weight{};
+  for (int i = 1; i <= WeightCount; ++i) weight[i] = g->Weights[i][round];
+  const float expected = calcneurons(*g, 2, Kind::Open, 3, 0, 1, 0);
+  if (straightforwardPass(weight.data(), *g) != expected) state.SkipWithError("the loop and the game differ");
+  for (auto _ : state) benchmark::DoNotOptimize(straightforwardPass(weight.data(), *g));
+}
+
 void referencePass(benchmark::State& state)
 {
   auto g = midRound(static_cast<int>(state.range(0)));
@@ -77,5 +109,6 @@ void encodingAlone(benchmark::State& state)
 BENCHMARK(calcneuronsWithEncoding)->DenseRange(1, 4)->ArgName("round");
 BENCHMARK(calcneuronsInputsKept)->DenseRange(1, 4)->ArgName("round");
 BENCHMARK(calcneuronsSaturated)->DenseRange(1, 4)->ArgName("round");
+BENCHMARK(straightforwardLoop)->DenseRange(1, 4)->ArgName("round");
 BENCHMARK(referencePass)->DenseRange(1, 4)->ArgName("round");
 BENCHMARK(encodingAlone);

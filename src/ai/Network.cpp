@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "ai/FastActivation.h"
 #include "ai/InputEncoding.h"
 #include "ai/NetworkLayout.h"
 
@@ -16,14 +17,18 @@ constexpr double PowerBase = 2.71828183;
 // The hidden units summed side by side, a vector of units at a time. Every lane adds its
 // unit's terms in input order and rounds to single precision after each, exactly as the
 // unit-by-unit loop does; only the units run in parallel. The accumulators stay in registers
-// for the whole loop. Writes the sums, bias subtracted, to sums[0..39].
-template <class Lanes>
+// for the whole loop. Units that do not fill a vector of `Lanes` go into one of `Tail`.
+// Writes the sums, bias subtracted, to sums[0..39].
+template <class Lanes, class Tail = Lanes>
 [[gnu::always_inline]] inline void sumSideBySide(const float* inputs, const LaidOutWeights& w, float* sums)
 {
   constexpr int width = sizeof(Lanes) / sizeof(float);
   constexpr int groups = HiddenCount / width;
-  static_assert(groups * width == HiddenCount);
+  constexpr int tailAt = groups * width;
+  constexpr bool hasTail = tailAt < HiddenCount;
+  static_assert(!hasTail || tailAt + static_cast<int>(sizeof(Tail) / sizeof(float)) == HiddenCount);
   Lanes acc[groups] = {};
+  Tail tail = {};
   for (int j = 0; j < InputCount; ++j) {
     const float x = inputs[j];
 #pragma GCC unroll 16
@@ -32,18 +37,31 @@ template <class Lanes>
       std::memcpy(&weight, w.input[j].data() + k * width, sizeof weight);
       acc[k] = acc[k] + weight * x;
     }
+    if constexpr (hasTail) {
+      Tail weight;
+      std::memcpy(&weight, w.input[j].data() + tailAt, sizeof weight);
+      tail = tail + weight * x;
+    }
   }
+  // Adding bias x (-1) is subtracting the bias, to the last bit.
 #pragma GCC unroll 16
   for (int k = 0; k < groups; ++k) {
     Lanes bias;
     std::memcpy(&bias, w.bias.data() + k * width, sizeof bias);
-    acc[k] = acc[k] - bias;  // adding bias x (-1) is subtracting the bias, to the last bit
+    acc[k] = acc[k] - bias;
     std::memcpy(sums + k * width, &acc[k], sizeof acc[k]);
+  }
+  if constexpr (hasTail) {
+    Tail bias;
+    std::memcpy(&bias, w.bias.data() + tailAt, sizeof bias);
+    tail = tail - bias;
+    std::memcpy(sums + tailAt, &tail, sizeof tail);
   }
 }
 
 using Float4 = float __attribute__((vector_size(16)));
 using Float8 = float __attribute__((vector_size(32)));
+using Float16 = float __attribute__((vector_size(64)));
 using SumKernel = void (*)(const float*, const LaidOutWeights&, float*);
 
 // Four units at a time: SSE2, which every x86-64 has, or whatever the target offers.
@@ -56,9 +74,16 @@ void hiddenSums4(const float* inputs, const LaidOutWeights& w, float* sums) { su
   sumSideBySide<Float8>(inputs, w, sums);
 }
 
+// Sixteen where it has AVX-512: the first 32 units in two vectors, the last 8 in one of AVX.
+[[gnu::target("avx512f")]] void hiddenSums16(const float* inputs, const LaidOutWeights& w, float* sums)
+{
+  sumSideBySide<Float16, Float8>(inputs, w, sums);
+}
+
 SumKernel pickSumKernel()
 {
   __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx512f")) return hiddenSums16;
   return __builtin_cpu_supports("avx") ? hiddenSums8 : hiddenSums4;
 }
 #else
@@ -69,16 +94,6 @@ void hiddenSums(const float* inputs, const LaidOutWeights& w, float* sums)
 {
   static const SumKernel kernel = pickSumKernel();
   kernel(inputs, w, sums);
-}
-
-// The power is most of the cost once the sums run side by side; beyond the scanned bounds
-// it would only confirm what is already known. The clamp at 500 lies far beyond them.
-float hiddenActivation(float sum)
-{
-  constexpr ActivationBounds bounds = activationBounds();
-  if (sum >= bounds.saturatedAbove) return 1.0f;
-  if (sum <= bounds.saturatedBelow) return -1.0f;
-  return ActiveFunction(sum);
 }
 
 }  // namespace
@@ -122,12 +137,13 @@ float calcneurons(Game& g, int player, int auction, int zartist, int dualauc, in
   const LaidOutWeights& w = (own ? *own : g.network).byRound[round];
 
   // Every hidden and output cell is overwritten below, so they need no clearing first.
-  hiddenSums(&neuron[1], w, &neuron[FirstHidden]);
-  for (int h = 0; h < HiddenCount; ++h) neuron[FirstHidden + h] = hiddenActivation(neuron[FirstHidden + h]);
+  alignas(64) float sums[HiddenCount];
+  hiddenSums(&neuron[1], w, sums);
+  hiddenActivations(sums, &neuron[FirstHidden]);
 
   float out = 0.0f;
   for (int h = 0; h < HiddenCount; ++h) out = out + w.output[h] * neuron[FirstHidden + h];
-  neuron[OutputCell] = outputActivation(clampSum(out - w.outputBias));
+  neuron[OutputCell] = fastOutputActivation(out - w.outputBias);
   if (g.networkObserver) g.networkObserver->evaluated(g, player, auction, zartist, dualauc, Auctioneer);
   return neuron[OutputCell];
 }
