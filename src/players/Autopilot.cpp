@@ -8,6 +8,7 @@
 #include "ai/HandEvaluator.h"
 #include "ai/Network.h"
 #include "model/Catalogue.h"
+#include "players/HandActions.h"
 #include "rules/Bidding.h"
 #include "rules/DoubleAuction.h"
 #include "rules/Events.h"
@@ -16,57 +17,6 @@
 
 namespace canvora {
 namespace {
-
-// The tables the evaluator and the network write while the autopilot weighs its move;
-// a human's thinking must not leave traces the computer seats would read.
-struct Scratch {
-  std::array<float, NeuronCount + 1> Neuron;
-  std::array<std::array<float, HandSlots + 1>, 8> HandEval;
-  Int EstValue;
-  std::array<Int, ArtistCount + 1> runningTotals;
-
-  explicit Scratch(const GameRecord& r) : Neuron(r.Neuron), HandEval(r.HandEval), EstValue(r.EstValue)
-  {
-    for (int a = 0; a <= ArtistCount; ++a) runningTotals[a] = r.ArtValue[a][0];
-  }
-  void restore(GameRecord& r) const
-  {
-    r.Neuron = Neuron;
-    r.HandEval = HandEval;
-    r.EstValue = EstValue;
-    for (int a = 0; a <= ArtistCount; ++a) r.ArtValue[a][0] = runningTotals[a];
-  }
-};
-
-// Answers Yes to the questions the autopilot raises on purpose (ending the round with its
-// chosen card, giving up a lone double) and passes every box on to be recorded.
-class AutopilotDialogs final : public Dialogs {
-public:
-  explicit AutopilotDialogs(Dialogs& inner) : inner_(inner), scripted_(dynamic_cast<ScriptedDialogs*>(&inner)) {}
-  void message(const std::string& text) override { inner_.message(text); }
-  bool askYesNo(const std::string& text) override
-  {
-    if (!scripted_) return true;
-    scripted_->answers.push_front(true);
-    return scripted_->askYesNo(text);
-  }
-
-private:
-  Dialogs& inner_;
-  ScriptedDialogs* scripted_;
-};
-
-// Hand image k shows the k-th card of Doris's hand in ascending card number.
-int slotOf(const GameRecord& r, int card)
-{
-  int slot = 0;
-  for (int n = 1; n <= card; ++n)
-    if (r.CardLoc[n] == HumanSeat) ++slot;
-  return r.CardLoc[card] == HumanSeat ? slot : 0;
-}
-
-bool handled(InputResult result) { return result == InputResult::Handled; }
-bool click(Game& g, std::string_view name) { return handled(clickControl(g, name)); }
 
 struct Offer {
   int card = 0;
@@ -172,27 +122,13 @@ bool answerAuction(Game& g)
   return click(g, "BW_confirm");
 }
 
-// Lends the game the autopilot's answerer for one step and gives the player's back after.
-class AnswersLent {
-public:
-  explicit AnswersLent(Game& g) : g_(g), original_(std::move(g.dialogs))
-  {
-    g_.dialogs = std::make_unique<AutopilotDialogs>(*original_);
-  }
-  ~AnswersLent() { g_.dialogs = std::move(original_); }
-  AnswersLent(const AnswersLent&) = delete;
-  AnswersLent& operator=(const AnswersLent&) = delete;
-
-private:
-  Game& g_;
-  std::unique_ptr<Dialogs> original_;
-};
-
 }  // namespace
 
 bool autopilotStep(Game& g)
 {
-  const AnswersLent lent(g);
+  // Its own moves raise the boxes on purpose (ending the round with its chosen card,
+  // giving up a lone double), so it answers Yes.
+  const AnswersLent lent(g, [] { return true; });
   switch (g.GameState) {
     case State::HumanPicks: return offerPainting(g);
     case State::HumanPicksSecond: return pickSecondCard(g, chooseOffer(g).partner);

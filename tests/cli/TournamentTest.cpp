@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "Simulate.h"
 #include "Tournament.h"
@@ -56,6 +57,45 @@ TEST(Tournament, AFolderWithoutTablesIsRefused)
   std::ostringstream out, err;
   EXPECT_EQ(tournamentCommand(6, const_cast<char**>(argv), out, err), 2);
   EXPECT_NE(err.str().find("/nonexistent/tables"), std::string::npos);
+}
+
+TEST(Tournament, TheHumanSeatTakesEachPlayerOfTheLadder)
+{
+  const char* argv[] = {"canvora-cli", "tournament", "--games", "20", "--seed", "2", "--human", "ladder"};
+  std::ostringstream out, err;
+  ASSERT_EQ(tournamentCommand(8, const_cast<char**>(argv), out, err), 0) << err.str();
+  std::istringstream lines(out.str());
+  std::string line;
+  std::vector<std::string> humans;
+  while (std::getline(lines, line)) {
+    const auto report = nlohmann::ordered_json::parse(line);
+    humans.push_back(report["human"].get<std::string>());
+    EXPECT_EQ(report["unfinished"], 0);
+    // The computer seats' round-1 purchases above their payout, over all three seats.
+    const auto& round1 = report["purchases"][0];
+    long computerPaintings = 0;
+    for (int seat = 0; seat < 3; ++seat) computerPaintings += round1["paintings"][seat].get<long>();
+    EXPECT_GT(computerPaintings, 0);
+    const auto& overpaid = round1["computerOverpaidShare"];
+    EXPECT_LE(overpaid["low"].get<double>(), overpaid["share"].get<double>());
+    EXPECT_GE(overpaid["high"].get<double>(), overpaid["share"].get<double>());
+  }
+  EXPECT_EQ(humans, (std::vector<std::string>{"autopilot", "passive", "random", "value"}));
+
+  // The autopilot's report is the plain tournament's; a passive Doris buys nothing at a price.
+  TournamentOptions plain{20, 2, {}}, passive{20, 2, {}};
+  passive.human = "passive";
+  const auto a = tournament(plain), p = tournament(passive);
+  EXPECT_EQ(nlohmann::ordered_json::parse(out.str().substr(0, out.str().find('\n'))), a);
+  for (int r = 0; r < 4; ++r) EXPECT_EQ(p["purchases"][r]["meanPrice"][3], 0.0) << r;
+}
+
+TEST(Tournament, AnUnknownHumanIsRefused)
+{
+  const char* argv[] = {"canvora-cli", "tournament", "--games", "1", "--human", "greedy"};
+  std::ostringstream out, err;
+  EXPECT_EQ(tournamentCommand(6, const_cast<char**>(argv), out, err), 2);
+  EXPECT_NE(err.str().find("greedy"), std::string::npos);
 }
 
 }  // namespace canvora::cli

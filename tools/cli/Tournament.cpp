@@ -6,12 +6,13 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "CommandArgs.h"
 #include "ai/NetworkLayout.h"
 #include "ai/TableLoaders.h"
 #include "model/Catalogue.h"
-#include "players/Autopilot.h"
+#include "players/SeatPlayer.h"
 #include "rules/Lifecycle.h"
 #include "rules/Startup.h"
 
@@ -112,14 +113,19 @@ nlohmann::ordered_json tournament(const TournamentOptions& options)
     g.seatNetwork[s] = slot.get();
   }
 
+  const std::unique_ptr<SeatPlayer> human = makeSeatPlayer(options.human);
+  if (!human) throw ScriptError("no player '" + options.human + "'");
+
   std::array<long, 5> wins{};
   std::array<double, 5> moneySum{}, moneySquares{};
   std::array<std::array<Purchases, 5>, RoundCount + 1> purchases{};
   long unfinished = 0;
   for (long i = 0; i < options.games; ++i) {
     g.random->seed(options.seed + static_cast<std::uint64_t>(i));
+    // The player's own draws follow the game's seed but not the game's sequence.
+    human->newGame((options.seed + static_cast<std::uint64_t>(i)) * 0x9E3779B97F4A7C15ull + 1);
     NewGame(g);
-    if (!autoplay(g)) ++unfinished;
+    if (!playToEnd(g, *human)) ++unfinished;
     countWins(g, wins);
     countPurchases(g, purchases);
     for (int s = 1; s <= SeatCount; ++s) {
@@ -133,6 +139,7 @@ nlohmann::ordered_json tournament(const TournamentOptions& options)
   report["games"] = options.games;
   report["seed"] = options.seed;
   report["sets"] = {sets[1], sets[2], sets[3], sets[4]};
+  report["human"] = options.human;
   report["unfinished"] = unfinished;
   report["wins"] = {wins[1], wins[2], wins[3], wins[4]};
   report["winShare"] = nlohmann::ordered_json::array();
@@ -146,7 +153,8 @@ nlohmann::ordered_json tournament(const TournamentOptions& options)
         {{"mean", rounded(mean, 0.01)}, {"low", rounded(mean - half, 0.01)}, {"high", rounded(mean + half, 0.01)}});
   }
   // Per round and seat: paintings bought, mean price and mean bank payout per painting,
-  // and the share of paintings bought above their payout.
+  // and the share of paintings bought above their payout; then that share over the
+  // computer seats together.
   report["purchases"] = nlohmann::ordered_json::array();
   for (int r = 1; r <= RoundCount; ++r) {
     nlohmann::ordered_json round = {{"round", r}};
@@ -160,6 +168,12 @@ nlohmann::ordered_json tournament(const TournamentOptions& options)
       round["meanPayout"].push_back(rounded(p.payout / count, 0.01));
       round["overpaidShare"].push_back(rounded(p.overpaid / count));
     }
+    long computerPaintings = 0, computerOverpaid = 0;
+    for (int s = 1; s < HumanSeat; ++s) {
+      computerPaintings += purchases[r][s].paintings;
+      computerOverpaid += purchases[r][s].overpaid;
+    }
+    round["computerOverpaidShare"] = wilson(computerOverpaid, computerPaintings);
     report["purchases"].push_back(round);
   }
   return report;
@@ -180,6 +194,10 @@ OptionReader tournamentOptions(TournamentOptions& options)
   reader.text("--all", "SET", "the same weight set for every seat", [&options](const std::string& set) {
     options.sets = {"", set, set, set, set};
   });
+  reader.text("--human", "PLAYER",
+              "who plays seat 4: autopilot, passive, random or value; ladder plays the games once for each, one "
+              "line each (autopilot)",
+              options.human);
   return reader;
 }
 
@@ -189,9 +207,16 @@ int tournamentCommand(int argc, char** argv, std::ostream& out, std::ostream& er
   const OptionReader reader = tournamentOptions(options);
   if (const auto exit = readOptions(reader, "tournament", argc, argv, 2, out, err)) return *exit;
   try {
-    const nlohmann::ordered_json report = tournament(options);
-    out << report.dump() << '\n';
-    return report["unfinished"].get<long>() == 0 ? 0 : 1;
+    std::vector<std::string> humans{options.human};
+    if (options.human == "ladder") humans.assign(SeatPlayerNames.begin(), SeatPlayerNames.end());
+    bool finished = true;
+    for (const std::string& human : humans) {
+      options.human = human;
+      const nlohmann::ordered_json report = tournament(options);
+      out << report.dump() << '\n';
+      finished = finished && report["unfinished"].get<long>() == 0;
+    }
+    return finished ? 0 : 1;
   } catch (const ScriptError& e) {
     err << "tournament: " << e.what() << '\n' << reader.usage() << '\n';
     return 2;

@@ -19,14 +19,17 @@ struct TournamentOptions {
   // By seat 1..4: "shipped" (or empty) for the tables built into the game, else a folder
   // that holds Text1.txt .. Text4.txt.
   std::array<std::string, 5> sets{"", "shipped", "shipped", "shipped", "shipped"};
+  // Who plays seat 4: one of SeatPlayerNames. Only the autopilot prices with seat 4's set.
+  std::string human = "autopilot";
 };
 
-// Throws ScriptError when a folder lacks a full table. A tie counts as a win for every
+// Throws ScriptError when a folder lacks a full table or the human is no known player. A tie counts as a win for every
 // seat in it, as the game's own text names them all.
 nlohmann::ordered_json tournament(const TournamentOptions& options);
 // The options of `tournament`, read into `options`.
 OptionReader tournamentOptions(TournamentOptions& options);
-// `tournament --games N --seed S [--seat1 SET] .. [--seat4 SET] [--all SET]`.
+// `tournament --games N --seed S [--seat1 SET] .. [--seat4 SET] [--all SET] [--human NAME]`;
+// `--human ladder` plays the games once for every player of seat 4, one report a line.
 int tournamentCommand(int argc, char** argv, std::ostream& out, std::ostream& err);
 
 }  // namespace canvora::cli

@@ -1,0 +1,75 @@
+#include "players/HandActions.h"
+
+#include <algorithm>
+
+namespace canvora {
+namespace {
+
+class LentDialogs final : public Dialogs {
+public:
+  LentDialogs(Dialogs& inner, std::function<bool()> answer)
+      : inner_(inner), scripted_(dynamic_cast<ScriptedDialogs*>(&inner)), answer_(std::move(answer))
+  {
+  }
+  void message(const std::string& text) override { inner_.message(text); }
+  bool askYesNo(const std::string& text) override
+  {
+    const bool yes = answer_();
+    if (!scripted_) return yes;
+    scripted_->answers.push_front(yes);
+    return scripted_->askYesNo(text);
+  }
+
+private:
+  Dialogs& inner_;
+  ScriptedDialogs* scripted_;
+  std::function<bool()> answer_;
+};
+
+}  // namespace
+
+Scratch::Scratch(const GameRecord& r) : Neuron(r.Neuron), HandEval(r.HandEval), EstValue(r.EstValue)
+{
+  for (int a = 0; a <= ArtistCount; ++a) runningTotals[a] = r.ArtValue[a][0];
+}
+
+void Scratch::restore(GameRecord& r) const
+{
+  r.Neuron = Neuron;
+  r.HandEval = HandEval;
+  r.EstValue = EstValue;
+  for (int a = 0; a <= ArtistCount; ++a) r.ArtValue[a][0] = runningTotals[a];
+}
+
+int slotOf(const GameRecord& r, int card)
+{
+  int slot = 0;
+  for (int n = 1; n <= card; ++n)
+    if (r.CardLoc[n] == HumanSeat) ++slot;
+  return r.CardLoc[card] == HumanSeat ? slot : 0;
+}
+
+std::vector<int> handCards(const GameRecord& r)
+{
+  std::vector<int> cards;
+  for (int n = 1; n <= CardCount; ++n)
+    if (r.CardLoc[n] == HumanSeat) cards.push_back(n);
+  return cards;
+}
+
+bool doubleClickCard(Game& g, int card)
+{
+  const int slot = slotOf(g, card);
+  return slot > 0 && handled(doubleClickHand(g, slot));
+}
+
+int highestAmount(const GameRecord& r) { return std::min<int>(r.MaxBid, r.Money[HumanSeat]); }
+
+AnswersLent::AnswersLent(Game& g, std::function<bool()> answer) : g_(g), original_(std::move(g.dialogs))
+{
+  g_.dialogs = std::make_unique<LentDialogs>(*original_, std::move(answer));
+}
+
+AnswersLent::~AnswersLent() { g_.dialogs = std::move(original_); }
+
+}  // namespace canvora

@@ -1,0 +1,53 @@
+#pragma once
+// What every scripted player of Doris's seat shares: reaching a card of the hand, clicking
+// a control, answering the Yes/No boxes its own moves raise, and thinking with the
+// evaluator or the network without leaving traces the computer seats would read.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "model/Game.h"
+#include "rules/Events.h"
+
+namespace canvora {
+
+// The tables the evaluator and the network write while a player weighs its move.
+struct Scratch {
+  std::array<float, NeuronCount + 1> Neuron;
+  std::array<std::array<float, HandSlots + 1>, 8> HandEval;
+  Int EstValue;
+  std::array<Int, ArtistCount + 1> runningTotals;
+
+  explicit Scratch(const GameRecord& r);
+  void restore(GameRecord& r) const;
+};
+
+// Hand image k shows the k-th card of Doris's hand in ascending card number; 0 when the
+// card is not in her hand.
+int slotOf(const GameRecord& r, int card);
+// Doris's cards in ascending card number, as the hand images show them.
+std::vector<int> handCards(const GameRecord& r);
+
+inline bool handled(InputResult result) { return result == InputResult::Handled; }
+inline bool click(Game& g, std::string_view name) { return handled(clickControl(g, name)); }
+bool doubleClickCard(Game& g, int card);
+// Money Doris may put into an amount now: the upper bound of the controls and her money.
+int highestAmount(const GameRecord& r);
+
+// Lends the game an answerer for the Yes/No boxes of one step and gives the player's back
+// after; every box is still passed on to be recorded.
+class AnswersLent {
+public:
+  AnswersLent(Game& g, std::function<bool()> answer);
+  ~AnswersLent();
+  AnswersLent(const AnswersLent&) = delete;
+  AnswersLent& operator=(const AnswersLent&) = delete;
+
+private:
+  Game& g_;
+  std::unique_ptr<Dialogs> original_;
+};
+
+}  // namespace canvora

@@ -1,0 +1,52 @@
+#include "players/PassivePlayer.h"
+
+#include <string>
+
+#include "ai/HandEvaluator.h"
+#include "players/HandActions.h"
+
+namespace canvora {
+namespace {
+
+// The card of the lowest score the evaluator gives Doris's hand.
+int leastValuedCard(Game& g)
+{
+  const Scratch scratch(g);
+  const int n = SetUpHand(g, HumanSeat, 0);
+  int worst = 1;
+  for (int k = 2; k <= n; ++k)
+    if (g.HandEval[7][k] < g.HandEval[7][worst]) worst = k;
+  const int card = n > 0 ? static_cast<int>(g.HandEval[1][worst]) : 0;
+  scratch.restore(g);
+  return card;
+}
+
+bool pass(Game& g)
+{
+  // Pass may be disabled already, as when the human sells in a fixed-price auction and
+  // must take the painting himself; Confirm settles either way.
+  if (g.board.AW_pass.caption != "Cancel" && g.board.BidButton.caption != "Cancel") click(g, "AW_pass");
+  return click(g, "BW_confirm");
+}
+
+}  // namespace
+
+bool PassivePlayer::step(Game& g)
+{
+  // Its only questions come from offering a card that ends the round or giving up a lone
+  // double, both of which it means.
+  const AnswersLent lent(g, [] { return true; });
+  switch (g.GameState) {
+    case State::HumanPicks: return doubleClickCard(g, leastValuedCard(g));
+    case State::HumanPicksSecond:
+    case State::HumanMayComplete: return click(g, "NoSecondCard");
+    case State::HumanSetsPrice: typeIntoBidBox(g, std::to_string(g.MinBid)); return click(g, "BW_confirm");
+    case State::AwaitingBid: return pass(g);
+    case State::FixedPriceBought:
+    case State::Settled:
+    case State::RoundValued: return click(g, "BW_confirm");
+    default: return false;
+  }
+}
+
+}  // namespace canvora

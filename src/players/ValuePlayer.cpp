@@ -1,0 +1,180 @@
+#include "players/ValuePlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "model/Catalogue.h"
+#include "model/Counts.h"
+#include "players/HandActions.h"
+#include "rules/LotText.h"
+
+namespace canvora {
+namespace {
+
+constexpr std::array<int, 6> PlaceValue = {0, 30, 20, 10, 0, 0};
+
+int runningTotal(const GameRecord& r, int a)
+{
+  int total = 0;
+  for (int round = 1; round <= RoundCount; ++round) total += r.ArtValue[a][round];
+  return total;
+}
+
+// Place 1..5 of artist a by paintings sold, the lower artist number first among equals.
+int placeOf(const std::array<int, 6>& sold, int a)
+{
+  int place = 1;
+  for (int x = 1; x <= ArtistCount; ++x)
+    if (x != a && (sold[x] > sold[a] || (sold[x] == sold[a] && x < a))) ++place;
+  return place;
+}
+
+std::array<int, 6> boughtByDoris(const GameRecord& r)
+{
+  std::array<int, 6> own{};
+  for (int n = 1; n <= CardCount; ++n)
+    if (r.CardLoc[n] == Loc::FirstBought + HumanSeat - 1) ++own[artist(n)];
+  return own;
+}
+
+// What the paintings Doris bought this round are foreseen to pay, with `added` more
+// paintings of `a` sold.
+double ownWorth(const GameRecord& r, const std::array<int, 6>& sold, const std::array<int, 6>& own, int a, int added)
+{
+  double worth = 0;
+  std::array<int, 6> after = sold;
+  after[a] += added;
+  for (int x = 1; x <= ArtistCount; ++x)
+    if (own[x] > 0) worth += own[x] * foreseenPayout(r, after, x, 0);
+  return worth;
+}
+
+// The single of the artist of `card` that Doris could add to it, 0 for none.
+int partnerOf(const GameRecord& r, int card)
+{
+  for (int n : handCards(r))
+    if (n != card && artist(n) == artist(card) && !isDoubleCard(n)) return n;
+  return 0;
+}
+
+struct Choice {
+  int card = 0, partner = 0;
+};
+
+// The card whose sale most raises what Doris's bought paintings will pay, plus the price
+// the lot should bring; a card that ends the round brings no price.
+Choice chooseOffer(const GameRecord& r)
+{
+  const std::array<int, 6> sold = soldCount(r), own = boughtByDoris(r);
+  Choice best;
+  double bestGain = -1e9;
+  for (int card : handCards(r)) {
+    const int a = artist(card);
+    const int partner = isDoubleCard(card) ? partnerOf(r, card) : 0;
+    const int lot = partner ? 2 : 1;
+    const bool endsRound = sold[a] + lot >= 5;
+    const double price = endsRound ? 0.0 : lot * ValueShare * foreseenPayout(r, sold, a, lot);
+    const double gain = ownWorth(r, sold, own, a, lot) - ownWorth(r, sold, own, a, 0) + price;
+    if (gain > bestGain) {
+      bestGain = gain;
+      best = {card, partner};
+    }
+  }
+  return best;
+}
+
+// The most Doris pays for the lot on offer.
+int limitFor(const GameRecord& r)
+{
+  const int a = artist(static_cast<int>(r.AucCard));
+  const int lot = lotIsDouble(r) ? 2 : 1;
+  const double worth = lot * ValueShare * foreseenPayout(r, soldCount(r), a, lot);
+  return std::min<int>(static_cast<int>(std::floor(worth)), r.Money[HumanSeat]);
+}
+
+bool answerAuction(Game& g)
+{
+  const Board& b = g.board;
+  if (b.BidButton.caption != "Cancel" && b.AW_pass.caption != "Cancel") {
+    const int limit = std::min(limitFor(g), highestAmount(g));
+    bool bid = false;
+    if (b.BidButton.enabled && limit >= g.MinBid && limit > 0) {
+      // Sealed and once-around bids are given once, so they are the whole limit; an open
+      // bid goes up one step at a time.
+      const int kind = lotKind(g);
+      if (b.BidBox.enabled) typeIntoBidBox(g, std::to_string(kind == Kind::Open ? g.MinBid : limit));
+      bid = click(g, "BidButton") && b.BidButton.caption == "Cancel";
+    }
+    if (!bid) click(g, "AW_pass");
+  }
+  return click(g, "BW_confirm");
+}
+
+bool setPrice(Game& g)
+{
+  const int a = artist(static_cast<int>(g.AucCard));
+  const int lot = lotIsDouble(g) ? 2 : 1;
+  const int price = static_cast<int>(std::lround(lot * ValueShare * foreseenPayout(g, soldCount(g), a, lot)));
+  typeIntoBidBox(
+      g, std::to_string(std::clamp(price, static_cast<int>(g.MinBid), std::max<int>(g.MinBid, highestAmount(g)))));
+  return click(g, "BW_confirm");
+}
+
+bool offer(Game& g)
+{
+  const Choice choice = chooseOffer(g);
+  if (!choice.card || !doubleClickCard(g, choice.card)) return false;
+  if (g.GameState != State::HumanPicksSecond) return true;
+  return (choice.partner && doubleClickCard(g, choice.partner)) || click(g, "NoSecondCard");
+}
+
+// Adds a single to another seat's lone double when it has one and the pair leaves the
+// round running: the pair is then Doris's to sell.
+bool complete(Game& g)
+{
+  const int a = artist(static_cast<int>(g.AucCard));
+  const int partner = partnerOf(g, static_cast<int>(g.AucCard));
+  if (partner && soldCount(g)[a] + 2 < 5 && doubleClickCard(g, partner)) return true;
+  return click(g, "NoSecondCard");
+}
+
+}  // namespace
+
+double foreseenPayout(const GameRecord& r, const std::array<int, 6>& sold, int artistNumber, int added)
+{
+  std::array<int, 6> counts = sold;
+  counts[artistNumber] += added;
+  const int most = *std::max_element(counts.begin() + 1, counts.end());
+  const int place = placeOf(counts, artistNumber);
+  const double now = place <= 3 ? runningTotal(r, artistNumber) + PlaceValue[place] : 0.0;
+  if (most >= 5) return now;
+  // Three artists of five are paid, 20 on average; the closer the round is to its end,
+  // the more the present order tells.
+  const double even = 0.6 * (runningTotal(r, artistNumber) + 20);
+  const double certainty = most / 5.0;
+  return certainty * now + (1 - certainty) * even;
+}
+
+bool ValuePlayer::step(Game& g)
+{
+  // It raises the end-of-round question only with a card it chose to end the round with,
+  // and gives up a lone double only on purpose.
+  const AnswersLent lent(g, [] { return true; });
+  switch (g.GameState) {
+    case State::HumanPicks: return offer(g);
+    case State::HumanPicksSecond: {
+      const int partner = partnerOf(g, static_cast<int>(g.AucCard));
+      return (partner && doubleClickCard(g, partner)) || click(g, "NoSecondCard");
+    }
+    case State::HumanMayComplete: return complete(g);
+    case State::HumanSetsPrice: return setPrice(g);
+    case State::AwaitingBid: return answerAuction(g);
+    case State::FixedPriceBought:
+    case State::Settled:
+    case State::RoundValued: return click(g, "BW_confirm");
+    default: return false;
+  }
+}
+
+}  // namespace canvora

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <set>
+
+#include "ai/HandEvaluator.h"
+#include "model/Catalogue.h"
+#include "model/Consistency.h"
+#include "model/Counts.h"
+#include "players/HandActions.h"
+#include "players/SeatPlayer.h"
+#include "players/ValuePlayer.h"
+#include "rules/Lifecycle.h"
+#include "rules/LotText.h"
+#include "rules/SetupBoard.h"
+#include "rules/Turn.h"
+#include "support/GameFixture.h"
+
+using namespace canvora;
+
+namespace {
+
+using Observer = std::function<void(const GameRecord& before, Game& after)>;
+
+// One whole game of `name` in seat 4 from the game's seed and the player's seed, the state
+// checked after every step; `observe` sees the record before each step and the game after.
+std::unique_ptr<Game> playGame(std::string_view name, std::uint64_t seed, std::uint64_t playerSeed,
+                               const Observer& observe = {})
+{
+  auto g = fixture::loadedGame();
+  auto player = makeSeatPlayer(name);
+  g->random->seed(seed);
+  player->newGame(playerSeed);
+  NewGame(*g);
+  for (int step = 0; g->GameState != State::GameOver && step < 5000; ++step) {
+    const GameRecord before = *g;
+    EXPECT_TRUE(player->step(*g)) << name << " seed " << seed << ", stuck in state " << g->GameState << ": "
+                                  << g->board.status.caption;
+    if (::testing::Test::HasFailure()) break;
+    EXPECT_EQ(consistencyFault(*g), "") << name << " seed " << seed << " after step " << step;
+    if (observe) observe(before, *g);
+  }
+  EXPECT_EQ(g->GameState, State::GameOver) << name << " seed " << seed;
+  return g;
+}
+
+bool refused(Game& g)
+{
+  for (const ShownMessage& m : fixture::dialogsOf(g).shown)
+    if (m.text.starts_with("Cannot bid") || m.text.starts_with("You must be able")) return true;
+  return false;
+}
+
+int firstCard(int artistNumber, int kind)
+{
+  for (int n = 1; n <= CardCount; ++n)
+    if (artist(n) == artistNumber && typeofauction(n) == kind) return n;
+  return 0;
+}
+
+}  // namespace
+
+TEST(SeatPlayers, EveryPlayerPlaysWholeGamesThroughTheHandlersWithoutARefusal)
+{
+  for (std::string_view name : SeatPlayerNames)
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+      auto g = playGame(name, seed, seed * 31);
+      ASSERT_FALSE(::testing::Test::HasFailure());
+      EXPECT_NE(g->board.History.caption.find("Round 4\r\n"), std::string::npos) << name;
+      EXPECT_FALSE(refused(*g)) << name << " seed " << seed << " met a refusal";
+    }
+  EXPECT_EQ(makeSeatPlayer("ladder"), nullptr);
+}
+
+TEST(SeatPlayers, AGameReplaysFromItsSeeds)
+{
+  for (std::string_view name : SeatPlayerNames) {
+    auto a = playGame(name, 7, 99), b = playGame(name, 7, 99);
+    EXPECT_EQ(a->board.History.caption, b->board.History.caption) << name;
+    EXPECT_EQ(a->Money, b->Money) << name;
+  }
+  // The random player's seed is its own: another seed plays another game on the same deal.
+  int differing = 0;
+  for (std::uint64_t seed = 1; seed <= 4; ++seed)
+    if (playGame("random", seed, 1)->board.History.caption != playGame("random", seed, 2)->board.History.caption)
+      ++differing;
+  EXPECT_GE(differing, 3);
+}
+
+TEST(PassivePlayer, NeverPaysOffersItsLeastValuedCardAndPricesAtTheMinimum)
+{
+  int offers = 0, prices = 0;
+  for (std::uint64_t seed = 1; seed <= 15; ++seed)
+    playGame("passive", seed, 0, [&](const GameRecord& before, Game& g) {
+      EXPECT_GE(g.Money[HumanSeat], before.Money[HumanSeat]) << "seed " << seed << ": Doris paid";
+      if (before.GameState == State::HumanSetsPrice) {
+        ++prices;
+        EXPECT_NE(g.board.status.caption.find(" for 0"), std::string::npos) << g.board.status.caption;
+      }
+      if (before.GameState != State::HumanPicks) return;
+      ++offers;
+      // The evaluator's scores of the hand Doris chose from.
+      Game scoring;
+      static_cast<GameRecord&>(scoring) = before;
+      scoring.network = g.network;
+      const int n = SetUpHand(scoring, HumanSeat, 0);
+      float lowest = scoring.HandEval[7][1], chosen = 0;
+      for (int k = 1; k <= n; ++k) {
+        lowest = std::min(lowest, scoring.HandEval[7][k]);
+        if (scoring.HandEval[1][k] == g.AucCard) chosen = scoring.HandEval[7][k];
+      }
+      EXPECT_EQ(chosen, lowest) << "seed " << seed << ": offered card " << g.AucCard;
+    });
+  EXPECT_GT(offers, 50);
+  EXPECT_GT(prices, 3);
+}
+
+TEST(RandomPlayer, TakesEveryKindOfActionWithinTheBounds)
+{
+  std::set<int> prices, slots;
+  int bought = 0, passed = 0, yes = 0, no = 0;
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    auto g = playGame("random", seed, seed, [&](const GameRecord& before, Game& after) {
+      if (before.GameState == State::HumanPicks && after.AucCard) slots.insert(slotOf(before, after.AucCard));
+      if (before.GameState != State::AwaitingBid) return;
+      if (after.Money[HumanSeat] < before.Money[HumanSeat]) {
+        ++bought;
+        prices.insert(before.Money[HumanSeat] - after.Money[HumanSeat]);
+      } else {
+        ++passed;
+      }
+    });
+    EXPECT_FALSE(refused(*g)) << "seed " << seed;
+    for (const ShownMessage& m : fixture::dialogsOf(*g).shown)
+      if (m.yesNo) (*m.answer ? yes : no) += 1;
+  }
+  EXPECT_GT(yes, 0);
+  EXPECT_GT(no, 0);
+  EXPECT_GT(bought, 20);
+  EXPECT_GT(passed, 20);
+  EXPECT_GT(prices.size(), 10u) << "amounts spread over the bounds";
+  EXPECT_GT(slots.size(), 5u) << "cards taken from all over the hand";
+}
+
+TEST(ValuePlayer, ForeseesThePayoutFromThePlaceAndTheRunningTotal)
+{
+  struct Case {
+    const char* what;
+    int round;
+    std::array<int, 6> sold;
+    int artistNumber, added;
+    double payout;
+  };
+  const Case cases[] = {
+      {"the fifth painting of the leader ends round 1", 1, {0, 4, 2, 1, 0, 0}, 1, 1, 30},
+      {"third place four fifths into the round", 1, {0, 4, 2, 1, 0, 0}, 3, 0, 0.8 * 10 + 0.2 * 12},
+      {"a double ending the round", 1, {0, 1, 2, 3, 0, 0}, 3, 2, 30},
+      {"fourth place four fifths into the round", 1, {0, 4, 2, 2, 0, 0}, 4, 0, 0.8 * 0 + 0.2 * 0.6 * 20},
+      {"nothing sold: one fifth of the place, four fifths of an even chance", 1, {}, 2, 1, 0.2 * 30 + 0.8 * 12},
+      {"the running total is added", 2, {0, 5, 0, 0, 0, 0}, 1, 0, 30 + 30},
+  };
+  for (const Case& c : cases) {
+    auto g = fixture::quietRound(c.round);
+    if (c.round == 2) g->ArtValue[1][1] = 30;
+    EXPECT_NEAR(foreseenPayout(*g, c.sold, c.artistNumber, c.added), c.payout, 1e-9) << c.what;
+  }
+}
+
+TEST(ValuePlayer, PaysNoMoreThanItsShareOfTheForeseenPayout)
+{
+  int purchases = 0;
+  for (std::uint64_t seed = 1; seed <= 20; ++seed)
+    playGame("value", seed, 0, [&](const GameRecord& before, Game& after) {
+      if (before.GameState != State::AwaitingBid || after.Money[HumanSeat] >= before.Money[HumanSeat]) return;
+      ++purchases;
+      const int lot = lotIsDouble(before) ? 2 : 1;
+      const int a = artist(static_cast<int>(before.AucCard));
+      const double limit = lot * ValueShare * foreseenPayout(before, soldCount(before), a, lot);
+      EXPECT_LE(before.Money[HumanSeat] - after.Money[HumanSeat], limit) << "seed " << seed;
+    });
+  EXPECT_GT(purchases, 20);
+}
+
+TEST(ValuePlayer, OffersTheArtistOfThePaintingsItBought)
+{
+  // Doris bought two Marisels and Axel two Ambrells; a Marisel on offer lifts her two into
+  // first place, an Ambrell would only push them down.
+  auto g = fixture::quietRound(1);
+  const int ambrell = firstCard(1, Kind::Open), marisel = firstCard(3, Kind::Open);
+  int boughtMarisel = 0, boughtAmbrell = 0;
+  for (int n = 1; n <= CardCount; ++n) {
+    if (n == ambrell || n == marisel) continue;
+    if (artist(n) == 3 && !isDoubleCard(n) && boughtMarisel < 2) g->CardLoc[n] = 8, ++boughtMarisel;
+    if (artist(n) == 1 && !isDoubleCard(n) && boughtAmbrell < 2) g->CardLoc[n] = 5, ++boughtAmbrell;
+  }
+  g->CardLoc[ambrell] = g->CardLoc[marisel] = HumanSeat;
+  g->CurSeller = HumanSeat;
+  HoldAnAuction(*g);
+  setupboard(*g);
+  ASSERT_EQ(g->GameState, State::HumanPicks);
+  ASSERT_TRUE(makeSeatPlayer("value")->step(*g));
+  EXPECT_EQ(g->AucCard, marisel);
+  EXPECT_EQ(g->GameState, State::AwaitingBid);
+}
