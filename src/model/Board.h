@@ -14,6 +14,8 @@ constexpr int MainWindowWidth = 776;
 constexpr int MainWindowHeight = 646;
 constexpr int AboutWidth = 382;
 constexpr int AboutHeight = 206;
+// The bid box takes at most three typed characters; the game itself may write more.
+constexpr int BidBoxTypedLength = 3;
 
 struct AboutBox {
   Control frmAbout;  // the dialog itself: caption, visible, place

@@ -5,13 +5,14 @@
 
 namespace canvora {
 namespace {
-std::tm localNow()
+std::tm localAt(std::time_t moment)
 {
-  const std::time_t now = std::time(nullptr);
   std::tm local{};
-  localtime_r(&now, &local);
+  localtime_r(&moment, &local);
   return local;
 }
+
+std::tm localNow() { return localAt(std::time(nullptr)); }
 
 std::string format(const char* pattern)
 {
@@ -22,11 +23,16 @@ std::string format(const char* pattern)
 }
 }  // namespace
 
-float SystemClock::secondsSinceMidnight()
+float secondsSinceMidnightAt(std::chrono::system_clock::time_point moment)
 {
-  const std::tm local = localNow();
-  return static_cast<float>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
+  using namespace std::chrono;
+  const auto whole = floor<seconds>(moment);
+  const std::tm local = localAt(system_clock::to_time_t(whole));
+  const duration<double> fraction = moment - whole;
+  return static_cast<float>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + fraction.count());
 }
+
+float SystemClock::secondsSinceMidnight() { return secondsSinceMidnightAt(std::chrono::system_clock::now()); }
 
 std::string SystemClock::shortDate() { return format("%x"); }
 std::string SystemClock::shortTime() { return format("%X"); }

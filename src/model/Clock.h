@@ -1,6 +1,7 @@
 #pragma once
 // The time of day seeds the generator at start-up and dates the history.
 
+#include <chrono>
 #include <string>
 
 namespace canvora {
@@ -12,6 +13,10 @@ public:
   virtual std::string shortDate() = 0;
   virtual std::string shortTime() = 0;
 };
+
+// The local time of day at `moment` in seconds, the fraction of the second kept as far as
+// single precision holds it, so two starts within one second seed different games.
+float secondsSinceMidnightAt(std::chrono::system_clock::time_point moment);
 
 // The system clock in the usual short forms.
 class SystemClock final : public Clock {

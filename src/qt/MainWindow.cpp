@@ -207,7 +207,7 @@ QWidget* MainWindow::makeWidget(const std::string& name, Kind kind)
     case Kind::BidBox: {
       auto* box = new BidBoxEdit(table_);
       box->setFont(fonts.bidBox());
-      box->setMaxLength(3);
+      box->setMaxLength(BidBoxTypedLength);
       // Every keystroke and paste reaches the game, letters included: its handler filters.
       connect(box, &QLineEdit::textEdited, this,
               [this](const QString& typed) { forward([typed](Game& g) { typeIntoBidBox(g, typed.toStdString()); }); });
@@ -317,7 +317,7 @@ void MainWindow::apply(const Binding& binding, const Control& c)
       const QString wanted = text(c.caption);
       // Three characters bound the typing only: the game itself may write a longer figure,
       // such as money above 999, and the box must show all of it.
-      const int limit = std::max<int>(3, static_cast<int>(wanted.size()));
+      const int limit = std::max<int>(BidBoxTypedLength, static_cast<int>(wanted.size()));
       if (box->maxLength() != limit) box->setMaxLength(limit);
       if (box->text() != wanted) {
         const int cursor = cursorAfterRewrite(box->text(), wanted, box->cursorPosition());

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QUrl>
@@ -13,8 +14,6 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
-
-#include "qt/Fonts.h"
 
 namespace canvora::gui {
 
@@ -72,7 +71,8 @@ void DesktopShell::showRulesWindow(const QString& path)
     window_->resize(640, 520);
     auto* text = new QPlainTextEdit(window_);
     text->setReadOnly(true);
-    text->setFont(tableFonts().boxed());
+    // The rules' tables line up in columns only in a fixed-width face.
+    text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     auto* layout = new QVBoxLayout(window_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(text);

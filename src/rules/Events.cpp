@@ -71,6 +71,17 @@ InputResult typeIntoBidBox(Game& g, const std::string& text)
   return InputResult::Handled;
 }
 
+InputResult typeKeysIntoBidBox(Game& g, std::string_view keys)
+{
+  if (typeIntoBidBox(g, "") != InputResult::Handled) return InputResult::Ignored;
+  for (const char key : keys) {
+    // A full box ignores the key; the filter only ever shortens, so it stays full.
+    if (g.board.BidBox.caption.size() >= BidBoxTypedLength) break;
+    typeIntoBidBox(g, g.board.BidBox.caption + key);
+  }
+  return InputResult::Handled;
+}
+
 InputResult releaseKeyInBidBox(Game& g, int keyCode)
 {
   if (!takesInput(g, "BidBox")) return InputResult::Ignored;

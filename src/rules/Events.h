@@ -20,6 +20,10 @@ InputResult clickControl(Game& g, std::string_view name);
 InputResult doubleClickHand(Game& g, int k);
 // The bid box's text becomes `text`, as typed or pasted; its change handler runs.
 InputResult typeIntoBidBox(Game& g, const std::string& text);
+// A player selects all of the bid box and types `keys`: the box empties, then each
+// character goes in while the box holds fewer than BidBoxTypedLength, the change handler
+// running after every one, as in the window.
+InputResult typeKeysIntoBidBox(Game& g, std::string_view keys);
 // A key released in the bid box.
 InputResult releaseKeyInBidBox(Game& g, int keyCode);
 // Whether the control of that name takes input now.

@@ -18,6 +18,8 @@ void NewGame(Game& g)
   b.BidPic.visible = false;
   b.BidPicDub.visible = false;
   b.BidBox.caption.clear();
+  // A new game may start while a double waits for its second card.
+  b.NoSecondCard.visible = b.CanSecond.visible = false;
   for (int a = 1; a <= ArtistCount; ++a)
     for (int r = 1; r <= RoundCount; ++r) g.ArtValue[a][r] = 0;
   for (int s = 1; s <= SeatCount; ++s) g.Money[s] = 100;

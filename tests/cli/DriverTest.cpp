@@ -233,6 +233,9 @@ TEST_F(DriverTest, TypeReachesTheBidBoxOnlyWhenItTakesInput)
       {true, "type 12", "12"},
       {true, "type  1x2 ", "12"},  // the change handler keeps the digits
       {true, "type", ""},
+      {true, "type 12345", "123"},    // the box holds three characters
+      {true, "type 4x5y6z7", "456"},  // the filter runs after every character
+      {true, "type 1x", "1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

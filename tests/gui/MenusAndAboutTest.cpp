@@ -5,6 +5,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -136,6 +138,11 @@ TEST(Help, WithoutAnEditorTheRulesOpenInAReadOnlyWindow)
   ASSERT_NE(text, nullptr);
   EXPECT_TRUE(text->isReadOnly());
   EXPECT_EQ(text->toPlainText(), QStringLiteral("The rules."));
+  // The tables of the rules line up only in the system's fixed-width face.
+  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  EXPECT_EQ(text->font().family(), fixed.family());
+  EXPECT_EQ(QFontInfo(text->font()).fixedPitch(), QFontInfo(fixed).fixedPitch());
+  EXPECT_TRUE(QFontInfo(text->font()).fixedPitch());
   EXPECT_TRUE(shell.rulesWindow()->isVisible());
   delete shell.rulesWindow();
 }

@@ -118,3 +118,26 @@ TEST(SkipATurn, EmptyHandsEndTheRoundOnce)
   EXPECT_EQ(g->ArtValue[1][2], 30);
   for (int s = 1; s <= 4; ++s) EXPECT_EQ(g->RoundLog[s][2], "Round 2 total: 0\r\n");
 }
+
+TEST(NewGame, HidesTheDoubleButtonsOfTheGameLeftBehind)
+{
+  // A double waits for Doris's second card (state 2, both buttons), or another seat's lone
+  // double waits for hers (state 10, No Second Card only), when New Game is chosen.
+  struct Case {
+    Int state;
+    bool cancelShown;
+  };
+  for (const Case c : {Case{State::HumanPicksSecond, true}, Case{State::HumanMayComplete, false}}) {
+    auto g = fixture::loadedGame();
+    g->random = std::make_unique<fixture::ScriptedRandom>(std::vector<double>{0.6, 0.0});
+    NewGame(*g);
+    g->GameState = c.state;
+    g->board.NoSecondCard.visible = true;
+    g->board.CanSecond.visible = c.cancelShown;
+    g->random = std::make_unique<fixture::ScriptedRandom>(std::vector<double>{0.6, 0.0});
+    NewGame(*g);
+    EXPECT_EQ(g->GameState, State::HumanPicks) << c.state;
+    EXPECT_FALSE(g->board.NoSecondCard.visible) << c.state;
+    EXPECT_FALSE(g->board.CanSecond.visible) << c.state;
+  }
+}

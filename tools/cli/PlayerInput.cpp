@@ -21,7 +21,7 @@ void dblclickCommand(Game& g, Args& args)
   doubleClickHand(g, k);
 }
 
-void typeCommand(Game& g, Args& args) { typeIntoBidBox(g, std::string(args.rest())); }
+void typeCommand(Game& g, Args& args) { typeKeysIntoBidBox(g, args.rest()); }
 
 void keyCommand(Game& g, Args& args)
 {
