@@ -78,6 +78,10 @@ void placeAuctionPanel(Board& b)
   b.BidBox = disabled(make("0", 584, 501, 57, 38));
   b.bidUP = disabled(make("", 640, 503, 17, 18));
   b.bidDOWN = disabled(make("", 640, 522, 17, 18));
+  b.BidUPUP.tooltip = "Raise the bid by 10";
+  b.BidDOWNDOWN.tooltip = "Lower the bid by 10";
+  b.bidUP.tooltip = "Raise the bid by 1";
+  b.bidDOWN.tooltip = "Lower the bid by 1";
   b.BidPic = hidden(make("", 664, 496, 49, 49));
   b.BidPicDub = hidden(make("", 664, 552, 49, 49));
   b.BidButton = disabled(make("Bid", 720, 496, 41, 49));

@@ -13,6 +13,7 @@
 
 #include "qt/AboutDialog.h"
 #include "qt/Fonts.h"
+#include "qt/KeyboardPlay.h"
 #include "qt/MessageBoxes.h"
 #include "qt/Pictures.h"
 #include "qt/RulesText.h"
@@ -96,6 +97,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), game_(std::make_u
   setWindowIcon(programIcon());
   buildTable();
   buildMenus();
+  setUpKeyboardPlay(*this);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   syncFromModel();
 }
@@ -182,8 +184,8 @@ QWidget* MainWindow::makeWidget(const std::string& name, Kind kind)
     case Kind::Counter: widget = makeLabel(table_, fonts.counter(), Qt::AlignHCenter | Qt::AlignTop); break;
     case Kind::Tile: widget = new PictureView(table_); break;
     case Kind::Hand: {
-      auto* image = new PictureView(table_);
       const int slot = indexOf(name);
+      auto* image = new HandCardView(slot, table_);
       connect(image, &PictureView::doubleClicked, this,
               [this, slot] { forward([slot](Game& g) { doubleClickHand(g, slot); }); });
       widget = image;

@@ -6,6 +6,7 @@
 #include <QStylePainter>
 #include <QSvgRenderer>
 
+#include "qt/KeyboardPlay.h"
 #include "qt/Pictures.h"
 
 namespace canvora::gui {
@@ -74,6 +75,7 @@ void CaptionButton::paintEvent(QPaintEvent*)
   painter.drawControl(QStyle::CE_PushButton, option);
   painter.setPen(captionColour(*this));
   painter.drawText(rect().adjusted(3, 2, -3, -2), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
+  if (hasFocus()) drawFocusMark(painter, rect());
 }
 
 StepButton::StepButton(bool pointsUp, QWidget* parent) : QPushButton(parent), up_(pointsUp)
@@ -98,6 +100,15 @@ void StepButton::paintEvent(QPaintEvent*)
     const int inset = up_ ? 2 - row : row;
     painter.drawRect(left + inset, top + row, 5 - 2 * inset, 1);
   }
+  if (hasFocus()) drawFocusMark(painter, rect());
+}
+
+void BidBoxEdit::paintEvent(QPaintEvent* event)
+{
+  QLineEdit::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  drawFocusMark(painter, rect());
 }
 
 void BidBoxEdit::keyPressEvent(QKeyEvent* event)

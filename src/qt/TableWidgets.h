@@ -82,6 +82,7 @@ Q_SIGNALS:
   void arrowReleased(int keyCode);  // 38 up, 40 down
 
 protected:
+  void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
 };

@@ -1,0 +1,294 @@
+// Playing without a mouse: every action by key events sent to whatever has the focus.
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "GuiSupport.h"
+#include "model/Catalogue.h"
+#include "model/Counts.h"
+#include "qt/KeyboardPlay.h"
+#include "rules/SetupBoard.h"
+
+using namespace canvora;
+using namespace canvora::guitest;
+
+namespace {
+
+QWidget* focused() { return QApplication::focusWidget(); }
+
+QString focusedName() { return focused() ? focused()->objectName() : QStringLiteral("(nothing)"); }
+
+// A key to whatever has the focus; to the window when nothing has it yet.
+void press(gui::MainWindow& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+  // A closed message box hands the keyboard back to the table, as a desktop does.
+  if (QApplication::activeWindow() != &window) {
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+  QTest::keyClick(focused() ? focused() : static_cast<QWidget*>(&window), static_cast<Qt::Key>(key), modifiers);
+}
+
+// Tab until the control has the focus; false if a whole round of the table did not reach it.
+bool tabTo(gui::MainWindow& window, const std::string& name)
+{
+  const QWidget* wanted = window.widgetFor(name);
+  for (int i = 0; i < 40 && focused() != wanted; ++i) press(window, Qt::Key_Tab);
+  return focused() == wanted;
+}
+
+// Tab into the hand, then the arrows to card k of it.
+bool arrowToCard(gui::MainWindow& window, int k)
+{
+  for (int i = 0; i < 40 && !qobject_cast<gui::HandCardView*>(focused()); ++i) press(window, Qt::Key_Tab);
+  if (!qobject_cast<gui::HandCardView*>(focused())) return false;
+  press(window, Qt::Key_Home);
+  for (int i = 1; i < k; ++i) press(window, Qt::Key_Right);
+  return focused() == window.widgetFor("myHand(" + std::to_string(k) + ")");
+}
+
+// Answers every message box with Enter, its default button (Yes or OK), while it lives.
+class EnterOnEveryBox {
+public:
+  EnterOnEveryBox()
+  {
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      ++answered;
+      // To the box itself: the dialog presses its default button.
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    poll_.start(5);
+  }
+  int answered = 0;
+
+private:
+  QTimer poll_;
+};
+
+// The k-th smallest card Doris holds, as hand image k shows it; 0 past the end.
+int handCard(const Game& g, int k)
+{
+  for (int n = 1; n <= CardCount; ++n)
+    if (g.CardLoc[n] == HumanSeat && --k == 0) return n;
+  return 0;
+}
+
+// One decision of a simple player, carried out by keys only.
+void playOneStepByKeys(gui::MainWindow& window, int step)
+{
+  Game& g = window.game();
+  const Board& b = g.board;
+  switch (g.GameState) {
+    case State::HumanPicks: {
+      // A single if there is one, so a double is offered only when nothing else is left.
+      int k = 1;
+      while (handCard(g, k + 1) && isDoubleCard(handCard(g, k))) ++k;
+      ASSERT_TRUE(arrowToCard(window, k)) << focusedName().toStdString();
+      press(window, step % 2 ? Qt::Key_Return : Qt::Key_Space);
+      return;
+    }
+    case State::HumanPicksSecond:
+    case State::HumanMayComplete:
+      ASSERT_TRUE(tabTo(window, "NoSecondCard"));
+      press(window, Qt::Key_Space);
+      return;
+    case State::HumanSetsPrice:
+      ASSERT_TRUE(tabTo(window, "BidBox"));
+      press(window, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(focused(), QStringLiteral("12"));
+      ASSERT_TRUE(tabTo(window, "BW_confirm"));
+      press(window, Qt::Key_Return);
+      return;
+    case State::AwaitingBid:
+      if (b.BidButton.caption == "Cancel" || b.AW_pass.caption == "Cancel" || !b.AW_pass.enabled) {
+        ASSERT_TRUE(tabTo(window, "BW_confirm"));
+        press(window, Qt::Key_Return);
+      } else if (step % 3 == 0 && b.BidBox.enabled && b.BidButton.enabled) {
+        // The lowest amount the controls take, typed, raised by a step button, then Enter.
+        ASSERT_TRUE(tabTo(window, "BidBox"));
+        press(window, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(focused(), QString::number(g.MinBid));
+        ASSERT_TRUE(tabTo(window, "bidUP"));
+        press(window, Qt::Key_Space);
+        ASSERT_TRUE(tabTo(window, "BidBox"));
+        press(window, Qt::Key_Return);
+      } else if (step % 3 == 1 && b.BidButton.enabled && !b.BidBox.enabled) {
+        ASSERT_TRUE(tabTo(window, "BidButton"));
+        press(window, Qt::Key_Space);
+      } else {
+        ASSERT_TRUE(tabTo(window, "AW_pass"));
+        press(window, Qt::Key_Space);
+      }
+      return;
+    default:
+      ASSERT_TRUE(tabTo(window, "BW_confirm")) << g.GameState;
+      press(window, Qt::Key_Return);
+      return;
+  }
+}
+
+}  // namespace
+
+TEST(Keyboard, TabGoesRoundTheTableInTheOrderItSits)
+{
+  auto window = openWindow();
+  startNewGame(*window);
+  openHiddenAuctionByAxel(*window, {0, 5, 5, 5}, 30);
+  const int held = cardsInHand(window->game(), HumanSeat);
+  ASSERT_GT(held, 0);
+  QStringList expected;
+  for (int k = 1; k <= held; ++k) expected << QStringLiteral("myHand(%1)").arg(k);
+  expected << QStringLiteral("BidBox") << QStringLiteral("BidUPUP") << QStringLiteral("BidDOWNDOWN")
+           << QStringLiteral("bidUP") << QStringLiteral("bidDOWN") << QStringLiteral("BidButton")
+           << QStringLiteral("AW_pass") << QStringLiteral("myHand(1)");
+  ASSERT_TRUE(arrowToCard(*window, 1));
+  QStringList visited{focusedName()};
+  for (int i = 1; i < expected.size(); ++i) {
+    press(*window, Qt::Key_Tab);
+    visited << focusedName();
+  }
+  EXPECT_EQ(visited, expected);
+  // Shift+Tab goes back the same way.
+  press(*window, Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(focusedName(), QStringLiteral("AW_pass"));
+}
+
+TEST(Keyboard, ArrowsWalkTheHandAndStopAtItsEnds)
+{
+  auto window = openWindow();
+  startNewGame(*window);
+  const int held = cardsInHand(window->game(), HumanSeat);
+  ASSERT_TRUE(arrowToCard(*window, 1));
+  const struct {
+    Qt::Key key;
+    int slot;
+  } steps[] = {{Qt::Key_Left, 1},   {Qt::Key_Right, 2},    {Qt::Key_Down, 3}, {Qt::Key_Up, 2},
+               {Qt::Key_End, held}, {Qt::Key_Right, held}, {Qt::Key_Home, 1}};
+  for (const auto& s : steps) {
+    press(*window, s.key);
+    EXPECT_EQ(focusedName(), QStringLiteral("myHand(%1)").arg(s.slot)) << s.key;
+  }
+}
+
+TEST(Keyboard, EnterOrSpaceOnACardOffersItAndPicksADoublesSecond)
+{
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+    auto window = openWindow();
+    startNewGame(*window);
+    Game& g = window->game();
+    // Doris holds a double and a single of its artist, so the double waits for its second.
+    int dbl = 1;
+    while (!isDoubleCard(dbl)) ++dbl;
+    int single = dbl + 1;
+    while (artist(single) != artist(dbl) || isDoubleCard(single)) ++single;
+    g.CardLoc[dbl] = g.CardLoc[single] = HumanSeat;
+    setupboard(g);
+    window->syncFromModel();
+    int k = 1;
+    while (handCard(g, k) != dbl) ++k;
+    ASSERT_TRUE(arrowToCard(*window, k));
+    press(*window, key);
+    ASSERT_EQ(g.GameState, State::HumanPicksSecond) << key;
+    // The double left the hand: find its partner's slot now and offer it the same way.
+    k = 1;
+    while (handCard(g, k) != single) ++k;
+    ASSERT_TRUE(arrowToCard(*window, k));
+    press(*window, key);
+    EXPECT_EQ(g.SecondCard, single) << key;
+    EXPECT_NE(g.CardLoc[single], HumanSeat) << key;
+    EXPECT_EQ(mismatches(*window), QStringList()) << key;
+  }
+}
+
+TEST(Keyboard, EnterInTheBidBoxBidsOnlyWhileBidIsEnabled)
+{
+  auto window = openWindow();
+  startNewGame(*window);
+  openHiddenAuctionByAxel(*window, {0, 5, 5, 5}, 30);
+  Game& g = window->game();
+  ASSERT_TRUE(tabTo(*window, "BidBox"));
+  press(*window, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(focused(), QStringLiteral("7"));
+  press(*window, Qt::Key_Return);
+  EXPECT_EQ(g.board.BidButton.caption, "Cancel");
+  EXPECT_EQ(g.board.BidBox.caption, "7");
+  // Bid moved the focus on to Confirm, as play does after a bid.
+  EXPECT_EQ(focused(), window->widgetFor("BW_confirm"));
+
+  // The same key with Bid disabled does nothing.
+  g.board.BidButton.enabled = false;
+  g.board.BidBox.enabled = true;
+  window->syncFromModel();
+  auto* box = window->widgetFor("BidBox");
+  box->setFocus();
+  const std::string before = g.board.BidButton.caption;
+  press(*window, Qt::Key_Return);
+  EXPECT_EQ(g.board.BidButton.caption, before);
+}
+
+TEST(Keyboard, StepButtonsSayWhatTheyDoAndAnswerSpaceAndEnter)
+{
+  auto window = openWindow();
+  startNewGame(*window);
+  openHiddenAuctionByAxel(*window, {0, 5, 5, 5}, 30);
+  Game& g = window->game();
+  const struct {
+    const char* control;
+    const char* tooltip;
+    Qt::Key key;
+    const char* after;
+  } cases[] = {
+      {"BidUPUP", "Raise the bid by 10", Qt::Key_Space, "10"},
+      {"bidUP", "Raise the bid by 1", Qt::Key_Return, "11"},
+      {"bidDOWN", "Lower the bid by 1", Qt::Key_Space, "10"},
+      {"BidDOWNDOWN", "Lower the bid by 10", Qt::Key_Return, "0"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(window->widgetFor(c.control)->toolTip(), QString::fromUtf8(c.tooltip));
+    ASSERT_TRUE(tabTo(*window, c.control));
+    press(*window, c.key);
+    EXPECT_EQ(g.board.BidBox.caption, c.after) << c.control;
+  }
+}
+
+TEST(Keyboard, TheFocusedCardAndButtonCarryAVisibleMark)
+{
+  auto window = openWindow();
+  startNewGame(*window);
+  openHiddenAuctionByAxel(*window, {0, 5, 5, 5}, 30);
+  for (const char* name : {"myHand(1)", "bidUP", "BidButton"}) {
+    QWidget* w = window->widgetFor(name);
+    const QImage plain = w->grab().toImage();
+    ASSERT_TRUE(tabTo(*window, name));
+    const QImage marked = w->grab().toImage();
+    // The mark's yellow ring lies one pixel inside the edge.
+    EXPECT_NE(plain, marked) << name;
+    EXPECT_EQ(marked.pixelColor(1, w->height() / 2), QColor(0xFF, 0xE0, 0x00)) << name;
+    EXPECT_EQ(marked.pixelColor(0, w->height() / 2), QColor(Qt::black)) << name;
+  }
+}
+
+TEST(Keyboard, WholeGamesPlayedByKeysAlone)
+{
+  for (const std::uint64_t seed : {DorisSellsFirst, std::uint64_t{5}, std::uint64_t{11}}) {
+    auto window = openWindow(seed);
+    EnterOnEveryBox boxes;
+    press(*window, Qt::Key_F5);
+    Game& g = window->game();
+    ASSERT_EQ(g.Round, 1) << seed;
+    int steps = 0;
+    for (; g.GameState != State::GameOver && steps < 800; ++steps) {
+      playOneStepByKeys(*window, steps);
+      if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(g.GameState, State::GameOver) << "seed " << seed << " after " << steps << " steps";
+    EXPECT_EQ(g.Round, 4) << seed;
+    EXPECT_EQ(mismatches(*window), QStringList()) << seed;
+  }
+}
