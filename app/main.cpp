@@ -17,13 +17,12 @@ int main(int argc, char** argv)
   canvora::gui::MainWindow window;
   window.show();
 
-  // For tools/screenshots.sh only: a seeded game played through the widgets, pictured.
+  // For tools/screenshots.sh and the screen-reader test: games dealt alike every run, and
+  // a seeded game played through the widgets, pictured.
+  bool seeded = false;
+  const auto seed = qEnvironmentVariable("CANVORA_SEED").toULongLong(&seeded);
+  if (seeded) window.game().random->seed(seed);
   const QString shots = qEnvironmentVariable("CANVORA_SCREENSHOTS");
-  if (!shots.isEmpty()) {
-    bool ok = false;
-    const auto seed = qEnvironmentVariable("CANVORA_SEED").toULongLong(&ok);
-    if (ok) window.game().random->seed(seed);
-    canvora::gui::startScreenshotTour(window, shots);
-  }
+  if (!shots.isEmpty()) canvora::gui::startScreenshotTour(window, shots);
   return app.exec();
 }

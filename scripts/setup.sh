@@ -16,6 +16,8 @@ tests=(
   pkg-config nlohmann-json3-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream lintian xvfb xauth libx11-dev
+  # the screen-reader test: a private session bus, the accessibility bus and its client
+  dbus-daemon dbus-x11 at-spi2-core python3-pyatspi python3-gi
 )
 
 case "${1:-all}" in

@@ -12,6 +12,7 @@
 #include <array>
 
 #include "qt/AboutDialog.h"
+#include "qt/Accessibility.h"
 #include "qt/Fonts.h"
 #include "qt/KeyboardPlay.h"
 #include "qt/MessageBoxes.h"
@@ -98,6 +99,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), game_(std::make_u
   buildTable();
   buildMenus();
   setUpKeyboardPlay(*this);
+  spoken_ = new SpokenTable(*this);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   syncFromModel();
 }
@@ -355,6 +357,7 @@ void MainWindow::syncFromModel()
   });
   syncMenus();
   syncAboutBox();
+  spoken_->sync();
   syncFocus();
 }
 

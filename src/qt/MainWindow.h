@@ -17,6 +17,7 @@ class QAction;
 namespace canvora::gui {
 
 class AboutDialog;
+class SpokenTable;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -86,6 +87,7 @@ private:
   std::map<std::string, Binding> bindings_;
   std::map<std::string, QAction*> actions_;
   QPointer<AboutDialog> about_;
+  SpokenTable* spoken_ = nullptr;
   unsigned focusMovesApplied_ = 0;
   bool playMovedFocus_ = false;
 };

@@ -1,0 +1,131 @@
+#include "model/SpokenNames.h"
+
+#include <array>
+#include <string_view>
+
+#include "model/Catalogue.h"
+#include "model/GameRecord.h"
+
+namespace canvora {
+namespace {
+
+std::string trimmed(std::string_view s)
+{
+  const auto first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
+}
+
+std::string seat(int s) { return std::string(SeatName[s]); }
+std::string artistOf(int a) { return std::string(ArtistName[a]); }
+
+// "myHand(12)" gives 12; 0 when the name has no index.
+int indexIn(const std::string& name)
+{
+  const auto open = name.find('(');
+  return open == std::string::npos ? 0 : std::stoi(name.substr(open + 1));
+}
+
+bool named(const std::string& name, std::string_view prefix) { return name.starts_with(prefix); }
+
+// A card face 1..30 as its kind and artist: "Hidden Ambrell"; the blank tile says the artist.
+std::string cardWords(int picture)
+{
+  if (picture < 1 || picture > ArtistCount * 6) return {};
+  const int a = (picture - 1) / 6 + 1;
+  const int kind = (picture - 1) % 6;
+  return kind == 0 ? artistOf(a) : trimmed(KindWord[kind]) + " " + artistOf(a);
+}
+
+Spoken handCard(const Board& b, int slot)
+{
+  int shown = 0;
+  for (int k = 1; k <= HandSlots; ++k)
+    if (b.myHand[k].visible) ++shown;
+  return {trimmed(b.myHand[slot].tooltip) + ", card " + std::to_string(slot) + " of " + std::to_string(shown),
+          "Enter, Space or a double-click offers it"};
+}
+
+// Tile k of a seat's bought row and its counter CardsBoughtLbl((seat - 1) * 5 + k).
+Spoken bought(const Board& b, int s, int k, bool counter)
+{
+  const std::string count = trimmed(b.CardsBoughtLbl[(s - 1) * ArtistCount + k].caption);
+  const std::string sentence = seat(s) + " bought " + count + " " + artistOf(k);
+  if (counter) return {count, sentence};
+  return {sentence, "paintings of " + artistOf(k) + " bought this round"};
+}
+
+Spoken seatName(const Board& b, int s)
+{
+  const std::string& caption = b.nameLbl[s].caption;
+  const auto open = caption.find('('), close = caption.find(')');
+  std::string name = seat(s);
+  if (open != std::string::npos && close != std::string::npos && close > open)
+    name += ", money " + trimmed(std::string_view(caption).substr(open + 1, close - open - 1));
+  return {name, b.nameLbl[s].color == Colour::Red ? "sells this turn" : ""};
+}
+
+Spoken valueBox(const Board& b, int i)
+{
+  const int a = (i - 1) / RoundCount + 1, r = (i - 1) % RoundCount + 1;
+  const std::string value = trimmed(b.ValueLbl[i].caption);
+  return {artistOf(a) + ", round " + std::to_string(r) + ": " + (value.empty() ? "not valued yet" : value), ""};
+}
+
+Spoken onAuction(const Control& c) { return {"On auction: " + cardWords(c.picture), ""}; }
+
+struct Fixed {
+  std::string_view control, name, description;
+};
+
+// Controls whose words do not depend on play.
+constexpr std::array<Fixed, 15> FixedWords = {{
+    {"window", "Canvora", ""},
+    {"Shape4", "Axel's hand", ""},
+    {"bShape", "Beatrix's hand", ""},
+    {"Shape3", "Clemens's hand", ""},
+    {"Line1", "Your hand", ""},
+    {"Shape1", "Auction", ""},
+    {"BidBox", "Your bid", "Type an amount; Up and Down change it by 1; Enter bids"},
+    {"History", "History of the game", ""},
+    {"Image1", "Painting by Ambrell", ""},
+    {"Image2", "Painting by Tuvo", ""},
+    {"Image3", "Painting by Marisel", ""},
+    {"Image4", "Painting by Dervik", ""},
+    {"Image5", "Painting by Zephyl", ""},
+    {"CanSecond", "", "Take back the double and choose another painting"},
+    {"NoSecondCard", "", "Offer the double alone"},
+}};
+
+}  // namespace
+
+Spoken spokenFor(const Board& board, const std::string& name)
+{
+  Board& b = const_cast<Board&>(board);  // findControl reads only
+  const Control* control = findControl(b, name);
+  if (!control) return {};
+  const int i = indexIn(name);
+  if (named(name, "myHand(")) return handCard(board, i);
+  if (named(name, "nameLbl(")) return seatName(board, i);
+  if (named(name, "ValueLbl(")) return valueBox(board, i);
+  if (named(name, "CardsBoughtLbl(")) return bought(board, (i - 1) / ArtistCount + 1, (i - 1) % ArtistCount + 1, true);
+  if (named(name, "CardsInHandLbl(")) {
+    const std::string count = trimmed(control->caption);
+    return {
+        count.empty() ? seat(i) + "'s hand size" : seat(i) + " holds " + count + (count == "1" ? " card" : " cards"),
+        ""};
+  }
+  if (name == "status") return {control->caption.empty() ? "Status line" : trimmed(control->caption), ""};
+  for (const auto& [prefix, s] :
+       std::array<std::pair<std::string_view, int>, 4>{{{"a(", 1}, {"b(", 2}, {"c(", 3}, {"d(", 4}}})
+    if (named(name, prefix)) return bought(board, s, i, false);
+  if (name == "BidPic" || name == "BidPicDub") return onAuction(*control);
+  if (named(name, "Label")) return {trimmed(control->caption.substr(0, control->caption.find('.'))), "values by round"};
+  if (name == "BidUPUP" || name == "BidDOWNDOWN" || name == "bidUP" || name == "bidDOWN") return {control->tooltip, ""};
+  for (const Fixed& f : FixedWords)
+    if (f.control == name) return {f.name.empty() ? control->caption : std::string(f.name), std::string(f.description)};
+  // Buttons, panel lines, the status line and the About box say what they show.
+  return {trimmed(control->caption), ""};
+}
+
+}  // namespace canvora

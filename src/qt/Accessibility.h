@@ -1,0 +1,29 @@
+#pragma once
+// What a screen reader hears: every widget of the table gets the name and description the
+// board model has for it, and a new text in the status line is announced.
+
+#include <QObject>
+#include <QString>
+#include <string>
+
+namespace canvora::gui {
+
+class MainWindow;
+
+class SpokenTable : public QObject {
+  Q_OBJECT
+public:
+  explicit SpokenTable(MainWindow& window);
+  // After every sync of the widgets; only names that changed are set again.
+  void sync();
+
+Q_SIGNALS:
+  // The status line's new text, as it goes out to a listening screen reader.
+  void announced(const QString& text);
+
+private:
+  MainWindow& window_;
+  std::string status_;
+};
+
+}  // namespace canvora::gui
