@@ -3,11 +3,15 @@
 # builds the game, starts it under Xvfb, and lets it play one seeded game through its own
 # widgets, saving start.png, auction.png, end.png, history.png and about.png.
 #
-#   tools/screenshots.sh [output folder] [seed]     (defaults: build/screenshots, 7)
+#   tools/screenshots.sh [output folder] [seed] [scale]   (defaults: build/screenshots, 7, 1)
+#
+# A scale of 2 takes the pictures at twice the pixel density (QT_SCALE_FACTOR=2), for
+# checking that the layout holds and that pictures and text stay sharp.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build/screenshots}
 seed=${2:-7}
+scale=${3:-1}
 build=${CANVORA_BUILD_DIR:-build/release}
 
 if [[ ! -x $build/canvora ]]; then
@@ -17,7 +21,8 @@ fi
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
-# A screen bigger than the window; depth 24 for true colours.
-CANVORA_SCREENSHOTS="$out" CANVORA_SEED="$seed" QT_QPA_PLATFORM=xcb \
-  timeout 120 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" "$build/canvora"
+# A screen bigger than the window at its scale; depth 24 for true colours.
+screen="$((1024 * scale))x$((768 * scale))x24"
+CANVORA_SCREENSHOTS="$out" CANVORA_SEED="$seed" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" \
+  timeout 120 xvfb-run --auto-servernum --server-args="-screen 0 $screen" "$build/canvora"
 ls -1 "$out"/*.png

@@ -18,6 +18,7 @@
 #include "qt/MessageBoxes.h"
 #include "qt/Pictures.h"
 #include "qt/RulesText.h"
+#include "qt/SeatNameLabel.h"
 #include "qt/TableWidgets.h"
 #include "rules/Events.h"
 #include "rules/Startup.h"
@@ -177,7 +178,11 @@ QWidget* MainWindow::makeWidget(const std::string& name, Kind kind)
       const Qt::Alignment side = seat == 1 ? Qt::AlignLeft : seat == 3 ? Qt::AlignRight : Qt::AlignHCenter;
       // Bottom-aligned: the bundled face sits lower in its line than the classic one, and
       // its underline would vanish under the hand marker.
-      widget = makeLabel(table_, fonts.seatName(), side | Qt::AlignBottom);
+      auto* label = new SeatNameLabel(table_);
+      label->setTextFormat(Qt::PlainText);
+      label->setFont(fonts.seatName());
+      label->setAlignment(side | Qt::AlignBottom);
+      widget = label;
       break;
     }
     case Kind::Marker: widget = new ShapeView(Qt::white, true, table_); break;
