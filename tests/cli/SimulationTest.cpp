@@ -39,6 +39,29 @@ TEST(Simulation, SignatureOfTheRecordedRun)
   EXPECT_NE(simulate({20, 2})["signature"], simulate({20, 1})["signature"]);
 }
 
+// The games are shared among the threads by seed and taken back in seed order, so the whole
+// report, signature included, is the same for any number of threads; an odd number of games
+// leaves the threads unequal shares.
+TEST(Simulation, TheReportIsTheSameForAnyNumberOfThreads)
+{
+  SimulationOptions options{31, 11, 1};
+  nlohmann::ordered_json one = simulate(options);
+  one.erase("gamesPerSecond");
+  for (const int threads : {2, 3, 8}) {
+    options.threads = threads;
+    nlohmann::ordered_json more = simulate(options);
+    more.erase("gamesPerSecond");
+    EXPECT_EQ(more, one) << threads << " threads";
+  }
+
+  const char* argv[] = {"canvora-cli", "simulate", "--games", "31", "--seed", "11", "--threads", "2"};
+  std::ostringstream out, err;
+  ASSERT_EQ(simulateCommand(8, const_cast<char**>(argv), out, err), 0) << err.str();
+  nlohmann::ordered_json printed = nlohmann::ordered_json::parse(out.str());
+  printed.erase("gamesPerSecond");
+  EXPECT_EQ(printed, one);
+}
+
 TEST(Fuzz, ShortRunFindsNothing)
 {
   std::ostringstream out, err;

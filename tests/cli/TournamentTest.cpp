@@ -51,6 +51,21 @@ TEST(Tournament, ASetReadFromAFolderPlaysAsTheBuiltInOne)
   EXPECT_EQ(a, b);
 }
 
+// Seats with sets of their own, which every thread's game shares; the report must not depend
+// on how the games were shared out.
+TEST(Tournament, TheReportIsTheSameForAnyNumberOfThreads)
+{
+  TournamentOptions options{25, 7, {}};
+  const std::string folder = shippedTablesFolder().string();
+  options.sets = {"", "shipped", folder, "shipped", folder};
+  options.human = "random";  // a player with draws of its own, one in every thread
+  const nlohmann::ordered_json one = tournament(options);
+  for (const int threads : {2, 3}) {
+    options.threads = threads;
+    EXPECT_EQ(tournament(options), one) << threads << " threads";
+  }
+}
+
 TEST(Tournament, AFolderWithoutTablesIsRefused)
 {
   const char* argv[] = {"canvora-cli", "tournament", "--games", "1", "--seat2", "/nonexistent/tables"};

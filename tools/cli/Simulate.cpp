@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "CommandArgs.h"
+#include "GamesInParallel.h"
 #include "Signature.h"
 #include "model/Catalogue.h"
 #include "players/Autopilot.h"
@@ -14,12 +16,30 @@
 namespace canvora::cli {
 namespace {
 
-// Seats that the winner's text names: the winner and every seat tied with it.
-void countWins(const Game& g, std::array<long, 5>& wins)
+// What the report reads of one finished game.
+struct GameOutcome {
+  bool finished = false;
+  std::array<bool, 5> won{};  // the winner and every seat tied with it, as the winner's text names them
+  std::array<Int, 5> money{};
+  PlayTally tally;
+  std::string signed_;
+};
+
+GameOutcome playOne(Game& g, std::uint64_t seed)
 {
+  g.random->seed(seed);
+  g.tally = {};
+  NewGame(g);
+  GameOutcome o;
+  o.finished = autoplay(g);
   const std::string& status = g.board.status.caption;
-  for (int s = 1; s <= SeatCount; ++s)
-    if (status.find(std::string(SeatName[s]) + " wins!") != std::string::npos) ++wins[s];
+  for (int s = 1; s <= SeatCount; ++s) {
+    o.won[s] = status.find(std::string(SeatName[s]) + " wins!") != std::string::npos;
+    o.money[s] = g.Money[s];
+  }
+  o.tally = g.tally;
+  o.signed_ = signedBytes(g);
+  return o;
 }
 
 }  // namespace
@@ -33,24 +53,27 @@ nlohmann::ordered_json simulate(const SimulationOptions& options)
   long unfinished = 0;
 
   const auto started = std::chrono::steady_clock::now();
-  Game g;
-  startup(g, false);
-  for (long i = 0; i < options.games; ++i) {
-    g.random->seed(options.seed + static_cast<std::uint64_t>(i));
-    g.tally = {};
-    NewGame(g);
-    if (!autoplay(g)) ++unfinished;
-    countWins(g, wins);
-    for (int s = 1; s <= SeatCount; ++s) {
-      moneySum[s] += g.Money[s];
-      moneySquares[s] += static_cast<double>(g.Money[s]) * g.Money[s];
-    }
-    tally.networkEvaluations += g.tally.networkEvaluations;
-    for (int k = 0; k < 6; ++k) tally.auctionsByKind[k] += g.tally.auctionsByKind[k];
-    tally.roundsEnded += g.tally.roundsEnded;
-    tally.roundsEndedEmpty += g.tally.roundsEndedEmpty;
-    signature = signatureOf(g, signature);
-  }
+  playInParallel<Game, GameOutcome>(
+      options.games, options.threads,
+      [] {
+        auto g = std::make_unique<Game>();
+        startup(*g, false);
+        return g;
+      },
+      [&](Game& g, long i) { return playOne(g, options.seed + static_cast<std::uint64_t>(i)); },
+      [&](GameOutcome& o) {
+        if (!o.finished) ++unfinished;
+        for (int s = 1; s <= SeatCount; ++s) {
+          wins[s] += o.won[s];
+          moneySum[s] += o.money[s];
+          moneySquares[s] += static_cast<double>(o.money[s]) * o.money[s];
+        }
+        tally.networkEvaluations += o.tally.networkEvaluations;
+        for (int k = 0; k < 6; ++k) tally.auctionsByKind[k] += o.tally.auctionsByKind[k];
+        tally.roundsEnded += o.tally.roundsEnded;
+        tally.roundsEndedEmpty += o.tally.roundsEndedEmpty;
+        signature = chainSignature(signature, o.signed_);
+      });
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
   const double n = options.games > 0 ? static_cast<double>(options.games) : 1.0;
@@ -83,13 +106,16 @@ OptionReader simulateOptions(SimulationOptions& options)
 {
   OptionReader reader("canvora-cli simulate", "Whole games with the autopilot in Doris's seat; one line of JSON.");
   reader.whole("--games", "N", "games to play (100)", 0, 100'000'000, options.games)
-      .seed("--seed", "seed of the first game; the next games take the next seeds (1)", options.seed);
+      .seed("--seed", "seed of the first game; the next games take the next seeds (1)", options.seed)
+      .whole("--threads", "N", "threads sharing the games; the report is the same for any (all cores)", 1, 1024,
+             options.threads);
   return reader;
 }
 
 int simulateCommand(int argc, char** argv, std::ostream& out, std::ostream& err)
 {
   SimulationOptions options;
+  options.threads = allCores();
   if (const auto exit = readOptions(simulateOptions(options), "simulate", argc, argv, 2, out, err)) return *exit;
   const nlohmann::ordered_json report = simulate(options);
   out << report.dump() << '\n';

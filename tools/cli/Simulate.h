@@ -13,6 +13,7 @@ namespace canvora::cli {
 struct SimulationOptions {
   long games = 100;
   std::uint64_t seed = 1;
+  int threads = 1;  // the command's default is all cores
 };
 
 // The report of the games seeded seed, seed + 1, ...; "signature" identifies the games
@@ -20,7 +21,7 @@ struct SimulationOptions {
 nlohmann::ordered_json simulate(const SimulationOptions& options);
 // The options of `simulate`, read into `options`.
 OptionReader simulateOptions(SimulationOptions& options);
-// `simulate --games N --seed S`: prints the report; returns the exit code.
+// `simulate --games N --seed S --threads N`: prints the report; returns the exit code.
 int simulateCommand(int argc, char** argv, std::ostream& out, std::ostream& err);
 
 }  // namespace canvora::cli

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CommandArgs.h"
+#include "GamesInParallel.h"
 #include "ai/NetworkLayout.h"
 #include "ai/TableLoaders.h"
 #include "model/Catalogue.h"
@@ -90,10 +91,37 @@ void countPurchases(const Game& g, std::array<std::array<Purchases, 5>, RoundCou
     }
 }
 
-void countWins(const Game& g, std::array<long, 5>& wins)
+using PurchaseTable = std::array<std::array<Purchases, 5>, RoundCount + 1>;
+
+// What the report reads of one finished game.
+struct GameOutcome {
+  bool finished = false;
+  std::array<bool, 5> won{};
+  std::array<Int, 5> money{};
+  PurchaseTable purchases{};
+};
+
+// One thread's game and its player in seat 4.
+struct Table {
+  Game g;
+  std::unique_ptr<SeatPlayer> human;
+};
+
+GameOutcome playOne(Table& t, std::uint64_t seed)
 {
-  for (int s = 1; s <= SeatCount; ++s)
-    if (g.board.status.caption.find(std::string(SeatName[s]) + " wins!") != std::string::npos) ++wins[s];
+  Game& g = t.g;
+  g.random->seed(seed);
+  // The player's own draws follow the game's seed but not the game's sequence.
+  t.human->newGame(seed * 0x9E3779B97F4A7C15ull + 1);
+  NewGame(g);
+  GameOutcome o;
+  o.finished = playToEnd(g, *t.human);
+  for (int s = 1; s <= SeatCount; ++s) {
+    o.won[s] = g.board.status.caption.find(std::string(SeatName[s]) + " wins!") != std::string::npos;
+    o.money[s] = g.Money[s];
+  }
+  countPurchases(g, o.purchases);
+  return o;
 }
 
 }  // namespace
@@ -101,8 +129,7 @@ void countWins(const Game& g, std::array<long, 5>& wins)
 nlohmann::ordered_json tournament(const TournamentOptions& options)
 {
   std::map<std::string, std::unique_ptr<NetworkWeights>> loaded;
-  Game g;
-  startup(g, false);
+  std::array<const NetworkWeights*, 5> seatNetwork{};
   std::array<std::string, 5> sets = options.sets;
   for (int s = 1; s <= SeatCount; ++s) {
     std::string& set = sets[s];
@@ -110,29 +137,44 @@ nlohmann::ordered_json tournament(const TournamentOptions& options)
     if (set == "shipped") continue;
     auto& slot = loaded[set];
     if (!slot) slot = readSet(set);
-    g.seatNetwork[s] = slot.get();
+    seatNetwork[s] = slot.get();
   }
 
-  const std::unique_ptr<SeatPlayer> human = makeSeatPlayer(options.human);
-  if (!human) throw ScriptError("no player '" + options.human + "'");
+  if (!makeSeatPlayer(options.human)) throw ScriptError("no player '" + options.human + "'");
 
   std::array<long, 5> wins{};
   std::array<double, 5> moneySum{}, moneySquares{};
-  std::array<std::array<Purchases, 5>, RoundCount + 1> purchases{};
+  PurchaseTable purchases{};
   long unfinished = 0;
-  for (long i = 0; i < options.games; ++i) {
-    g.random->seed(options.seed + static_cast<std::uint64_t>(i));
-    // The player's own draws follow the game's seed but not the game's sequence.
-    human->newGame((options.seed + static_cast<std::uint64_t>(i)) * 0x9E3779B97F4A7C15ull + 1);
-    NewGame(g);
-    if (!playToEnd(g, *human)) ++unfinished;
-    countWins(g, wins);
-    countPurchases(g, purchases);
-    for (int s = 1; s <= SeatCount; ++s) {
-      moneySum[s] += g.Money[s];
-      moneySquares[s] += static_cast<double>(g.Money[s]) * g.Money[s];
-    }
-  }
+  playInParallel<Table, GameOutcome>(
+      options.games, options.threads,
+      [&] {
+        auto t = std::make_unique<Table>();
+        startup(t->g, false);
+        for (int s = 1; s <= SeatCount; ++s)
+          if (seatNetwork[s]) t->g.seatNetwork[s] = seatNetwork[s];
+        t->human = makeSeatPlayer(options.human);
+        return t;
+      },
+      [&](Table& t, long i) { return playOne(t, options.seed + static_cast<std::uint64_t>(i)); },
+      [&](GameOutcome& o) {
+        if (!o.finished) ++unfinished;
+        for (int s = 1; s <= SeatCount; ++s) {
+          wins[s] += o.won[s];
+          moneySum[s] += o.money[s];
+          moneySquares[s] += static_cast<double>(o.money[s]) * o.money[s];
+        }
+        // Whole or half numbers: their sums are exact in any order, and are taken in game order anyway.
+        for (int r = 1; r <= RoundCount; ++r)
+          for (int s = 1; s <= SeatCount; ++s) {
+            Purchases& p = purchases[r][s];
+            const Purchases& q = o.purchases[r][s];
+            p.paintings += q.paintings;
+            p.paid += q.paid;
+            p.payout += q.payout;
+            p.overpaid += q.overpaid;
+          }
+      });
 
   const double n = options.games > 0 ? static_cast<double>(options.games) : 1.0;
   nlohmann::ordered_json report;
@@ -185,7 +227,9 @@ OptionReader tournamentOptions(TournamentOptions& options)
                       "Whole autoplayed games, each seat pricing with a weight set of its own; wins and money per "
                       "seat with 95% confidence intervals, one line of JSON.");
   reader.whole("--games", "N", "games to play (1000)", 0, 100'000'000, options.games)
-      .seed("--seed", "seed of the first game; the next games take the next seeds (1)", options.seed);
+      .seed("--seed", "seed of the first game; the next games take the next seeds (1)", options.seed)
+      .whole("--threads", "N", "threads sharing the games; the report is the same for any (all cores)", 1, 1024,
+             options.threads);
   for (std::size_t s = 1; s <= SeatCount; ++s)
     reader.text(
         "--seat" + std::to_string(s), "SET",
@@ -204,6 +248,7 @@ OptionReader tournamentOptions(TournamentOptions& options)
 int tournamentCommand(int argc, char** argv, std::ostream& out, std::ostream& err)
 {
   TournamentOptions options;
+  options.threads = allCores();
   const OptionReader reader = tournamentOptions(options);
   if (const auto exit = readOptions(reader, "tournament", argc, argv, 2, out, err)) return *exit;
   try {

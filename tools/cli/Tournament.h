@@ -21,6 +21,7 @@ struct TournamentOptions {
   std::array<std::string, 5> sets{"", "shipped", "shipped", "shipped", "shipped"};
   // Who plays seat 4: one of SeatPlayerNames. Only the autopilot prices with seat 4's set.
   std::string human = "autopilot";
+  int threads = 1;  // the command's default is all cores
 };
 
 // Throws ScriptError when a folder lacks a full table or the human is no known player. A tie counts as a win for every

@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "Fit.h"
+#include "GamesInParallel.h"
 #include "OptionReader.h"
 #include "SelfPlay.h"
 #include "WeightSets.h"
@@ -37,7 +38,7 @@ struct Options {
   int iterations = 3;
   int epochs = 5;
   double margin = 0.75;
-  int threads = 2;
+  int threads = cli::allCores();
 };
 
 // The output that the limit formula turns into `value` per painting. Between the two pieces
@@ -139,7 +140,8 @@ cli::OptionReader options(Options& o)
       .whole("--iterations", "N", "rounds of playing and fitting (3)", 1, 1000, o.iterations)
       .whole("--epochs", "N", "passes over the situations per fit (5)", 1, 100'000, o.epochs)
       .real("--margin", "X", "share of the expected worth a seat bids up to (0.75)", 0, 10, o.margin)
-      .whole("--threads", "N", "threads playing and fitting (2)", 1, 256, o.threads);
+      .whole("--threads", "N", "threads playing and fitting; the tables are the same for any (all cores)", 1, 256,
+             o.threads);
   return reader;
 }
 
