@@ -20,17 +20,37 @@ struct Tallies {
   PerArtist doublesInHand{};
 };
 
+// Every card's artist and whether it is a double, looked up once rather than for every card
+// of every evaluation.
+struct CardFacts {
+  std::array<int, CardCount + 1> artistOf{};
+  std::array<bool, CardCount + 1> isDouble{};
+};
+const CardFacts& cardFacts()
+{
+  static const CardFacts facts = [] {
+    CardFacts f;
+    for (int n = 1; n <= CardCount; ++n) {
+      f.artistOf[n] = artist(n);
+      f.isDouble[n] = typeofauction(n) == Kind::Double;
+    }
+    return f;
+  }();
+  return facts;
+}
+
 Tallies tally(const GameRecord& r, int player)
 {
+  const CardFacts& cards = cardFacts();
   Tallies t;
   for (int n = 1; n <= CardCount; ++n) {
     const int loc = r.CardLoc[n];
-    const int a = artist(n);
+    const int a = cards.artistOf[n];
     if (loc >= Loc::FirstBought && loc <= Loc::LastBought) {
       ++t.bought[loc - Loc::FirstBought + 1][a];
       ++t.soldThisRound[a];
     } else if (loc == player) {
-      ++(typeofauction(n) == Kind::Double ? t.doublesInHand : t.singlesInHand)[a];
+      ++(cards.isDouble[n] ? t.doublesInHand : t.singlesInHand)[a];
     }
   }
   return t;
@@ -55,8 +75,13 @@ void CalcGroundMethodThree(GameRecord& r, int player, int /*auction*/, int zarti
   PerArtist rc = t.soldThisRound;  // the lot on offer counts as sold
   rc[z] += dualauc == -1 ? 2 : 1;
   std::array<int, ArtistCount + 1> byPlace{};  // [place 1..5] -> artist
-  for (int a = 1; a <= ArtistCount; ++a) byPlace[a] = a;
-  std::stable_sort(byPlace.begin() + 1, byPlace.end(), [&](int x, int y) { return rc[x] > rc[y]; });
+  // Most paintings first, ties in artist order: an insertion sort, stable, and with five
+  // artists cheaper than a library sort's buffer.
+  for (int a = 1; a <= ArtistCount; ++a) {
+    int k = a;
+    for (; k > 1 && rc[byPlace[k - 1]] < rc[a]; --k) byPlace[k] = byPlace[k - 1];
+    byPlace[k] = a;
+  }
   PerArtist placeOf{};
   for (int k = 1; k <= ArtistCount; ++k) placeOf[byPlace[k]] = k;
 
