@@ -40,6 +40,8 @@ double threadMs()
 
 struct Timings {
   std::vector<double> wall, cpu;
+  std::string slowest;  // the event of the longest CPU time, and the state it met
+  double slowestMs = 0;
 };
 
 class Player {
@@ -50,7 +52,7 @@ public:
   bool playGame()
   {
     Game& g = window_.game();
-    timed([&] { QTest::keyClick(&window_, Qt::Key_F5); });
+    timed("F5", [&] { QTest::keyClick(&window_, Qt::Key_F5); });
     for (int step = 0; step < 5000; ++step) {
       if (g.GameState == State::GameOver) {
         click("BW_confirm");  // shows the history
@@ -64,16 +66,22 @@ public:
 
 private:
   template <class Event>
-  void timed(Event&& event)
+  void timed(const std::string& what, Event&& event)
   {
+    const int state = window_.game().GameState;
     const auto wallStart = std::chrono::steady_clock::now();
     const double cpuStart = threadMs();
     event();
     // The repaint the handler asked for: the window is up to date once it has drawn.
     QApplication::processEvents();
-    timings_.cpu.push_back(threadMs() - cpuStart);
+    const double cpu = threadMs() - cpuStart;
+    timings_.cpu.push_back(cpu);
     timings_.wall.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count());
+    if (cpu > timings_.slowestMs) {
+      timings_.slowestMs = cpu;
+      timings_.slowest = what + " in state " + std::to_string(state);
+    }
   }
 
   QWidget* usable(const std::string& name) const
@@ -86,7 +94,7 @@ private:
   {
     QWidget* w = usable(name);
     if (!w) return false;
-    timed([w] { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); });
+    timed("click " + name, [w] { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); });
     return true;
   }
 
@@ -94,7 +102,7 @@ private:
   {
     QWidget* w = usable(name);
     if (!w) return false;
-    timed([w] { QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); });
+    timed("double-click " + name, [w] { QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); });
     return true;
   }
 
@@ -104,8 +112,9 @@ private:
     auto* box = qobject_cast<QLineEdit*>(usable("BidBox"));
     if (!box) return;
     box->setFocus();
-    timed([box] { QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier); });
-    for (QChar digit : QString::number(amount)) timed([box, digit] { QTest::keyClick(box, digit.toLatin1()); });
+    timed("Ctrl+A", [box] { QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier); });
+    for (QChar digit : QString::number(amount))
+      timed(std::string("key ") + digit.toLatin1(), [box, digit] { QTest::keyClick(box, digit.toLatin1()); });
   }
 
   // One decision: the first card of the hand, no second cards, the lowest fixed price, a
@@ -172,6 +181,7 @@ void eventLatency(benchmark::State& state)
   state.counters["cpu_median_ms"] = percentile(timings.cpu, 0.5);
   state.counters["cpu_p99_ms"] = percentile(timings.cpu, 0.99);
   state.counters["cpu_max_ms"] = percentile(timings.cpu, 1.0);
+  state.SetLabel("slowest: " + timings.slowest);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ struct Control {
   int picture = 0;       // card-face picture 1..30, 0 for none
   std::string shortcut;  // menu items only
 
+  bool operator==(const Control&) const = default;
+
   void place(int l, int t, int w, int h)
   {
     left = l;

@@ -157,12 +157,12 @@ void MainWindow::buildTable()
   // over the values board.
   forEachControl(game_->board, [&](const std::string& name, Control&) {
     if (std::find(buttons.begin(), buttons.end(), name) != buttons.end()) {
-      bindings_[name] = {makeWidget(name, Kind::Button), Kind::Button};
+      bindings_[name] = {makeWidget(name, Kind::Button), Kind::Button, std::nullopt};
       return;
     }
     for (const Rule& rule : rules) {
       if (!startsWith(name, rule.prefix)) continue;
-      bindings_[name] = {makeWidget(name, rule.kind), rule.kind};
+      bindings_[name] = {makeWidget(name, rule.kind), rule.kind, std::nullopt};
       return;
     }
   });
@@ -356,9 +356,16 @@ void MainWindow::syncFromModel()
   refreshWindowPlace();
   const Board& board = game_->board;
   if (windowTitle() != text(board.window.caption)) setWindowTitle(text(board.window.caption));
+  // After an event most controls are as they were: comparing the data is cheaper than
+  // converting it for the widget. The bid box alone is also written by the player's keys,
+  // so it is compared with what it shows every time.
   forEachControl(board, [this](const std::string& name, const Control& c) {
     const auto it = bindings_.find(name);
-    if (it != bindings_.end()) apply(it->second, c);
+    if (it == bindings_.end()) return;
+    Binding& binding = it->second;
+    if (binding.applied == c && binding.kind != Kind::BidBox) return;
+    apply(binding, c);
+    binding.applied = c;
   });
   syncMenus();
   syncAboutBox();
@@ -368,16 +375,19 @@ void MainWindow::syncFromModel()
 
 void MainWindow::syncMenus()
 {
-  const Board& board = game_->board;
-  forEachControl(board, [this](const std::string& name, const Control& c) {
-    QAction* action = actionFor(name);
-    if (!action) return;
+  for (const auto& [name, action] : actions_) {
+    const Control* found = findControl(game_->board, name);
+    if (!found) continue;
+    const Control& c = *found;
+    auto [applied, first] = appliedMenus_.try_emplace(name, c);
+    if (!first && applied->second == c) continue;
+    applied->second = c;
     if (!action->isSeparator() && action->text() != text(c.caption)) action->setText(text(c.caption));
     const QKeySequence shortcut(text(c.shortcut));
     if (action->shortcut() != shortcut) action->setShortcut(shortcut);
     action->setEnabled(c.enabled);
     action->setVisible(c.visible);
-  });
+  }
 }
 
 void MainWindow::syncAboutBox()

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,6 +69,9 @@ private:
   struct Binding {
     QWidget* widget;
     Kind kind;
+    // The control as last applied to the widget: a sync touches only widgets whose
+    // control changed since.
+    std::optional<Control> applied;
   };
 
   void buildTable();
@@ -86,6 +90,7 @@ private:
   QWidget* table_ = nullptr;
   std::map<std::string, Binding> bindings_;
   std::map<std::string, QAction*> actions_;
+  std::map<std::string, Control> appliedMenus_;
   QPointer<AboutDialog> about_;
   SpokenTable* spoken_ = nullptr;
   unsigned focusMovesApplied_ = 0;
