@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "model/Version.h"
 #include "qt/MainWindow.h"
 #include "qt/ScreenshotTour.h"
 
@@ -9,7 +10,8 @@ int main(int argc, char** argv)
 {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Canvora"));
-  QApplication::setApplicationVersion(QStringLiteral("1.0.1"));
+  QApplication::setApplicationVersion(
+      QString::fromUtf8(canvora::CanvoraVersion.data(), canvora::CanvoraVersion.size()));
   QApplication::setDesktopFileName(QStringLiteral("io.github.canvora.Canvora"));
   // One style everywhere, so the table looks as laid out whatever the desktop.
   QApplication::setStyle(QStringLiteral("Fusion"));

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "model/Catalogue.h"
+#include "model/Counts.h"
 
 namespace canvora {
 namespace {
@@ -74,14 +75,7 @@ void CalcGroundMethodThree(GameRecord& r, int player, int /*auction*/, int zarti
 
   PerArtist rc = t.soldThisRound;  // the lot on offer counts as sold
   rc[z] += dualauc == -1 ? 2 : 1;
-  std::array<int, ArtistCount + 1> byPlace{};  // [place 1..5] -> artist
-  // Most paintings first, ties in artist order: an insertion sort, stable, and with five
-  // artists cheaper than a library sort's buffer.
-  for (int a = 1; a <= ArtistCount; ++a) {
-    int k = a;
-    for (; k > 1 && rc[byPlace[k - 1]] < rc[a]; --k) byPlace[k] = byPlace[k - 1];
-    byPlace[k] = a;
-  }
+  const std::array<int, ArtistCount + 1> byPlace = rankArtists(rc);  // [place 1..5] -> artist
   PerArtist placeOf{};
   for (int k = 1; k <= ArtistCount; ++k) placeOf[byPlace[k]] = k;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/Catalogue.h"
+#include "model/Counts.h"
 
 namespace canvora {
 namespace {
@@ -10,17 +11,8 @@ namespace {
 using PerArtist = std::array<int, ArtistCount + 1>;
 
 // The standing key in tenths: count + (6 - a) / 10, kept whole so that comparisons are exact.
-// Keys of two artists never tie.
+// Keys of two artists never tie; they order the artists as rankArtists does.
 int keyTenths(int count, int a) { return 10 * count + (ArtistCount + 1 - a); }
-
-// Artists 1..5 ordered by key, highest first; [0] unused.
-PerArtist rankByKey(const PerArtist& key)
-{
-  PerArtist order{};
-  for (int a = 1; a <= ArtistCount; ++a) order[a] = a;
-  std::sort(order.begin() + 1, order.end(), [&](int x, int y) { return key[x] > key[y]; });
-  return order;
-}
 
 }  // namespace
 
@@ -32,12 +24,9 @@ Standing takeStanding(const GameRecord& r, int seat)
     if (loc >= Loc::FirstBought && loc <= Loc::LastBought) ++st.SoldCount[artist(n)];
     if (loc == seat + Loc::FirstBought - 1) ++st.OwnCount[artist(n)];
   }
-  PerArtist key{};
-  for (int a = 1; a <= ArtistCount; ++a) {
-    key[a] = keyTenths(st.SoldCount[a], a);
+  for (int a = 1; a <= ArtistCount; ++a)
     st.ArtWorth[a] = r.ArtValue[a][1] + r.ArtValue[a][2] + r.ArtValue[a][3] + r.ArtValue[a][4] + 10;
-  }
-  const PerArtist order = rankByKey(key);
+  const PerArtist order = rankArtists(st.SoldCount);
   for (int k = 1; k <= 3; ++k) st.TopArtist[k] = order[k];
 
   const int first = st.SoldCount[st.TopArtist[1]], second = st.SoldCount[st.TopArtist[2]];
@@ -76,10 +65,10 @@ StandingGains standingGains(const Standing& st, int a, int lotSize)
   if (a == T3 && S[T2] - S[T3] >= d + 1) outlook += 5 * O[a];
 
   if (S[a] == 5 - d) {  // the lot would end the round: who lands second, third and fourth
-    PerArtist projected{};
-    for (int x = 1; x <= ArtistCount; ++x) projected[x] = keyTenths(S[x], x);
-    projected[a] += 10 * d;
-    const PerArtist top = rankByKey(projected);
+    PerArtist counts = S, projected{};
+    counts[a] += d;
+    for (int x = 1; x <= ArtistCount; ++x) projected[x] = keyTenths(counts[x], x);
+    const PerArtist top = rankArtists(counts);
     // A difference of at most one painting in key terms, that is at most 10 tenths.
     if (projected[top[2]] - projected[top[3]] <= 10) gain += 10 * (O[top[2]] - O[top[3]]);
     if (projected[top[3]] - projected[top[4]] <= 10) gain += 10 * (O[top[3]] - O[top[4]]);

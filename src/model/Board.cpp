@@ -1,4 +1,6 @@
 #include "model/Board.h"
+#include "model/Captions.h"
+#include "model/Version.h"
 
 #include <unordered_map>
 #include <vector>
@@ -70,7 +72,7 @@ void placeAuctionPanel(Board& b)
 {
   b.Shape1 = make("", 560, 416, 209, 193);
   b.AW_ArtName = make("Artist", 568, 424, 193, 33, Colour::White);
-  b.AW_AucType = make("Auction Type", 568, 440, 193, 33, Colour::White);
+  b.AW_AucType = make(std::string(Caption::AuctionType), 568, 440, 193, 33, Colour::White);
   b.AW_Seller = make("Seller:", 568, 456, 193, 33, Colour::White);
   b.AW_High = make("High:", 568, 472, 193, 33, Colour::White);
   b.BidUPUP = disabled(make("", 568, 503, 17, 18));
@@ -84,8 +86,8 @@ void placeAuctionPanel(Board& b)
   b.bidDOWN.tooltip = "Lower the bid by 1";
   b.BidPic = hidden(make("", 664, 496, 49, 49));
   b.BidPicDub = hidden(make("", 664, 552, 49, 49));
-  b.BidButton = disabled(make("Bid", 720, 496, 41, 49));
-  b.AW_pass = disabled(make("Pass", 720, 552, 41, 49));
+  b.BidButton = disabled(make(std::string(Caption::Bid), 720, 496, 41, 49));
+  b.AW_pass = disabled(make(std::string(Caption::Pass), 720, 552, 41, 49));
   b.BW_confirm = disabled(make("Confirm Bid", 568, 552, 89, 49));
   b.CanSecond = hidden(make("Cancel Double", 472, 424, 49, 49));
   b.NoSecondCard = hidden(make("No Second Card", 480, 560, 49, 49));
@@ -97,7 +99,7 @@ AboutBox initialAboutBox()
   box.frmAbout = hidden(make("About Canvora", 0, 0, AboutWidth, AboutHeight));
   box.Image1 = make("", 16, 16, 32, 32);
   box.lblTitle = make("Canvora", 70, 16, 259, 32);
-  box.lblVersion = make("Version 1.0.1", 70, 52, 259, 15);
+  box.lblVersion = make("Version " + std::string(CanvoraVersion), 70, 52, 259, 15);
   box.lblDescription = make(
       "A card game of painting auctions: trade against three computer dealers "
       "over four rounds and finish with the most money.",

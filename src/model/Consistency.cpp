@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/Catalogue.h"
 #include "model/Counts.h"
 
 namespace canvora {
@@ -22,6 +23,25 @@ bool humanHasAWayOn(const Game& g)
   }
 }
 
+// The states in which a lot is on offer: chosen, priced, bid on, or waiting for completion.
+bool lotOnOffer(Int state)
+{
+  return state == State::HumanPicksSecond || state == State::HumanSetsPrice || state == State::AwaitingBid ||
+         state == State::HumanMayComplete;
+}
+
+bool isCard(int n) { return n >= 1 && n <= CardCount; }
+
+std::string lotFault(const Game& g)
+{
+  if (!isCard(g.AucCard)) return "a lot is on offer but AucCard is " + std::to_string(g.AucCard);
+  if (g.SecondCard == 0) return {};
+  if (!isCard(g.SecondCard)) return "SecondCard is " + std::to_string(g.SecondCard);
+  if (!isDoubleCard(g.AucCard) || artist(g.SecondCard) != artist(g.AucCard))
+    return "cards " + std::to_string(g.AucCard) + " and " + std::to_string(g.SecondCard) + " are no double lot";
+  return {};
+}
+
 }  // namespace
 
 std::string consistencyFault(const Game& g)
@@ -33,6 +53,16 @@ std::string consistencyFault(const Game& g)
     if (cardsInHand(g, s) > HandSlots) return "seat " + std::to_string(s) + " holds more than 17 cards";
     if (g.Money[s] < 0) return "seat " + std::to_string(s) + " has negative money";
   }
+  if (g.GameState != State::NoGame) {
+    long total = 0;
+    for (int s = 1; s <= SeatCount; ++s) total += g.Money[s];
+    if (total != 400 + g.bankNet)
+      return "the seats hold " + std::to_string(total) + " but the bank's payments leave " +
+             std::to_string(400 + g.bankNet);
+  }
+  if (g.CurSeller < 0 || g.CurSeller > SeatCount) return "CurSeller is " + std::to_string(g.CurSeller);
+  if (lotOnOffer(g.GameState))
+    if (std::string fault = lotFault(g); !fault.empty()) return fault;
   if (std::find(KnownGameStates.begin(), KnownGameStates.end(), g.GameState) == KnownGameStates.end())
     return "unknown turn state " + std::to_string(g.GameState);
   if (!humanHasAWayOn(g))

@@ -2,6 +2,7 @@
 // The game: the record, the window as data, and the outside world it talks to.
 
 #include <memory>
+#include <vector>
 
 #include "model/Board.h"
 #include "model/Clock.h"
@@ -23,6 +24,13 @@ struct PlayTally {
   long roundsEndedEmpty = 0;  // no seat held a card
 };
 
+// One lot bought by a seat, as the one transfer of money (rules/Payments) records it.
+struct Purchase {
+  int round = 0, buyer = 0, seller = 0, artist = 0;
+  int paintings = 0;  // 2 for a double
+  int price = 0;
+};
+
 struct Game : GameRecord {
   NetworkWeights network;  // Weights laid out for calcneurons; start-up fills it, layOutNetwork redoes it
   // A seat's own weight set where one is given, for tournaments between weight sets; a seat
@@ -35,6 +43,10 @@ struct Game : GameRecord {
   std::unique_ptr<Shell> shell = std::make_unique<RecordingShell>();
   std::unique_ptr<Clock> clock = std::make_unique<FixedClock>();
   PlayTally tally;
+  // Every lot bought since New Game, as the one transfer of money (rules/Payments) records it.
+  std::vector<Purchase> purchases;
+  // The seats EndOfGame named as winners (a tie names all in it); all false before.
+  std::array<bool, SeatCount + 1> winners{};
   bool exitRequested = false;  // set by Exit; the window closes, the driver stops
 };
 

@@ -45,6 +45,12 @@ constexpr Int GameOver = 66;
 
 constexpr std::array<Int, 10> KnownGameStates = {0, 1, 2, 4, 5, 9, 10, 11, 13, 66};
 
+// Scratch fields: Neuron, HandEval, EstValue and the running totals ArtValue[a][0]. The
+// network's input encoding (calcneurons) writes Neuron and the running totals, the card
+// evaluator (SetUpHand) HandEval and EstValue; the seat weighing a move reads them straight
+// after, and the round's end rewrites the running totals before the bank pays by them.
+// A look ahead that must leave no trace keeps them with ScratchKept (model/ScratchKept.h):
+// the autopilot for the human's seat, and the next seller's foresight.
 struct GameRecord {
   std::array<Int, CardCount + 1> CardLoc{};
   Int GameState = 0;
@@ -53,21 +59,26 @@ struct GameRecord {
   Int AucCard = 0;
   Int SecondCard = 0;
   std::array<Int, SeatCount + 1> Money{};
-  std::array<std::array<Int, RoundCount + 1>, ArtistCount + 1> ArtValue{};  // [artist][round], round 0 = running total
+  std::array<std::array<Int, RoundCount + 1>, ArtistCount + 1>
+      ArtValue{};  // [artist][round], round 0 = running total (scratch)
   std::array<std::array<std::string, RoundCount + 1>, SeatCount + 1> RoundLog{};  // [seat][round]
-  std::array<std::array<float, HandSlots + 1>, 8> HandEval{};                     // [row 1..7][column 1..17]
+  std::array<std::array<float, HandSlots + 1>, 8> HandEval{};                     // scratch: [row 1..7][column 1..17]
   std::array<Int, SeatCount + 1> Bids{};
   Int HighBidder = 0;
   Int HumanBid = 0;
   Int MinBid = 0;
   Int MaxBid = 0;
-  std::array<float, NeuronCount + 1> Neuron{};
+  std::array<float, NeuronCount + 1> Neuron{};                               // scratch
   std::array<std::array<float, RoundCount + 1>, WeightCount + 1> Weights{};  // [weight number][round]
   std::array<std::array<float, 2>, 22> PlayParamA{};                         // [row 1..21][column 1]
   std::array<std::array<float, 2>, 23> PlayParamB{};                         // [row 1..20][column 1]
   std::array<Int, SeatCount + 1> ParamSet{};
   std::array<Int, SeatCount + 1> ParamRow{};
-  Int EstValue = 0;
+  Int EstValue = 0;  // scratch
+  // Kept by the one transfer of money (rules/Payments) since New Game: what the bank paid
+  // the seats less what it took. The seats hold 400 plus it; the consistency check holds
+  // them to that.
+  long bankNet = 0;
 };
 
 }  // namespace canvora

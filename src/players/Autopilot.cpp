@@ -3,11 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "model/Consistency.h"
-
 #include "ai/HandEvaluator.h"
 #include "ai/Network.h"
 #include "model/Catalogue.h"
+#include "model/ScratchKept.h"
 #include "players/HandActions.h"
 #include "rules/Bidding.h"
 #include "rules/DoubleAuction.h"
@@ -25,7 +24,7 @@ struct Offer {
 
 Offer chooseOffer(Game& g)
 {
-  const Scratch scratch(g);
+  const ScratchKept kept(g);
   const int n = SetUpHand(g, HumanSeat, 0);
   Offer offer;
   int best = 1;
@@ -37,16 +36,14 @@ Offer chooseOffer(Game& g)
       const int card = static_cast<int>(g.HandEval[1][k]);
       if (artist(card) == artist(offer.card) && !isDoubleCard(card)) offer.partner = card;
     }
-  scratch.restore(g);
   return offer;
 }
 
 // The single the evaluator would add to another seat's lone double, 0 for none worth it.
 int chooseCompletion(Game& g)
 {
-  const Scratch scratch(g);
+  const ScratchKept kept(g);
   const int card = bestCompletion(g, SetUpHand(g, HumanSeat, g.AucCard));
-  scratch.restore(g);
   return card;
 }
 
@@ -77,19 +74,17 @@ LotValue valueOfLot(const GameRecord& r)
 
 int ownLimit(Game& g)
 {
-  const Scratch scratch(g);
+  const ScratchKept kept(g);
   const LotValue lot = valueOfLot(g);
   const float N = calcneurons(g, HumanSeat, lot.kind, lot.artistNumber, lot.isDouble ? -1 : 0, g.CurSeller, -1);
-  scratch.restore(g);
   return computerLimit(N, lot.topValue, lot.isDouble, g.CurSeller == HumanSeat, g.Money[HumanSeat]);
 }
 
 int ownFixedPrice(Game& g)
 {
-  const Scratch scratch(g);
+  const ScratchKept kept(g);
   const LotValue lot = valueOfLot(g);
   const float N = calcneurons(g, HumanSeat, lot.kind, lot.artistNumber, lot.isDouble ? -1 : 0, 0, -1);
-  scratch.restore(g);
   const float F = g.PlayParamA[21][g.ParamSet[HumanSeat]];
   return computerFixedPrice(N, F, lot.topValue, lot.isDouble, g.Money[HumanSeat]);
 }
@@ -103,19 +98,19 @@ bool setPrice(Game& g)
 bool answerAuction(Game& g)
 {
   const Board& b = g.board;
-  if (b.BidButton.caption != "Cancel" && b.AW_pass.caption != "Cancel") {
+  if (!bidStands(b) && !passStands(b)) {
     const int limit = ownLimit(g);
     const int kind = lotKind(g);
     bool bid = false;
     if (kind == Kind::Hidden) {
       const int amount = std::max<int>(std::min<int>(limit, g.MaxBid), g.MinBid);
       typeIntoBidBox(g, std::to_string(amount));
-      bid = limit >= g.MinBid && click(g, "BidButton") && b.BidButton.caption == "Cancel";
+      bid = limit >= g.MinBid && click(g, "BidButton") && bidStands(b);
     } else if (kind == Kind::FixedPrice) {
-      bid = limit >= g.MinBid && click(g, "BidButton") && b.BidButton.caption == "Cancel";
+      bid = limit >= g.MinBid && click(g, "BidButton") && bidStands(b);
     } else if (limit >= g.MinBid && g.MinBid <= g.MaxBid) {
       typeIntoBidBox(g, std::to_string(g.MinBid));
-      bid = click(g, "BidButton") && b.BidButton.caption == "Cancel";
+      bid = click(g, "BidButton") && bidStands(b);
     }
     if (!bid && !click(g, "AW_pass")) return false;
   }

@@ -28,19 +28,6 @@ private:
 
 }  // namespace
 
-Scratch::Scratch(const GameRecord& r) : Neuron(r.Neuron), HandEval(r.HandEval), EstValue(r.EstValue)
-{
-  for (int a = 0; a <= ArtistCount; ++a) runningTotals[a] = r.ArtValue[a][0];
-}
-
-void Scratch::restore(GameRecord& r) const
-{
-  r.Neuron = Neuron;
-  r.HandEval = HandEval;
-  r.EstValue = EstValue;
-  for (int a = 0; a <= ArtistCount; ++a) r.ArtValue[a][0] = runningTotals[a];
-}
-
 int slotOf(const GameRecord& r, int card)
 {
   int slot = 0;

@@ -8,21 +8,12 @@
 #include <memory>
 #include <string_view>
 
+#include "model/Captions.h"
 #include "model/Game.h"
+#include "model/ScratchKept.h"
 #include "rules/Events.h"
 
 namespace canvora {
-
-// The tables the evaluator and the network write while a player weighs its move.
-struct Scratch {
-  std::array<float, NeuronCount + 1> Neuron;
-  std::array<std::array<float, HandSlots + 1>, 8> HandEval;
-  Int EstValue;
-  std::array<Int, ArtistCount + 1> runningTotals;
-
-  explicit Scratch(const GameRecord& r);
-  void restore(GameRecord& r) const;
-};
 
 // Hand image k shows the k-th card of Doris's hand in ascending card number; 0 when the
 // card is not in her hand.

@@ -11,13 +11,12 @@ namespace {
 // The card of the lowest score the evaluator gives Doris's hand.
 int leastValuedCard(Game& g)
 {
-  const Scratch scratch(g);
+  const ScratchKept kept(g);
   const int n = SetUpHand(g, HumanSeat, 0);
   int worst = 1;
   for (int k = 2; k <= n; ++k)
     if (g.HandEval[7][k] < g.HandEval[7][worst]) worst = k;
   const int card = n > 0 ? static_cast<int>(g.HandEval[1][worst]) : 0;
-  scratch.restore(g);
   return card;
 }
 
@@ -25,7 +24,7 @@ bool pass(Game& g)
 {
   // Pass may be disabled already, as when the human sells in a fixed-price auction and
   // must take the painting himself; Confirm settles either way.
-  if (g.board.AW_pass.caption != "Cancel" && g.board.BidButton.caption != "Cancel") click(g, "AW_pass");
+  if (!passStands(g.board) && !bidStands(g.board)) click(g, "AW_pass");
   return click(g, "BW_confirm");
 }
 

@@ -43,7 +43,7 @@ bool RandomPlayer::chooseSecond(Game& g, bool mayReturn)
 bool RandomPlayer::answer(Game& g)
 {
   const Board& b = g.board;
-  if (b.BidButton.caption != "Cancel" && b.AW_pass.caption != "Cancel") {
+  if (!bidStands(b) && !passStands(b)) {
     const bool mayBid = b.BidButton.enabled && (b.BidBox.enabled ? g.MinBid <= highestAmount(g) : true);
     if (mayBid && randomDraw(random_, 2) == 1) {
       if (b.BidBox.enabled) typeIntoBidBox(g, std::to_string(amount(g)));

@@ -96,7 +96,7 @@ int limitFor(const GameRecord& r)
 bool answerAuction(Game& g)
 {
   const Board& b = g.board;
-  if (b.BidButton.caption != "Cancel" && b.AW_pass.caption != "Cancel") {
+  if (!bidStands(b) && !passStands(b)) {
     const int limit = std::min(limitFor(g), highestAmount(g));
     bool bid = false;
     if (b.BidButton.enabled && limit >= g.MinBid && limit > 0) {
@@ -104,7 +104,7 @@ bool answerAuction(Game& g)
       // bid goes up one step at a time.
       const int kind = lotKind(g);
       if (b.BidBox.enabled) typeIntoBidBox(g, std::to_string(kind == Kind::Open ? g.MinBid : limit));
-      bid = click(g, "BidButton") && b.BidButton.caption == "Cancel";
+      bid = click(g, "BidButton") && bidStands(b);
     }
     if (!bid) click(g, "AW_pass");
   }

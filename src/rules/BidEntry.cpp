@@ -3,21 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "model/Captions.h"
 #include "model/Catalogue.h"
 #include "model/NumberForms.h"
 #include "rules/LotText.h"
 
 namespace canvora {
-namespace {
-
-void setStepButtons(Board& b, bool enabled)
-{
-  b.bidUP.enabled = b.bidDOWN.enabled = b.BidUPUP.enabled = b.BidDOWNDOWN.enabled = enabled;
-}
-
-bool isFixedPriceAuction(const Board& b) { return b.AW_AucType.caption.starts_with("Fixed"); }
-
-}  // namespace
 
 int bidBoxAmount(const Game& g) { return readNumber(g.board.BidBox.caption); }
 
@@ -67,9 +58,9 @@ void BidDOWNDOWN_Click(Game& g)
 void BidButton_Click(Game& g)
 {
   Board& b = g.board;
-  if (b.BidButton.caption == "Cancel") {
-    b.BidButton.caption = "Bid";
-    if (!isFixedPriceAuction(b)) {
+  if (bidStands(b)) {
+    b.BidButton.caption = Caption::Bid;
+    if (!fixedPriceOnOffer(b)) {
       b.BidBox.enabled = true;
       setStepButtons(b, true);
     }
@@ -88,7 +79,7 @@ void BidButton_Click(Game& g)
     g.dialogs->message("Cannot bid below" + displayForm(g.MinBid));
     setBidBox(g, plainDigits(g.MinBid));
   } else {
-    b.BidButton.caption = "Cancel";
+    b.BidButton.caption = Caption::Cancel;
     b.BW_confirm.enabled = true;
     moveFocus(b, "BW_confirm");
     b.BidBox.enabled = false;
@@ -100,9 +91,9 @@ void BidButton_Click(Game& g)
 void AW_pass_Click(Game& g)
 {
   Board& b = g.board;
-  if (b.AW_pass.caption == "Cancel") {
-    b.AW_pass.caption = "Pass";
-    if (!isFixedPriceAuction(b)) {
+  if (passStands(b)) {
+    b.AW_pass.caption = Caption::Pass;
+    if (!fixedPriceOnOffer(b)) {
       setStepButtons(b, true);
       b.BidBox.enabled = true;
     }
@@ -111,7 +102,7 @@ void AW_pass_Click(Game& g)
     b.BidButton.enabled = true;
     return;
   }
-  b.AW_pass.caption = "Cancel";
+  b.AW_pass.caption = Caption::Cancel;
   b.BW_confirm.enabled = true;
   moveFocus(b, "BW_confirm");
   setStepButtons(b, false);

@@ -4,18 +4,17 @@
 
 #include "ai/HandEvaluator.h"
 #include "ai/Network.h"
+#include "model/Captions.h"
 #include "model/Catalogue.h"
 #include "model/NumberForms.h"
 #include "rules/History.h"
 #include "rules/Limits.h"
 #include "rules/LotText.h"
+#include "rules/Payments.h"
 #include "rules/SetupBoard.h"
 
 namespace canvora {
 namespace {
-
-constexpr std::array<std::string_view, 6> KindCaption = {
-    "", "", "Hidden Auction", "Fixed Price Auction", "Once Around Auction", "Open Auction"};
 
 struct Lot {
   int artistNumber;
@@ -51,7 +50,7 @@ void showLot(Game& g, const Lot& lot)
         cardFacePicture(artist(static_cast<int>(g.SecondCard)), typeofauction(static_cast<int>(g.SecondCard)));
     b.BidPicDub.visible = true;
   }
-  b.AW_AucType.caption = std::string(KindCaption[lot.kind]);
+  b.AW_AucType.caption = std::string(Caption::OfKind[lot.kind]);
   b.AW_Seller.caption = "Seller: " + std::string(SeatName[g.CurSeller]);
   b.CanSecond.visible = false;
   b.NoSecondCard.visible = false;
@@ -65,11 +64,6 @@ void gatherComputerLimits(Game& g, const Lot& lot)
   }
   g.Bids[4] = 0;
   g.MaxBid = static_cast<Int>(lot.ceiling < g.Money[HumanSeat] ? lot.ceiling : g.Money[HumanSeat]);
-}
-
-void setStepButtons(Board& b, bool enabled)
-{
-  b.bidUP.enabled = b.bidDOWN.enabled = b.BidUPUP.enabled = b.BidDOWNDOWN.enabled = enabled;
 }
 
 // The hidden auction and the once-around auction with the human bidding early end here.
@@ -123,8 +117,7 @@ void sellAtFixedPriceBeforeHuman(Game& g, int buyer, int price)
   setBidBox(g, displayForm(price));
   b.AW_High.caption = highLine(buyer, price);
   UpdateHistory(g, buyer, g.CurSeller, price, b.AW_ArtName.caption);
-  g.Money[buyer] = static_cast<Int>(g.Money[buyer] - price);
-  g.Money[g.CurSeller] = static_cast<Int>(g.Money[g.CurSeller] + price);
+  paySale(g, buyer, g.CurSeller, price);
   setLotCode(g, static_cast<Int>(buyer + 4));
   g.GameState = State::FixedPriceBought;
   setupboard(g);

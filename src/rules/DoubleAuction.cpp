@@ -1,6 +1,7 @@
 #include "rules/DoubleAuction.h"
 
 #include "ai/HandEvaluator.h"
+#include "model/Captions.h"
 #include "model/Catalogue.h"
 #include "model/Counts.h"
 #include "rules/Bidding.h"
@@ -14,8 +15,6 @@ namespace {
 
 constexpr std::array<std::string_view, 5> OffersText = {"", "Axel plays a lone dual ", "Beatrix plays a lone dual ",
                                                         "Clemens plays a lone dual ", "Doris plays a lone dual "};
-constexpr std::array<std::string_view, 4> CompletesText = {"", "Axel completes it.  ", "Beatrix completes it.  ",
-                                                           "Clemens completes it.  "};
 constexpr std::array<std::string_view, 5> KeepsText = {
     "", "Axel has recieved his lone dual for free.  Press confirm to continue.",
     "Beatrix has received her lone dual for free.  Press confirm to continue.",
@@ -39,8 +38,8 @@ void completeByComputer(Game& g, int seat, int card)
 {
   Board& b = g.board;
   const int a = doubleArtist(g);
-  b.status.caption =
-      std::string(OffersText[g.CurSeller]) + std::string(ArtistName[a]) + " and " + std::string(CompletesText[seat]);
+  b.status.caption = std::string(OffersText[g.CurSeller]) + std::string(ArtistName[a]) + " and " +
+                     std::string(SeatName[seat]) + std::string(Caption::CompletesIt);
   b.nameLbl[g.CurSeller].color = Colour::White;
   g.CurSeller = static_cast<Int>(seat);
   b.nameLbl[seat].color = Colour::Red;
@@ -77,7 +76,7 @@ void askHuman(Game& g)
   b.status.caption = "Select a second " + name;
   b.AW_Seller.caption = "Seller: " + std::string(SeatName[g.CurSeller]);
   b.AW_High.caption = "High: ";
-  b.AW_AucType.caption = "Lone Double";
+  b.AW_AucType.caption = Caption::LoneDouble;
   b.NoSecondCard.visible = true;
 }
 
@@ -91,7 +90,7 @@ void keepForFree(Game& g)
     b.AW_ArtName.caption = name;
     b.AW_Seller.caption = "Seller: Doris";
     b.AW_High.caption = "High: Free";
-    b.AW_AucType.caption = "Lone Double";
+    b.AW_AucType.caption = Caption::LoneDouble;
   }
   addRoundLogLine(g, seller, "Recieved lone double " + name + " for free.");
   g.CardLoc[g.AucCard] = static_cast<Int>(4 + seller);

@@ -1,5 +1,6 @@
 #include "rules/History.h"
 
+#include "model/Captions.h"
 #include "model/Catalogue.h"
 #include "model/NumberForms.h"
 
@@ -46,12 +47,12 @@ void closeHistory(Game& g, const std::string& winnerText) { g.board.History.capt
 void toggleHistory(Game& g)
 {
   Control& confirm = g.board.BW_confirm;
-  if (confirm.caption == "Show History") {
+  if (historyHidden(g.board)) {
     g.board.History.visible = true;
-    confirm.caption = "Hide History";
+    confirm.caption = Caption::HideHistory;
   } else {
     g.board.History.visible = false;
-    confirm.caption = "Show History";
+    confirm.caption = Caption::ShowHistory;
   }
 }
 

@@ -1,8 +1,10 @@
 #include "rules/Lifecycle.h"
 
+#include "model/Captions.h"
 #include "model/Catalogue.h"
 #include "model/Counts.h"
 #include "rules/History.h"
+#include "rules/Payments.h"
 #include "rules/RoundEnd.h"
 #include "rules/SetupBoard.h"
 #include "rules/Turn.h"
@@ -22,7 +24,7 @@ void NewGame(Game& g)
   b.NoSecondCard.visible = b.CanSecond.visible = false;
   for (int a = 1; a <= ArtistCount; ++a)
     for (int r = 1; r <= RoundCount; ++r) g.ArtValue[a][r] = 0;
-  for (int s = 1; s <= SeatCount; ++s) g.Money[s] = 100;
+  startMoney(g);
   startHistory(g);
   g.HumanBid = 0;
   for (auto& seatLogs : g.RoundLog)
@@ -30,8 +32,8 @@ void NewGame(Game& g)
   g.HighBidder = 0;
   b.History.visible = false;
   b.BW_confirm.caption = "Confirm Bid";
-  b.BidButton.caption = "Bid";
-  b.AW_pass.caption = "Pass";
+  b.BidButton.caption = Caption::Bid;
+  b.AW_pass.caption = Caption::Pass;
   b.BW_confirm.enabled = b.BidButton.enabled = b.AW_pass.enabled = false;
   g.Round = 1;
   g.CurSeller = static_cast<Int>(randomDraw(*g.random, 4));

@@ -24,11 +24,15 @@ std::string highLine(int seat, int amount)
   return "High: " + std::string(SeatName[seat]) + " (" + moneyForm(amount) + ")";
 }
 
-bool statusEndsWithCompletion(const Board& b) { return b.status.caption.ends_with("completes it.  "); }
+void setStepButtons(Board& b, bool enabled)
+{
+  b.bidUP.enabled = b.bidDOWN.enabled = b.BidUPUP.enabled = b.BidDOWNDOWN.enabled = enabled;
+}
 
 void setBidControls(Board& b, bool enabled)
 {
-  b.BidBox.enabled = b.bidUP.enabled = b.bidDOWN.enabled = b.BidUPUP.enabled = b.BidDOWNDOWN.enabled = enabled;
+  b.BidBox.enabled = enabled;
+  setStepButtons(b, enabled);
   b.BidButton.enabled = b.AW_pass.enabled = enabled;
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "model/Captions.h"
 #include "model/Game.h"
 
 namespace canvora {
@@ -20,8 +21,7 @@ void setLotCode(GameRecord& r, Int code);
 
 // "High: Beatrix ( 12)": a seat and an amount in its three-character form.
 std::string highLine(int seat, int amount);
-// The status line ends with the completion of a lone double ("... completes it.  ").
-bool statusEndsWithCompletion(const Board& b);
+void setStepButtons(Board& b, bool enabled);  // the four steps
 void setBidControls(Board& b, bool enabled);  // the box, the four steps, Bid and Pass
 
 }  // namespace canvora

@@ -1,6 +1,7 @@
 #include "rules/MenuCommands.h"
 
 #include "model/NumberForms.h"
+#include "model/Version.h"
 #include "rules/Lifecycle.h"
 
 namespace canvora {
@@ -17,7 +18,7 @@ void mnuAbout_Click(Game& g)
   if (box.frmAbout.visible) return;  // already open: no second box, no new place
   const Control& main = g.board.window;
   box.frmAbout.caption = "About Canvora";
-  box.lblVersion.caption = "Version 1.0.1";
+  box.lblVersion.caption = "Version " + std::string(CanvoraVersion);
   box.lblTitle.caption = "Canvora";
   box.frmAbout.left = main.left + static_cast<int>(bankersRound((main.width - box.frmAbout.width) / 2.0));
   box.frmAbout.top = main.top + static_cast<int>(bankersRound((main.height - box.frmAbout.height) / 3.0));

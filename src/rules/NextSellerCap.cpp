@@ -3,7 +3,9 @@
 
 #include "ai/HandEvaluator.h"
 #include "model/Catalogue.h"
+#include "model/Counts.h"
 #include "model/NumberForms.h"
+#include "model/ScratchKept.h"
 #include "rules/Bidding.h"
 #include "rules/LotText.h"
 
@@ -11,29 +13,22 @@ namespace canvora {
 namespace {
 
 // The value one painting of the lot's artist would get if the next seller ended the round
-// with a card of artist v: the counts are ranked as at the round's end.
-int foreseenValue(const GameRecord& r, std::array<double, 6> count, int v, int lotArtist)
+// with a card of artist v: the paintings are ranked as at the round's end (rankArtists), but
+// counted differently, since the round has not ended: the lot counts as bought, as the seat
+// asking would buy it, and v's count is the five that would end the round. Unlike the
+// round's end it gives the second and third places even to an artist without paintings;
+// that never changes the answer, as the lot's artist holds at least one and ranks above
+// every such artist.
+int foreseenValue(const GameRecord& r, const std::array<double, 6>& count, int v, int lotArtist)
 {
-  count[v] = 5;
-  for (int a = 1; a <= ArtistCount; ++a) count[a] = count[a] + 0.5 - a / 10.0;
-  std::array<int, 4> place{};  // artist at place 1..3, 0 while empty
-  auto countAt = [&](int p) { return place[p] == 0 ? 0.0 : count[place[p]]; };
-  for (int a = 1; a <= ArtistCount; ++a) {
-    if (count[a] > countAt(1)) {
-      place[3] = place[2];
-      place[2] = place[1];
-      place[1] = a;
-    }
-    if (count[a] > countAt(2) && place[1] != a) {
-      place[3] = place[2];
-      place[2] = a;
-    }
-    if (count[a] > countAt(3) && place[1] != a && place[2] != a) place[3] = a;
-  }
+  std::array<int, 6> paintings{};
+  for (int a = 1; a <= ArtistCount; ++a) paintings[a] = static_cast<int>(count[a]);
+  paintings[v] = 5;
+  const std::array<int, 6> order = rankArtists(paintings);
   constexpr std::array<int, 4> valueOfPlace = {0, 30, 20, 10};
   int E = 0;
   for (int p = 1; p <= 3; ++p)
-    if (place[p] == lotArtist) E = valueOfPlace[p];
+    if (order[p] == lotArtist) E = valueOfPlace[p];
   if (E != 0)
     for (int round = 1; round <= RoundCount; ++round) E += r.ArtValue[lotArtist][round];
   return E;
@@ -74,6 +69,11 @@ void capNextSellersLimit(Game& g)
     if (g.CardLoc[n] >= Loc::FirstBought && g.CardLoc[n] <= Loc::LastBought) count[artist(n)] += 1;
   count[lotArtist] += lotIsDouble(g) ? 2 : 1;
 
+  // The lot's cards are recoded as the next seller's purchase while its hand is weighed; the
+  // codes and the evaluator's tables are given back after. The network's cells stay as the
+  // weighing leaves them: the card evaluator reads the output cell of whatever network run
+  // came last (a fixed-price card's bonus), and in play the foresight's run is that one.
+  const ScratchKept kept(g, ScratchKept::NetworkCellsStay);
   const Int aucCardCode = g.AucCard ? g.CardLoc[g.AucCard] : 0;
   const Int secondCardCode = g.SecondCard ? g.CardLoc[g.SecondCard] : 0;
   setLotCode(g, static_cast<Int>(next + 4));

@@ -1,8 +1,11 @@
 #include "rules/RoundEnd.h"
 
+#include "model/Captions.h"
 #include "model/Catalogue.h"
+#include "model/Counts.h"
 #include "model/NumberForms.h"
 #include "rules/History.h"
+#include "rules/Payments.h"
 
 namespace canvora {
 namespace {
@@ -11,32 +14,17 @@ struct Places {
   std::array<int, 4> artistAt{};  // places 1..3, 0 while empty
 };
 
-// One pass over the artists; the fractions added to the counts break ties towards
-// the lower artist number and make every tally different.
 Places rankArtists(const Game& g)
 {
-  std::array<double, 6> tally{};
-  for (int a = 1; a <= ArtistCount; ++a) tally[a] = (5 - a) / 10.0;
+  std::array<int, 6> paintings{};
   for (int n = 1; n <= CardCount; ++n)
-    if (g.CardLoc[n] >= Loc::FirstBought && g.CardLoc[n] <= Loc::EndedRound) tally[artist(n)] += 1;
-
+    if (g.CardLoc[n] >= Loc::FirstBought && g.CardLoc[n] <= Loc::EndedRound) ++paintings[artist(n)];
+  const std::array<int, 6> order = canvora::rankArtists(paintings);
   Places p;
-  auto tallyAt = [&](int place) { return p.artistAt[place] == 0 ? 0.0 : tally[p.artistAt[place]]; };
-  for (int a = 1; a <= ArtistCount; ++a) {
-    if (tally[a] > tallyAt(1)) {
-      p.artistAt[3] = p.artistAt[2];
-      p.artistAt[2] = p.artistAt[1];
-      p.artistAt[1] = a;
-    } else if (tally[a] > tallyAt(2)) {
-      p.artistAt[3] = p.artistAt[2];
-      p.artistAt[2] = a;
-    } else if (tally[a] > tallyAt(3)) {
-      p.artistAt[3] = a;
-    }
-  }
+  for (int place = 1; place <= 3; ++place) p.artistAt[place] = order[place];
   // A place below the first is valued only with at least one painting.
   for (int place = 2; place <= 3; ++place)
-    if (tallyAt(place) < 1) p.artistAt[place] = 0;
+    if (paintings[p.artistAt[place]] < 1) p.artistAt[place] = 0;
   return p;
 }
 
@@ -63,7 +51,7 @@ void bankBuysPaintings(Game& g)
     const int a = artist(n);
     if (code < Loc::FirstBought || code > Loc::LastBought || g.ArtValue[a][g.Round] == 0) continue;
     const int owner = code - 4;
-    g.Money[owner] = static_cast<Int>(g.Money[owner] + g.ArtValue[a][0]);
+    bankPays(g, owner, g.ArtValue[a][0]);
     UpdateHistory(g, 0, owner, g.ArtValue[a][0], std::string(ArtistName[a]));
   }
 }
@@ -127,13 +115,18 @@ void EndOfGame(Game& g)
   int winner = 1;
   for (int s = 2; s <= SeatCount; ++s)
     if (g.Money[s] > g.Money[winner]) winner = s;
+  g.winners = {};
+  g.winners[winner] = true;
   std::string text = winsText(winner);
   for (int s = winner + 1; s <= SeatCount; ++s)
-    if (g.Money[s] == g.Money[winner]) text += "  " + winsText(s);
+    if (g.Money[s] == g.Money[winner]) {
+      g.winners[s] = true;
+      text += "  " + winsText(s);
+    }
   b.status.caption = text;
   closeHistory(g, text);
 
-  b.BW_confirm.caption = "Show History";
+  b.BW_confirm.caption = Caption::ShowHistory;
   b.BW_confirm.enabled = true;
   moveFocus(b, "BW_confirm");
   g.GameState = State::GameOver;

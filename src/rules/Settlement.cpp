@@ -1,9 +1,11 @@
 #include "rules/Settlement.h"
 
+#include "model/Captions.h"
 #include "model/Catalogue.h"
 #include "model/NumberForms.h"
 #include "rules/History.h"
 #include "rules/LotText.h"
+#include "rules/Payments.h"
 #include "rules/SetupBoard.h"
 
 namespace canvora {
@@ -17,8 +19,8 @@ struct Sale {
 void closeBidControls(Board& b)
 {
   setBidControls(b, false);
-  b.BidButton.caption = "Bid";
-  b.AW_pass.caption = "Pass";
+  b.BidButton.caption = Caption::Bid;
+  b.AW_pass.caption = Caption::Pass;
 }
 
 // Seller, the next seat and so on clockwise: the first strictly highest bid wins.
@@ -91,9 +93,10 @@ bool leaderOutbidsHuman(Game& g, int X)
   }
   b.AW_High.caption = highLine(leader, g.MinBid - 1);
   b.status.caption = std::string(SeatName[leader]) + " has outbid you.  Continue?";
-  b.BidBox.enabled = b.bidUP.enabled = b.bidDOWN.enabled = b.BidUPUP.enabled = b.BidDOWNDOWN.enabled = true;
+  b.BidBox.enabled = true;
+  setStepButtons(b, true);
   b.BW_confirm.enabled = false;
-  b.BidButton.caption = "Bid";
+  b.BidButton.caption = Caption::Bid;
   moveFocus(b, "BidButton");
   b.AW_pass.enabled = true;
   return true;
@@ -128,8 +131,7 @@ void completeSale(Game& g, const Sale& sale, int kind)
       std::string(SeatName[sale.buyer]) + " purchases " + b.AW_ArtName.caption + " for" + displayForm(sale.price);
   UpdateHistory(g, sale.buyer, g.CurSeller, sale.price, b.AW_ArtName.caption);
   if (kind == Kind::Hidden && sale.buyer == HumanSeat) noteBestComputerBid(g);
-  g.Money[sale.buyer] = static_cast<Int>(g.Money[sale.buyer] - sale.price);
-  if (sale.buyer != g.CurSeller) g.Money[g.CurSeller] = static_cast<Int>(g.Money[g.CurSeller] + sale.price);
+  paySale(g, sale.buyer, g.CurSeller, sale.price);
   setLotCode(g, static_cast<Int>(sale.buyer + 4));
   setupboard(g);
   for (int s = 1; s <= SeatCount; ++s) g.Bids[s] = 0;
@@ -159,14 +161,13 @@ void takeHumansFixedPrice(Game& g)
       b.status.caption += "Sold to " + name + " for" + displayForm(price);
     b.AW_High.caption = highLine(buyer, price);
     UpdateHistory(g, buyer, HumanSeat, price, b.AW_ArtName.caption);
-    g.Money[buyer] = static_cast<Int>(g.Money[buyer] - price);
-    g.Money[HumanSeat] = static_cast<Int>(g.Money[HumanSeat] + price);
+    paySale(g, buyer, HumanSeat, price);
     setLotCode(g, static_cast<Int>(buyer + 4));
   } else {
     b.status.caption = lotIsDouble(g) ? "You have been forced to purchase your own paintings."
                                       : "You have been forced to purchase your own painting.";
     UpdateHistory(g, HumanSeat, HumanSeat, price, b.AW_ArtName.caption);
-    g.Money[HumanSeat] = static_cast<Int>(g.Money[HumanSeat] - price);
+    paySale(g, HumanSeat, HumanSeat, price);
     setLotCode(g, static_cast<Int>(HumanSeat + 4));
   }
   setupboard(g);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ai/HandEvaluator.h"
+#include "model/Captions.h"
 #include "model/Catalogue.h"
 #include "model/Counts.h"
 #include "model/NumberForms.h"
@@ -12,9 +13,6 @@
 #include "rules/RoundEnd.h"
 
 namespace canvora {
-namespace {
-
-}  // namespace
 
 void chooseComputerLot(Game& g, int n)
 {
@@ -63,7 +61,7 @@ void HoldAnAuction(Game& g)
     g.GameState = State::HumanPicks;
     b.status.caption = "Double-click painting to auction";
     b.AW_ArtName.caption = "Artist";
-    b.AW_AucType.caption = "Auction Type";
+    b.AW_AucType.caption = Caption::AuctionType;
     b.AW_Seller.caption = "Seller: Doris";
     b.AW_High.caption = "High:";
     return;

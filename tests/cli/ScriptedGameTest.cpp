@@ -7,6 +7,7 @@
 
 #include "Driver.h"
 #include "cli/CliProcess.h"
+#include "model/Captions.h"
 #include "model/Catalogue.h"
 #include "model/Counts.h"
 
@@ -123,7 +124,7 @@ private:
   void bidElsePass()
   {
     command("click BidButton");
-    if (game().board.BidButton.caption != "Cancel")
+    if (!bidStands(game().board))
       command("click AW_pass");
     else
       ++coverage.bids;
@@ -132,7 +133,7 @@ private:
   void answerAuction()
   {
     Game& g = game();
-    if (g.board.BidButton.caption == "Cancel" || g.board.AW_pass.caption == "Cancel") {
+    if (bidStands(g.board) || passStands(g.board)) {
       command("click BW_confirm");
       return;
     }
@@ -140,7 +141,7 @@ private:
       case 0:  // bid the lowest amount, think again, then pass
         command("type " + std::to_string(g.MinBid));
         command("click BidButton");
-        if (g.board.BidButton.caption == "Cancel") {
+        if (bidStands(g.board)) {
           command("click BidButton");
           ++coverage.cancels;
         }
@@ -159,7 +160,7 @@ private:
         if (g.board.BidBox.enabled) {
           command("type 999");
           command("click BidButton");
-          coverage.boxRefusals += g.board.BidButton.caption == "Bid";
+          coverage.boxRefusals += !bidStands(g.board);
         }
         bidElsePass();
         break;

@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "Fuzz.h"
-#include "MoneyLedger.h"
 #include "Simulate.h"
 
 namespace canvora::cli {
@@ -68,26 +67,6 @@ TEST(Fuzz, ShortRunFindsNothing)
   EXPECT_EQ(fuzz({30000, 7}, out, err), 0) << err.str();
   const auto summary = nlohmann::json::parse(out.str());
   EXPECT_GT(summary["gamesFinished"].get<long>(), 0);
-}
-
-TEST(MoneyLedger, ReadsTheBanksPaymentsFromTheLogs)
-{
-  GameRecord r;
-  MoneyLedger ledger;
-  ledger.update(r);
-  EXPECT_EQ(ledger.expectedTotal(), 400);
-  r.Round = 1;
-  r.RoundLog[2][1] = "Tuvo sold to the Bank for 30\r\n";
-  r.RoundLog[3][1] = "Ambrell bought from Clemens for 12\r\nZephyl bought from Axel for 5\r\n";
-  r.RoundLog[1][1] = "Zephyl sold to Clemens for 5\r\n";
-  ledger.update(r);
-  EXPECT_EQ(ledger.expectedTotal(), 400 + 30 - 12);
-  r.RoundLog[2][1] += "Double Tuvo sold to the Bank for 40\r\n";
-  ledger.update(r);
-  EXPECT_EQ(ledger.expectedTotal(), 400 + 70 - 12);
-  r.RoundLog = {};  // a new game
-  ledger.update(r);
-  EXPECT_EQ(ledger.expectedTotal(), 400);
 }
 
 }  // namespace canvora::cli

@@ -10,6 +10,7 @@
 #include "GuiSupport.h"
 #include "model/Catalogue.h"
 #include "rules/Bidding.h"
+#include "support/GameFixture.h"
 
 using namespace canvora;
 using namespace canvora::guitest;
@@ -24,17 +25,7 @@ constexpr int HiddenCard = 3, FixedCard = 5, OnceAroundCard = 7, OpenCard = 10;
 void offerLot(gui::MainWindow& window, int card, int seller)
 {
   Game& g = window.game();
-  g.CardLoc.fill(Loc::OutOfPlay);
-  g.CardLoc[0] = 0;
-  g.Round = 1;
-  for (int s = 1; s <= SeatCount; ++s) g.Money[s] = 100;
-  g.AucCard = static_cast<Int>(card);
-  g.SecondCard = 0;
-  g.CardLoc[card] = static_cast<Int>(seller == HumanSeat ? Loc::HumanOnBlock : seller);
-  g.CurSeller = static_cast<Int>(seller);
-  g.Bids = {};
-  g.MaxBid = 30;
-  g.board.AW_ArtName.caption = std::string(ArtistName[artist(card)]);
+  fixture::putLotUp(g, card, seller);
   openBidding(g);
   window.syncFromModel();
 }

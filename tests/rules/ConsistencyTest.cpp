@@ -1,10 +1,23 @@
 #include <gtest/gtest.h>
 
+#include "model/Catalogue.h"
 #include "model/Consistency.h"
 #include "rules/Lifecycle.h"
 #include "support/GameFixture.h"
 
 using namespace canvora;
+
+namespace {
+
+template <class Wanted>
+int firstCard(Wanted wanted)
+{
+  for (int n = 1; n <= CardCount; ++n)
+    if (wanted(n)) return n;
+  return 0;
+}
+
+}  // namespace
 
 TEST(Consistency, FreshGameIsSoundAndEachFaultIsNamed)
 {
@@ -28,6 +41,27 @@ TEST(Consistency, FreshGameIsSoundAndEachFaultIsNamed)
          g.board.BW_confirm.enabled = false;
        },
        "turn state 11 offers no control that moves the game on"},
+      {"money made outside the transfer",
+       [](Game& g) {
+         g.GameState = State::Settled;
+         g.board.BW_confirm.enabled = true;
+         g.Money[2] = static_cast<Int>(g.Money[2] + 5);
+       },
+       "the seats hold 405 but the bank's payments leave 400"},
+      {"seller out of range", [](Game& g) { g.CurSeller = 5; }, "CurSeller is 5"},
+      {"bid on no lot",
+       [](Game& g) {
+         g.GameState = State::AwaitingBid;
+         g.AucCard = 0;
+       },
+       "a lot is on offer but AucCard is 0"},
+      {"double of two artists",
+       [](Game& g) {
+         g.GameState = State::AwaitingBid;
+         g.AucCard = static_cast<Int>(firstCard([](int n) { return isDoubleCard(n); }));
+         g.SecondCard = static_cast<Int>(firstCard([&](int n) { return artist(n) != artist(int(g.AucCard)); }));
+       },
+       "no double lot"},
       {"history without its rounds",
        [](Game& g) {
          g.GameState = State::GameOver;
@@ -41,6 +75,6 @@ TEST(Consistency, FreshGameIsSoundAndEachFaultIsNamed)
     g->GameState = State::NoGame;
     ASSERT_EQ(consistencyFault(*g), "") << c.name;
     c.spoil(*g);
-    EXPECT_EQ(consistencyFault(*g), c.fault) << c.name;
+    EXPECT_TRUE(consistencyFault(*g).ends_with(c.fault)) << c.name << ": " << consistencyFault(*g);
   }
 }

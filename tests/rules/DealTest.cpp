@@ -62,3 +62,22 @@ TEST(Deal, SeatsAreServedInOrderEachInARow)
   for (int n = 1; n <= 36; ++n) EXPECT_EQ(g->CardLoc[n], (n - 1) / 9 + 1) << "card " << n;
   EXPECT_EQ(g->CardLoc[37], Loc::Deck);
 }
+
+// Round 1 dealt from seed 1, hand by hand, so a changed signature tells whether the
+// generator or the dealing moved. The first three cards worked by hand: the draws 40 of 70,
+// 53 of 69 and 67 of 68 give card 40; card 54 (53 + the one dealt card before it); card 69
+// (67 + two).
+TEST(Deal, SeedOneDealsThesePinnedHands)
+{
+  auto g = fixture::loadedGame();
+  g->random = std::make_unique<SeededRandom>(1);
+  deal(*g, 1);
+  const std::array<std::array<int, 9>, 5> hands = {{{},
+                                                    {18, 30, 31, 35, 40, 53, 54, 62, 69},
+                                                    {10, 26, 27, 29, 36, 41, 43, 55, 56},
+                                                    {3, 4, 5, 8, 19, 28, 32, 45, 59},
+                                                    {2, 16, 22, 23, 33, 34, 37, 44, 60}}};
+  for (int s = 1; s <= SeatCount; ++s)
+    for (const int card : hands[s]) EXPECT_EQ(g->CardLoc[card], s) << "card " << card;
+  EXPECT_EQ(cardsInAllHands(*g), 36);
+}

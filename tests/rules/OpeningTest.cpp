@@ -11,15 +11,11 @@ namespace {
 
 constexpr int HiddenCard = 3, FixedCard = 5, OnceAroundCard = 7, OpenCard = 10;
 
+// Every card here is an Ambrell.
 std::unique_ptr<Game> lotOnOffer(int card, int seller, std::array<int, 4> limits)
 {
-  auto g = fixture::quietRound(1);
-  g->AucCard = static_cast<Int>(card);
-  g->CardLoc[card] = static_cast<Int>(seller == 4 ? Loc::HumanOnBlock : seller);
-  g->CurSeller = static_cast<Int>(seller);
-  for (int s = 1; s <= 3; ++s) g->Bids[s] = static_cast<Int>(limits[s]);
-  g->MaxBid = 30;
-  g->board.AW_ArtName.caption = "Ambrell";
+  auto g = fixture::loadedGame();
+  fixture::putLotUp(*g, card, seller, limits);
   return g;
 }
 

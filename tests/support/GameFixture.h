@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ai/DataBundles.h"
+#include "model/Catalogue.h"
 #include "model/Game.h"
 
 namespace canvora::fixture {
@@ -35,16 +36,37 @@ inline void dealNineEach(Game& g, unsigned seed = 1)
   for (int s = 1; s <= SeatCount; ++s) g.Money[s] = 100;
 }
 
-// A loaded game in a given round with every card out of play and 100 for every seat, so
-// each case places only the cards it talks about.
+// Every card out of play and 100 for every seat in the given round, so each case places
+// only the cards it talks about.
+inline void quieten(Game& g, int round)
+{
+  g.CardLoc.fill(Loc::OutOfPlay);
+  g.CardLoc[0] = 0;
+  g.Round = static_cast<Int>(round);
+  for (int s = 1; s <= SeatCount; ++s) g.Money[s] = 100;
+}
+
+// A loaded game in a quiet round.
 inline std::unique_ptr<Game> quietRound(int round)
 {
   auto g = loadedGame();
-  g->CardLoc.fill(Loc::OutOfPlay);
-  g->CardLoc[0] = 0;
-  g->Round = static_cast<Int>(round);
-  for (int s = 1; s <= SeatCount; ++s) g->Money[s] = 100;
+  quieten(*g, round);
   return g;
+}
+
+// A lot on offer in a quiet first round: `card` alone, put up by `seller`, with the computer
+// seats' limits `limits[1..3]` and at most 30 to bid. The caller opens the bidding.
+inline void putLotUp(Game& g, int card, int seller, std::array<int, 4> limits = {})
+{
+  quieten(g, 1);
+  g.AucCard = static_cast<Int>(card);
+  g.SecondCard = 0;
+  g.CardLoc[card] = static_cast<Int>(seller == HumanSeat ? Loc::HumanOnBlock : seller);
+  g.CurSeller = static_cast<Int>(seller);
+  g.Bids = {};
+  for (int s = 1; s <= 3; ++s) g.Bids[s] = static_cast<Int>(limits[s]);
+  g.MaxBid = 30;
+  g.board.AW_ArtName.caption = std::string(ArtistName[artist(card)]);
 }
 
 // A hand as the evaluator lays it out: column k holds a card number and its score.

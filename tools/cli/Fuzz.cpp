@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "CommandArgs.h"
-#include "MoneyLedger.h"
 #include "model/Consistency.h"
 #include "model/Game.h"
 #include "model/Random.h"
@@ -133,23 +132,12 @@ private:
     finishedCounted_ = g_.GameState == State::GameOver;
   }
 
-  std::string check()
-  {
-    if (std::string fault = consistencyFault(g_); !fault.empty()) return fault;
-    ledger_.update(g_);
-    long total = 0;
-    for (int s = 1; s <= SeatCount; ++s) total += g_.Money[s];
-    if (gamesStarted_ > 0 && total != ledger_.expectedTotal())
-      return "the seats hold " + std::to_string(total) + " but the bank's payments leave " +
-             std::to_string(ledger_.expectedTotal());
-    return {};
-  }
+  std::string check() { return consistencyFault(g_); }
 
   FuzzOptions options_;
   SeededRandom choices_;
   Game g_;
   ScriptedDialogs* dialogs_ = nullptr;
-  MoneyLedger ledger_;
   std::vector<std::string> script_, pending_;
   long gamesStarted_ = 0, gamesFinished_ = 0, handled_ = 0;
   bool finishedCounted_ = false;

@@ -32,9 +32,8 @@ GameOutcome playOne(Game& g, std::uint64_t seed)
   NewGame(g);
   GameOutcome o;
   o.finished = autoplay(g);
-  const std::string& status = g.board.status.caption;
   for (int s = 1; s <= SeatCount; ++s) {
-    o.won[s] = status.find(std::string(SeatName[s]) + " wins!") != std::string::npos;
+    o.won[s] = g.winners[s];
     o.money[s] = g.Money[s];
   }
   o.tally = g.tally;

@@ -53,42 +53,21 @@ struct Purchases {
   long overpaid = 0;  // paintings whose price was above what the bank paid for them
 };
 
-int artistNamed(std::string_view name)
-{
-  for (int a = 1; a <= ArtistCount; ++a)
-    if (ArtistName[a] == name) return a;
-  return 0;
-}
-
-// Every lot a seat bought, from its round logs ("[Double ]Artist bought from Seller for P"),
-// set against the bank's payout for each painting at that round's end.
+// Every lot a seat bought, set against the bank's payout for each painting at that round's end.
 void countPurchases(const Game& g, std::array<std::array<Purchases, 5>, RoundCount + 1>& byRound)
 {
-  for (int r = 1; r <= RoundCount; ++r)
-    for (int s = 1; s <= SeatCount; ++s) {
-      std::istringstream lines(g.RoundLog[s][r]);
-      std::string line;
-      while (std::getline(lines, line)) {
-        const auto bought = line.find(" bought from ");
-        const auto price = line.rfind(" for");
-        if (bought == std::string::npos || price == std::string::npos) continue;
-        std::string tag = line.substr(0, bought);
-        const bool isDouble = tag.rfind("Double ", 0) == 0;
-        if (isDouble) tag.erase(0, 7);
-        const int a = artistNamed(tag);
-        if (a == 0) continue;
-        const int paintings = isDouble ? 2 : 1;
-        const double each = std::stod(line.substr(price + 4)) / paintings;
-        int total = 0;
-        for (int k = 1; k <= r; ++k) total += g.ArtValue[a][k];
-        const int payout = g.ArtValue[a][r] > 0 ? total : 0;
-        Purchases& p = byRound[r][s];
-        p.paintings += paintings;
-        p.paid += each * paintings;
-        p.payout += static_cast<double>(payout) * paintings;
-        if (each > payout) p.overpaid += paintings;
-      }
-    }
+  for (const Purchase& bought : g.purchases) {
+    const int r = bought.round, a = bought.artist;
+    const double each = static_cast<double>(bought.price) / bought.paintings;
+    int total = 0;
+    for (int k = 1; k <= r; ++k) total += g.ArtValue[a][k];
+    const int payout = g.ArtValue[a][r] > 0 ? total : 0;
+    Purchases& p = byRound[r][bought.buyer];
+    p.paintings += bought.paintings;
+    p.paid += each * bought.paintings;
+    p.payout += static_cast<double>(payout) * bought.paintings;
+    if (each > payout) p.overpaid += bought.paintings;
+  }
 }
 
 using PurchaseTable = std::array<std::array<Purchases, 5>, RoundCount + 1>;
@@ -117,7 +96,7 @@ GameOutcome playOne(Table& t, std::uint64_t seed)
   GameOutcome o;
   o.finished = playToEnd(g, *t.human);
   for (int s = 1; s <= SeatCount; ++s) {
-    o.won[s] = g.board.status.caption.find(std::string(SeatName[s]) + " wins!") != std::string::npos;
+    o.won[s] = g.winners[s];
     o.money[s] = g.Money[s];
   }
   countPurchases(g, o.purchases);

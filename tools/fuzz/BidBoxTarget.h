@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Captions.h"
 #include "model/Consistency.h"
 #include "players/Autopilot.h"
 #include "rules/Events.h"
@@ -99,15 +100,15 @@ public:
   void bid()
   {
     const Board& b = g_.board;
-    const bool cancels = b.BidButton.caption == "Cancel";
+    const bool cancels = bidStands(b);
     const int v = amount();
     const std::size_t messages = shownMessages();
     if (clickControl(g_, "BidButton") != InputResult::Handled) return check();
     if (cancels) {
-      if (b.BidButton.caption != "Bid" || b.BW_confirm.enabled) fail("Cancel left the bid standing");
+      if (bidStands(b) || b.BW_confirm.enabled) fail("Cancel left the bid standing");
       return check();
     }
-    const bool accepted = b.BidButton.caption == "Cancel";
+    const bool accepted = bidStands(b);
     const bool allowed = v >= g_.MinBid && v <= g_.MaxBid && v <= g_.Money[HumanSeat];
     const std::string bounds = std::to_string(v) + " within " + std::to_string(g_.MinBid) + ".." +
                                std::to_string(g_.MaxBid) + ", money " + std::to_string(g_.Money[HumanSeat]);
@@ -125,7 +126,7 @@ public:
   // amounts hold; Cancel gives that amount back.
   void pass()
   {
-    const bool cancels = g_.board.AW_pass.caption == "Cancel";
+    const bool cancels = passStands(g_.board);
     const int v = amount();
     const int earlier = g_.HumanBid;
     if (clickControl(g_, "AW_pass") != InputResult::Handled) return check();

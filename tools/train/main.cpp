@@ -26,6 +26,7 @@
 #include "OptionReader.h"
 #include "SelfPlay.h"
 #include "WeightSets.h"
+#include "ai/Network.h"
 
 namespace canvora::train {
 namespace {
@@ -64,11 +65,11 @@ Bounds boundsOf(int round)
   };
   const int H = HiddenCount;
   for (int h = 0; h < H; ++h) {
-    for (int j = 0; j < InputCount; ++j) set(static_cast<std::size_t>(j * H + h), h * InputCount + j + 1);
-    set(static_cast<std::size_t>(InputCount * H + h), 3800 + h + 1);
-    set(static_cast<std::size_t>((InputCount + 1) * H + h), 3840 + h + 1);
+    for (int j = 0; j < InputCount; ++j) set(static_cast<std::size_t>(j * H + h), WhichCnxn(j + 1, FirstHidden + h));
+    set(static_cast<std::size_t>(InputCount * H + h), WhichCnxn(0, FirstHidden + h));
+    set(static_cast<std::size_t>((InputCount + 1) * H + h), WhichCnxn(FirstHidden + h, NeuronCount));
   }
-  set(shape.p.size() - 1, 3881);
+  set(shape.p.size() - 1, WhichCnxn(0, NeuronCount));
   return b;
 }
 
@@ -76,11 +77,12 @@ std::vector<double> weightsOf(Net& net, int round)
 {
   std::vector<double> w(WeightCount + 1, 0.0);
   for (int h = 0; h < HiddenCount; ++h) {
-    for (int j = 0; j < InputCount; ++j) w[static_cast<std::size_t>(h * InputCount + j + 1)] = net.inputWeight(j, h);
-    w[static_cast<std::size_t>(3801 + h)] = net.bias(h);
-    w[static_cast<std::size_t>(3841 + h)] = net.outputWeight(h);
+    for (int j = 0; j < InputCount; ++j)
+      w[static_cast<std::size_t>(WhichCnxn(j + 1, FirstHidden + h))] = net.inputWeight(j, h);
+    w[static_cast<std::size_t>(WhichCnxn(0, FirstHidden + h))] = net.bias(h);
+    w[static_cast<std::size_t>(WhichCnxn(FirstHidden + h, NeuronCount))] = net.outputWeight(h);
   }
-  w[3881] = net.outputBias();
+  w[static_cast<std::size_t>(WhichCnxn(0, NeuronCount))] = net.outputBias();
   for (int i = 1; i <= WeightCount; ++i)
     if (const auto fixed = fixedValue(round, i)) w[static_cast<std::size_t>(i)] = *fixed;
   return w;

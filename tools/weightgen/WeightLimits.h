@@ -5,14 +5,28 @@
 #include <array>
 #include <optional>
 
+#include "model/GameRecord.h"
+#include "model/NetworkWeights.h"
+
 namespace canvora {
 
 struct WeightGroup {
   int first, last;  // weight numbers
 };
 
+// The weight numbers as WhichCnxn gives them: inputs to hidden first, then the hidden biases,
+// hidden to output, and the output bias last.
+constexpr int LastInputWeight = InputCount * HiddenCount;       // 3800
+constexpr int LastHiddenBias = LastInputWeight + HiddenCount;   // 3840
+constexpr int LastOutputWeight = LastHiddenBias + HiddenCount;  // 3880
+constexpr int OutputBias = LastOutputWeight + 1;                // 3881
+static_assert(OutputBias == WeightCount);
+
 // Inputs to hidden, hidden biases, hidden to output, output bias.
-constexpr std::array<WeightGroup, 4> WeightGroups = {{{1, 3800}, {3801, 3840}, {3841, 3880}, {3881, 3881}}};
+constexpr std::array<WeightGroup, 4> WeightGroups = {{{1, LastInputWeight},
+                                                      {LastInputWeight + 1, LastHiddenBias},
+                                                      {LastHiddenBias + 1, LastOutputWeight},
+                                                      {OutputBias, OutputBias}}};
 
 struct WeightRange {
   double low, high;
@@ -35,9 +49,9 @@ constexpr std::array<SampleRow, 6> SampleRows = {{
     {1, {-0.0149, 0.223, -0.087, 0.0805}},
     {2, {-0.0443, -0.211, 0.162, -0.233}},
     {3, {-0.0151, -0.0382, -0.227, 0.037}},
-    {3801, {0.114, -0.00331, -0.197, 0.219}},
-    {3841, {-0.435, 0.174, -0.201, 0.183}},
-    {3881, {3.11, 1.61, 2.68, 3.34}},
+    {LastInputWeight + 1, {0.114, -0.00331, -0.197, 0.219}},
+    {LastHiddenBias + 1, {-0.435, 0.174, -0.201, 0.183}},
+    {OutputBias, {3.11, 1.61, 2.68, 3.34}},
 }};
 
 // The range weight number i of round r (1..4) must stay in.

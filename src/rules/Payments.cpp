@@ -1,0 +1,31 @@
+#include "rules/Payments.h"
+
+#include "model/Catalogue.h"
+#include "rules/LotText.h"
+
+namespace canvora {
+
+void startMoney(Game& g)
+{
+  for (int s = 1; s <= SeatCount; ++s) g.Money[s] = 100;
+  g.bankNet = 0;
+  g.purchases.clear();
+}
+
+void paySale(Game& g, int buyer, int seller, int price)
+{
+  g.Money[buyer] = static_cast<Int>(g.Money[buyer] - price);
+  if (buyer != seller)
+    g.Money[seller] = static_cast<Int>(g.Money[seller] + price);
+  else
+    g.bankNet -= price;
+  g.purchases.push_back({g.Round, buyer, seller, artist(static_cast<int>(g.AucCard)), lotIsDouble(g) ? 2 : 1, price});
+}
+
+void bankPays(Game& g, int seat, int amount)
+{
+  g.Money[seat] = static_cast<Int>(g.Money[seat] + amount);
+  g.bankNet += amount;
+}
+
+}  // namespace canvora
