@@ -6,6 +6,7 @@
 #include "ai/HandEvaluator.h"
 #include "ai/Network.h"
 #include "model/Catalogue.h"
+#include "model/Consistency.h"
 #include "model/ScratchKept.h"
 #include "players/HandActions.h"
 #include "rules/Bidding.h"
