@@ -7,6 +7,7 @@
 
 #include "CommandArgs.h"
 #include "GamesInParallel.h"
+#include "SeatTotals.h"
 #include "Signature.h"
 #include "model/Catalogue.h"
 #include "players/Autopilot.h"
@@ -18,9 +19,7 @@ namespace {
 
 // What the report reads of one finished game.
 struct GameOutcome {
-  bool finished = false;
-  std::array<bool, 5> won{};  // the winner and every seat tied with it, as the winner's text names them
-  std::array<Int, 5> money{};
+  SeatResult seats;
   PlayTally tally;
   std::string signed_;
 };
@@ -31,11 +30,8 @@ GameOutcome playOne(Game& g, std::uint64_t seed)
   g.tally = {};
   NewGame(g);
   GameOutcome o;
-  o.finished = autoplay(g);
-  for (int s = 1; s <= SeatCount; ++s) {
-    o.won[s] = g.winners[s];
-    o.money[s] = g.Money[s];
-  }
+  const bool finished = autoplay(g);
+  o.seats = seatResultOf(g, finished);
   o.tally = g.tally;
   o.signed_ = signedBytes(g);
   return o;
@@ -45,11 +41,9 @@ GameOutcome playOne(Game& g, std::uint64_t seed)
 
 nlohmann::ordered_json simulate(const SimulationOptions& options)
 {
-  std::array<long, 5> wins{};
-  std::array<double, 5> moneySum{}, moneySquares{};
+  SeatTotals totals;
   PlayTally tally;
   std::uint64_t signature = 0xCBF29CE484222325ull;
-  long unfinished = 0;
 
   const auto started = std::chrono::steady_clock::now();
   playInParallel<Game, GameOutcome>(
@@ -61,12 +55,7 @@ nlohmann::ordered_json simulate(const SimulationOptions& options)
       },
       [&](Game& g, long i) { return playOne(g, options.seed + static_cast<std::uint64_t>(i)); },
       [&](GameOutcome& o) {
-        if (!o.finished) ++unfinished;
-        for (int s = 1; s <= SeatCount; ++s) {
-          wins[s] += o.won[s];
-          moneySum[s] += o.money[s];
-          moneySquares[s] += static_cast<double>(o.money[s]) * o.money[s];
-        }
+        totals.add(o.seats);
         tally.networkEvaluations += o.tally.networkEvaluations;
         for (int k = 0; k < 6; ++k) tally.auctionsByKind[k] += o.tally.auctionsByKind[k];
         tally.roundsEnded += o.tally.roundsEnded;
@@ -79,13 +68,13 @@ nlohmann::ordered_json simulate(const SimulationOptions& options)
   nlohmann::ordered_json report;
   report["games"] = options.games;
   report["seed"] = options.seed;
-  report["unfinished"] = unfinished;
-  report["wins"] = {wins[1], wins[2], wins[3], wins[4]};
+  report["unfinished"] = totals.unfinished;
+  report["wins"] = {totals.wins[1], totals.wins[2], totals.wins[3], totals.wins[4]};
   nlohmann::ordered_json mean = nlohmann::ordered_json::array(), spread = nlohmann::ordered_json::array();
   for (int s = 1; s <= SeatCount; ++s) {
-    const double m = moneySum[s] / n;
+    const double m = totals.moneySum[s] / n;
     mean.push_back(std::round(m * 100) / 100);
-    spread.push_back(std::round(std::sqrt(std::max(0.0, moneySquares[s] / n - m * m)) * 100) / 100);
+    spread.push_back(std::round(std::sqrt(std::max(0.0, totals.moneySquares[s] / n - m * m)) * 100) / 100);
   }
   report["moneyMean"] = mean;
   report["moneySpread"] = spread;

@@ -10,6 +10,7 @@
 
 #include "CommandArgs.h"
 #include "GamesInParallel.h"
+#include "SeatTotals.h"
 #include "ai/NetworkLayout.h"
 #include "ai/TableLoaders.h"
 #include "model/Catalogue.h"
@@ -74,9 +75,7 @@ using PurchaseTable = std::array<std::array<Purchases, 5>, RoundCount + 1>;
 
 // What the report reads of one finished game.
 struct GameOutcome {
-  bool finished = false;
-  std::array<bool, 5> won{};
-  std::array<Int, 5> money{};
+  SeatResult seats;
   PurchaseTable purchases{};
 };
 
@@ -94,11 +93,8 @@ GameOutcome playOne(Table& t, std::uint64_t seed)
   t.human->newGame(seed * 0x9E3779B97F4A7C15ull + 1);
   NewGame(g);
   GameOutcome o;
-  o.finished = playToEnd(g, *t.human);
-  for (int s = 1; s <= SeatCount; ++s) {
-    o.won[s] = g.winners[s];
-    o.money[s] = g.Money[s];
-  }
+  const bool finished = playToEnd(g, *t.human);
+  o.seats = seatResultOf(g, finished);
   countPurchases(g, o.purchases);
   return o;
 }
@@ -121,10 +117,8 @@ nlohmann::ordered_json tournament(const TournamentOptions& options)
 
   if (!makeSeatPlayer(options.human)) throw ScriptError("no player '" + options.human + "'");
 
-  std::array<long, 5> wins{};
-  std::array<double, 5> moneySum{}, moneySquares{};
+  SeatTotals totals;
   PurchaseTable purchases{};
-  long unfinished = 0;
   playInParallel<Table, GameOutcome>(
       options.games, options.threads,
       [&] {
@@ -137,12 +131,7 @@ nlohmann::ordered_json tournament(const TournamentOptions& options)
       },
       [&](Table& t, long i) { return playOne(t, options.seed + static_cast<std::uint64_t>(i)); },
       [&](GameOutcome& o) {
-        if (!o.finished) ++unfinished;
-        for (int s = 1; s <= SeatCount; ++s) {
-          wins[s] += o.won[s];
-          moneySum[s] += o.money[s];
-          moneySquares[s] += static_cast<double>(o.money[s]) * o.money[s];
-        }
+        totals.add(o.seats);
         // Whole or half numbers: their sums are exact in any order, and are taken in game order anyway.
         for (int r = 1; r <= RoundCount; ++r)
           for (int s = 1; s <= SeatCount; ++s) {
@@ -161,14 +150,14 @@ nlohmann::ordered_json tournament(const TournamentOptions& options)
   report["seed"] = options.seed;
   report["sets"] = {sets[1], sets[2], sets[3], sets[4]};
   report["human"] = options.human;
-  report["unfinished"] = unfinished;
-  report["wins"] = {wins[1], wins[2], wins[3], wins[4]};
+  report["unfinished"] = totals.unfinished;
+  report["wins"] = {totals.wins[1], totals.wins[2], totals.wins[3], totals.wins[4]};
   report["winShare"] = nlohmann::ordered_json::array();
   report["money"] = nlohmann::ordered_json::array();
   for (int s = 1; s <= SeatCount; ++s) {
-    report["winShare"].push_back(wilson(wins[s], options.games));
-    const double mean = moneySum[s] / n;
-    const double sd = std::sqrt(std::max(0.0, moneySquares[s] / n - mean * mean) * n / std::max(1.0, n - 1));
+    report["winShare"].push_back(wilson(totals.wins[s], options.games));
+    const double mean = totals.moneySum[s] / n;
+    const double sd = std::sqrt(std::max(0.0, totals.moneySquares[s] / n - mean * mean) * n / std::max(1.0, n - 1));
     const double half = Z95 * sd / std::sqrt(n);
     report["money"].push_back(
         {{"mean", rounded(mean, 0.01)}, {"low", rounded(mean - half, 0.01)}, {"high", rounded(mean + half, 0.01)}});
