@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ai/Network.h"
+#include "model/ScriptedOutside.h"
 #include "players/Autopilot.h"
 #include "rules/Lifecycle.h"
 #include "rules/Startup.h"
@@ -25,6 +26,7 @@ constexpr std::uint64_t SeedCount = 64;
 std::unique_ptr<Game> startedGame()
 {
   auto g = std::make_unique<Game>();
+  handOverScriptedOutside(*g);
   startup(*g, false);
   return g;
 }

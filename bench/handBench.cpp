@@ -6,6 +6,7 @@
 
 #include "ai/HandEvaluator.h"
 #include "model/Catalogue.h"
+#include "model/ScriptedOutside.h"
 #include "rules/Startup.h"
 
 namespace {
@@ -16,6 +17,7 @@ using namespace canvora;
 std::unique_ptr<Game> fullHand()
 {
   auto g = std::make_unique<Game>();
+  handOverScriptedOutside(*g);
   startup(*g, false);
   g->CardLoc.fill(Loc::OutOfPlay);
   g->CardLoc[0] = 0;

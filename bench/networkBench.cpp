@@ -11,6 +11,7 @@
 #include "ai/Network.h"
 #include "ai/NetworkReference.h"
 #include "model/Catalogue.h"
+#include "model/ScriptedOutside.h"
 #include "rules/Lifecycle.h"
 #include "rules/Startup.h"
 
@@ -23,6 +24,7 @@ using namespace canvora;
 std::unique_ptr<Game> midRound(int round)
 {
   auto g = std::make_unique<Game>();
+  handOverScriptedOutside(*g);
   startup(*g, false);
   NewGame(*g);
   g->Round = static_cast<Int>(round);

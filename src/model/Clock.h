@@ -26,12 +26,4 @@ public:
   std::string shortTime() override;
 };
 
-// A clock that always reads the same moment, so a scripted game replays byte for byte.
-class FixedClock final : public Clock {
-public:
-  float secondsSinceMidnight() override { return 0.0f; }
-  std::string shortDate() override { return "2000-01-01"; }
-  std::string shortTime() override { return "12:00:00"; }
-};
-
 }  // namespace canvora

@@ -8,6 +8,7 @@
 #include "model/Clock.h"
 #include "model/Dialogs.h"
 #include "model/GameRecord.h"
+#include "model/HandedOver.h"
 #include "model/NetworkWeights.h"
 #include "model/Random.h"
 #include "model/Shell.h"
@@ -39,9 +40,11 @@ struct Game : GameRecord {
   NetworkObserver* networkObserver = nullptr;  // told of every evaluation; training tools listen here
   Board board = initialBoard();
   std::unique_ptr<Random> random = std::make_unique<SeededRandom>(0);
-  std::unique_ptr<Dialogs> dialogs = std::make_unique<ScriptedDialogs>();
-  std::unique_ptr<Shell> shell = std::make_unique<RecordingShell>();
-  std::unique_ptr<Clock> clock = std::make_unique<FixedClock>();
+  // The outside world, handed over by whoever runs the game: the window its own, the
+  // driver, the tools and the tests the scripted one (model/ScriptedOutside.h).
+  HandedOver<Dialogs> dialogs{"message boxes"};
+  HandedOver<Shell> shell{"way to open the rules text"};
+  HandedOver<Clock> clock{"clock"};
   PlayTally tally;
   // Every lot bought since New Game, as the one transfer of money (rules/Payments) records it.
   std::vector<Purchase> purchases;

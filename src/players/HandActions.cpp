@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/ScriptedOutside.h"
+
 namespace canvora {
 namespace {
 
@@ -52,9 +54,12 @@ bool doubleClickCard(Game& g, int card)
 
 int highestAmount(const GameRecord& r) { return std::min<int>(r.MaxBid, r.Money[HumanSeat]); }
 
-AnswersLent::AnswersLent(Game& g, std::function<bool()> answer) : g_(g), original_(std::move(g.dialogs))
+AnswersLent::AnswersLent(Game& g, std::function<bool()> answer) : g_(g)
 {
-  g_.dialogs = std::make_unique<LentDialogs>(*original_, std::move(answer));
+  // Wraps the player's boxes before taking them, so a game handed none still fails here.
+  auto lent = std::make_unique<LentDialogs>(*g.dialogs, std::move(answer));
+  original_ = g.dialogs.take();
+  g_.dialogs = std::move(lent);
 }
 
 AnswersLent::~AnswersLent() { g_.dialogs = std::move(original_); }

@@ -74,7 +74,8 @@ public:
   void run()
   {
     QDir().mkpath(folder_);
-    std::unique_ptr<Dialogs> realDialogs = std::exchange(g_.dialogs, std::make_unique<YesToEverything>());
+    std::unique_ptr<Dialogs> realDialogs = g_.dialogs.take();
+    g_.dialogs = std::make_unique<YesToEverything>();
     shot("start");
     w_.actionFor("menuStartNewGame")->trigger();
     playToTheEnd();

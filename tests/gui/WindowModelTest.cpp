@@ -10,6 +10,7 @@
 
 #include "GuiSupport.h"
 #include "model/Counts.h"
+#include "model/ScriptedOutside.h"
 #include "qt/AboutDialog.h"
 #include "qt/Fonts.h"
 #include "qt/ScreenshotTour.h"

@@ -1,5 +1,7 @@
 #pragma once
-// A game with the shipped tables loaded and a generator seeded 0, as the driver runs it.
+// A game with the shipped tables loaded, a generator seeded 0 and the scripted outside world
+// (message boxes answered from a queue, the editor recorded, a fixed clock), as the driver
+// runs it.
 // Built from the model and the computer players' loaders only, so every layer's tests from
 // the computer players up can use it.
 
@@ -12,12 +14,14 @@
 #include "ai/DataBundles.h"
 #include "model/Catalogue.h"
 #include "model/Game.h"
+#include "model/ScriptedOutside.h"
 
 namespace canvora::fixture {
 
 inline std::unique_ptr<Game> loadedGame()
 {
   auto g = std::make_unique<Game>();
+  handOverScriptedOutside(*g);
   loadShippedTables(*g, g->network);
   return g;
 }

@@ -31,16 +31,12 @@ bool isIgnoredLine(std::string_view line)
 Driver::Driver(std::ostream& out, std::ostream& err) : out_(out), err_(err), game_(std::make_unique<Game>())
 {
   auto random = std::make_unique<SeededRandom>(0);
-  auto dialogs = std::make_unique<ScriptedDialogs>();
-  auto shell = std::make_unique<RecordingShell>();
   random_ = random.get();
-  dialogs_ = dialogs.get();
-  shell_ = shell.get();
-  dialogs->onUnanswered = [](const std::string& text) { throw UnansweredBox{text}; };
   game_->random = std::move(random);
-  game_->dialogs = std::move(dialogs);
-  game_->shell = std::move(shell);
-  game_->clock = std::make_unique<FixedClock>();
+  const ScriptedOutside outside = handOverScriptedOutside(*game_);
+  dialogs_ = &outside.dialogs;
+  shell_ = &outside.shell;
+  dialogs_->onUnanswered = [](const std::string& text) { throw UnansweredBox{text}; };
   startup(*game_, /*seedFromClock=*/false);
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "model/Game.h"
+#include "model/ScriptedOutside.h"
 
 namespace canvora::cli {
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/Game.h"
+#include "model/ScriptedOutside.h"
 
 namespace canvora::cli {
 

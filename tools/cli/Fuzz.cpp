@@ -10,6 +10,7 @@
 #include "model/Consistency.h"
 #include "model/Game.h"
 #include "model/Random.h"
+#include "model/ScriptedOutside.h"
 #include "rules/Events.h"
 #include "rules/MenuCommands.h"
 #include "rules/Startup.h"
@@ -27,15 +28,13 @@ class Fuzzer {
 public:
   explicit Fuzzer(const FuzzOptions& options) : options_(options), choices_(options.seed ^ 0x5DEECE66DULL)
   {
-    auto dialogs = std::make_unique<ScriptedDialogs>();
-    dialogs_ = dialogs.get();
+    dialogs_ = &handOverScriptedOutside(g_).dialogs;
     // A Yes/No box gets a random answer, written into the script before the event that raised it.
     dialogs_->onUnanswered = [this](const std::string&) {
       const bool yes = draw(2) == 1;
       dialogs_->answers.push_back(yes);
       pending_.push_back(yes ? "answer yes" : "answer no");
     };
-    g_.dialogs = std::move(dialogs);
     startup(g_, false);
     g_.random->seed(options.seed);
     script_.push_back("seed " + std::to_string(options.seed));

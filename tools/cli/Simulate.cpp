@@ -10,6 +10,7 @@
 #include "SeatTotals.h"
 #include "Signature.h"
 #include "model/Catalogue.h"
+#include "model/ScriptedOutside.h"
 #include "players/Autopilot.h"
 #include "rules/Lifecycle.h"
 #include "rules/Startup.h"
@@ -50,6 +51,7 @@ nlohmann::ordered_json simulate(const SimulationOptions& options)
       options.games, options.threads,
       [] {
         auto g = std::make_unique<Game>();
+        handOverScriptedOutside(*g);
         startup(*g, false);
         return g;
       },

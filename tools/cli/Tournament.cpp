@@ -14,6 +14,7 @@
 #include "ai/NetworkLayout.h"
 #include "ai/TableLoaders.h"
 #include "model/Catalogue.h"
+#include "model/ScriptedOutside.h"
 #include "players/SeatPlayer.h"
 #include "rules/Lifecycle.h"
 #include "rules/Startup.h"
@@ -123,6 +124,7 @@ nlohmann::ordered_json tournament(const TournamentOptions& options)
       options.games, options.threads,
       [&] {
         auto t = std::make_unique<Table>();
+        handOverScriptedOutside(t->g);
         startup(t->g, false);
         for (int s = 1; s <= SeatCount; ++s)
           if (seatNetwork[s]) t->g.seatNetwork[s] = seatNetwork[s];

@@ -15,6 +15,7 @@
 
 #include "model/Captions.h"
 #include "model/Consistency.h"
+#include "model/ScriptedOutside.h"
 #include "players/Autopilot.h"
 #include "rules/Events.h"
 #include "rules/Lifecycle.h"
@@ -36,6 +37,7 @@ inline const std::vector<WaitingGame>& gamesAwaitingABid()
     constexpr std::size_t Wanted = 256;
     std::vector<WaitingGame> games;
     auto g = std::make_unique<Game>();
+    handOverScriptedOutside(*g);
     startup(*g, false);
     for (std::uint64_t seed = 1; games.size() < Wanted && seed <= 64; ++seed) {
       g->random->seed(seed);
@@ -170,13 +172,14 @@ inline std::string bidBoxTarget(std::span<const std::uint8_t> data)
   if (games.empty()) return "no autoplayed game ever waited for a bid";
   static const std::unique_ptr<Game> g = [] {
     auto game = std::make_unique<Game>();
+    handOverScriptedOutside(*game);
     startup(*game, false);
     return game;
   }();
   const WaitingGame& start = games[data[0] % games.size()];
   static_cast<GameRecord&>(*g) = start.record;
   g->board = start.board;
-  g->dialogs = std::make_unique<ScriptedDialogs>();
+  handOverScriptedOutside(*g);  // a fresh record of what was shown
 
   const std::size_t eventCount = std::min<std::size_t>(data[1] % 16, data.size() - 2);
   const std::string text(data.begin() + 2, data.end() - static_cast<std::ptrdiff_t>(eventCount));

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "ai/Network.h"
+#include "model/ScriptedOutside.h"
 #include "players/Autopilot.h"
 #include "rules/Lifecycle.h"
 #include "rules/Startup.h"
@@ -62,6 +63,7 @@ private:
 void playRange(const NetworkWeights& weights, std::uint64_t first, long count, std::vector<Situation>& out)
 {
   Game g;
+  handOverScriptedOutside(g);
   startup(g, false);
   for (int s = 1; s <= SeatCount; ++s) g.seatNetwork[s] = &weights;
   Collector collector;
