@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of the game's window under a real X server, for checking the layout by eye:
-# builds the game, starts it under Xvfb, and lets it play one seeded game through its own
-# widgets, saving start.png, auction.png, end.png, history.png and about.png.
+# builds canvora-screenshots (the game's window dealt from a seed), starts it under Xvfb, and
+# lets it play one game through the window's own widgets, saving start.png, auction.png,
+# end.png, history.png and about.png.
 #
 #   tools/screenshots.sh [output folder] [seed] [scale]   (defaults: build/screenshots, 7, 1)
 #
@@ -14,15 +15,15 @@ seed=${2:-7}
 scale=${3:-1}
 build=${CANVORA_BUILD_DIR:-build/release}
 
-if [[ ! -x $build/canvora ]]; then
+if [[ ! -x $build/canvora-screenshots ]]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build "$build" --target canvora -j "$(nproc)"
+  cmake --build "$build" --target canvora-screenshots -j "$(nproc)"
 fi
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
 # A screen bigger than the window at its scale; depth 24 for true colours.
 screen="$((1024 * scale))x$((768 * scale))x24"
-CANVORA_SCREENSHOTS="$out" CANVORA_SEED="$seed" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" \
-  timeout 120 xvfb-run --auto-servernum --server-args="-screen 0 $screen" "$build/canvora"
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" timeout 120 \
+  xvfb-run --auto-servernum --server-args="-screen 0 $screen" "$build/canvora-screenshots" --seed "$seed" --out "$out"
 ls -1 "$out"/*.png

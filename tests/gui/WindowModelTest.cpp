@@ -9,11 +9,11 @@
 #include <set>
 
 #include "GuiSupport.h"
+#include "ScreenshotTour.h"
 #include "model/Counts.h"
 #include "model/ScriptedOutside.h"
 #include "qt/AboutDialog.h"
 #include "qt/Fonts.h"
-#include "qt/ScreenshotTour.h"
 #include "rules/RoundEnd.h"
 #include "rules/SetupBoard.h"
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Starts the game on the accessibility bus, starts a new game through the menu as a screen
-reader's user would, and reads the window's tree as the screen reader hears it.
+"""Starts the game's window on the accessibility bus, starts a new game through the menu as a
+screen reader's user would, and reads the window's tree as the screen reader hears it.
 
-    read_tree.py GAME [TREE_OUT]
+    read_tree.py WINDOW [TREE_OUT]
+
+WINDOW is canvora-screenshots, the game's window dealt from the seed it is given.
 
 Exits 0 when every check holds, 1 with the reasons otherwise. TREE_OUT gets the tree of
 showing objects, one "role | name | description" line each, indented by depth."""
@@ -62,8 +64,8 @@ def find(root, role, name):
 
 def main():
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               CANVORA_SEED="1", QT_ACCESSIBILITY="1")
-    game = subprocess.Popen([GAME], env=env)
+               QT_ACCESSIBILITY="1")
+    game = subprocess.Popen([GAME, "--seed", "1"], env=env)
     try:
         app = wait_for("the game on the accessibility bus", application)
         frame = wait_for("the main window", lambda: app.childCount and app.getChildAtIndex(0))

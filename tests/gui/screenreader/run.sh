@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The screen reader's view of a started game, read through a real AT-SPI bus: a private
-# session bus, the accessibility bus launcher, the game under Xvfb, and pyatspi as the
-# client. Skips (exit 77) only when no session bus can be started on this machine.
+# session bus, the accessibility bus launcher, the game's window under Xvfb, and pyatspi as
+# the client. Skips (exit 77) only when no session bus can be started on this machine.
 #
-#   run.sh GAME [TREE_OUT]
+#   run.sh WINDOW [TREE_OUT]     (WINDOW: canvora-screenshots, which deals from a seed)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # Debian's own interpreter, which the python3-pyatspi package serves.

@@ -1,4 +1,4 @@
-#include "qt/ScreenshotTour.h"
+#include "ScreenshotTour.h"
 
 #include <QAbstractButton>
 #include <QAction>

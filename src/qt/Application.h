@@ -1,0 +1,10 @@
+#pragma once
+// The application as the desktop sees it: name, version, desktop entry and style. The game
+// sets them, and so does every program that shows its window as the game does.
+
+namespace canvora::gui {
+
+// Call once the QApplication exists, before the window is made.
+void setUpApplication();
+
+}  // namespace canvora::gui
