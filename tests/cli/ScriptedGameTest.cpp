@@ -206,6 +206,12 @@ TEST(ScriptedGames, FromNewGameToTheHistoryAndReplayedByteForByte)
     EXPECT_EQ(second.out, first.out) << "seed " << seed;
 
     const Coverage& c = player.coverage;
+    // Doris sells a pair only when she offers her own or completes another seat's lone
+    // double, and every lot she sells goes to someone: her sales of pairs count both.
+    long pairsSold = 0;
+    for (const Purchase& p : player.game().purchases) pairsSold += p.seller == HumanSeat && p.paintings == 2;
+    EXPECT_EQ(pairsSold, c.ownPairs + c.completions) << "seed " << seed;
+
     total.bids += c.bids;
     total.passes += c.passes;
     total.cancels += c.cancels;
@@ -225,7 +231,8 @@ TEST(ScriptedGames, FromNewGameToTheHistoryAndReplayedByteForByte)
   EXPECT_GT(total.boxRefusals, 0);
   EXPECT_GT(total.filtered, 0);
   EXPECT_GT(total.ownPairs, 0);
-  EXPECT_GT(total.completions + total.declined, 0);
+  EXPECT_GT(total.completions, 0);
+  EXPECT_GT(total.declined, 0);
 }
 
 }  // namespace canvora::cli

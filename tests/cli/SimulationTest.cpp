@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <sstream>
 
 #include "Fuzz.h"
 #include "Simulate.h"
+#include "model/ScriptedOutside.h"
+#include "players/Autopilot.h"
+#include "rules/Lifecycle.h"
+#include "rules/Startup.h"
 
 namespace canvora::cli {
 namespace {
@@ -26,9 +32,21 @@ TEST(Simulation, SignatureOfTheRecordedRun)
   EXPECT_EQ(report["unfinished"], 0);
   EXPECT_EQ(report["signature"].get<std::string>(), recordedSignature())
       << "game behaviour changed; if on purpose, record the new signature in tests/cli/simulation-signature.txt";
-  long wins = 0;
-  for (const auto& w : report["wins"]) wins += w.get<long>();
-  EXPECT_GE(wins, 200);
+  // Every seat holding the most money when the game ends wins, counted here from the money
+  // alone, game by game as simulate plays them: [67, 53, 53, 28] at this signature, 201
+  // wins in 200 games, as one game ended in a tie of two seats.
+  std::array<long, SeatCount + 1> wins{};
+  for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+    Game g;
+    handOverScriptedOutside(g);
+    startup(g, false);
+    g.random->seed(seed);
+    NewGame(g);
+    ASSERT_TRUE(autoplay(g)) << "seed " << seed;
+    const Int most = *std::max_element(g.Money.begin() + 1, g.Money.end());
+    for (int s = 1; s <= SeatCount; ++s) wins[s] += g.Money[s] == most;
+  }
+  for (int s = 1; s <= SeatCount; ++s) EXPECT_EQ(report["wins"][s - 1].get<long>(), wins[s]) << "seat " << s;
   EXPECT_EQ(report["roundsEndedByFifthPainting"].get<long>() + report["roundsEndedByEmptyHands"].get<long>(), 800);
 
   nlohmann::ordered_json again = simulate({200, 1});

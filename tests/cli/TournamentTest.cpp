@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
+#include "Confidence.h"
 #include "Simulate.h"
 #include "Tournament.h"
 #include "ai/EmbeddedTables.h"
@@ -34,9 +36,33 @@ TEST(Tournament, WithoutSetsItPlaysTheSimulatorsGamesAndBracketsEveryShare)
   EXPECT_EQ(t["wins"], s["wins"]);
   for (int seat = 0; seat < 4; ++seat) {
     EXPECT_NEAR(t["money"][seat]["mean"].get<double>(), s["moneyMean"][seat].get<double>(), 0.006) << seat;
-    const auto& share = t["winShare"][seat];
-    EXPECT_LE(share["low"].get<double>(), share["share"].get<double>()) << seat;
-    EXPECT_GE(share["high"].get<double>(), share["share"].get<double>()) << seat;
+    EXPECT_EQ(t["winShare"][seat], wilson(t["wins"][seat].get<long>(), 40)) << seat;
+  }
+}
+
+// Worked by hand with z = 1.959964, z^2 = 3.841459, for k of n: share p = k/n, centre
+// (p + z^2/2n) / (1 + z^2/n), half-width z sqrt(p(1 - p)/n + z^2/4n^2) / (1 + z^2/n).
+TEST(Tournament, WilsonIntervalsWorkedByHand)
+{
+  struct Case {
+    long k, n;
+    double share, low, high;
+  };
+  const Case cases[] = {
+      // centre (0.5 + 0.04802) / 1.09604 = 0.5; half 1.959964 * sqrt(0.00625 + 0.00060) / 1.09604 = 0.1480
+      {20, 40, 0.5, 0.352, 0.648},
+      // centre = half = (3.841459 / 20) / 1.384146 = 0.13877: the interval starts at 0
+      {0, 10, 0.0, 0.0, 0.2775},
+      // the mirror of 0 of 10
+      {10, 10, 1.0, 0.7225, 1.0},
+      // centre (0.25 + 0.48018) / 1.96036 = 0.37247; half 1.959964 * sqrt(0.046875 + 0.060023) / 1.96036 = 0.32689
+      {1, 4, 0.25, 0.0456, 0.6994},
+  };
+  for (const Case& c : cases) {
+    const nlohmann::ordered_json w = wilson(c.k, c.n);
+    EXPECT_EQ(w["share"].get<double>(), c.share) << c.k << " of " << c.n;
+    EXPECT_EQ(w["low"].get<double>(), c.low) << c.k << " of " << c.n;
+    EXPECT_EQ(w["high"].get<double>(), c.high) << c.k << " of " << c.n;
   }
 }
 
@@ -88,12 +114,16 @@ TEST(Tournament, TheHumanSeatTakesEachPlayerOfTheLadder)
     EXPECT_EQ(report["unfinished"], 0);
     // The computer seats' round-1 purchases above their payout, over all three seats.
     const auto& round1 = report["purchases"][0];
-    long computerPaintings = 0;
-    for (int seat = 0; seat < 3; ++seat) computerPaintings += round1["paintings"][seat].get<long>();
+    // Each seat's overpaid share times its paintings gives back its count (shares keep four
+    // decimals, far fewer than 10 000 paintings); the three together make the interval.
+    long computerPaintings = 0, computerOverpaid = 0;
+    for (int seat = 0; seat < 3; ++seat) {
+      const long paintings = round1["paintings"][seat].get<long>();
+      computerPaintings += paintings;
+      computerOverpaid += std::lround(round1["overpaidShare"][seat].get<double>() * paintings);
+    }
     EXPECT_GT(computerPaintings, 0);
-    const auto& overpaid = round1["computerOverpaidShare"];
-    EXPECT_LE(overpaid["low"].get<double>(), overpaid["share"].get<double>());
-    EXPECT_GE(overpaid["high"].get<double>(), overpaid["share"].get<double>());
+    EXPECT_EQ(round1["computerOverpaidShare"], wilson(computerOverpaid, computerPaintings));
   }
   EXPECT_EQ(humans, (std::vector<std::string>{"autopilot", "passive", "random", "value"}));
 

@@ -148,3 +148,67 @@ TEST(HumansDouble, SecondCardCancelAndGivingUp)
   EXPECT_EQ(g->board.AW_AucType.caption, "Hidden Auction");
   EXPECT_TRUE(g->board.BidPicDub.visible);
 }
+
+TEST(LoneDouble, TheHumanCompletesAnotherSeatsDouble)
+{
+  // Doris is asked first after Clemens, and after the seats before her decline otherwise.
+  for (const int seller : {3, 1, 2}) {
+    auto g = loneDouble(seller, {{AmbrellHidden, 4}, {TuvoHidden, 4}, {OtherAmbrellDouble, 2}});
+    NeedASecondCard(*g);
+    ASSERT_EQ(g->GameState, State::HumanMayComplete) << "seller " << seller;
+    // Doris holds 3 and 15 in slots 1 and 2; the Tuvo is no second card.
+    doubleClickHand(*g, 2);
+    EXPECT_EQ(g->GameState, State::HumanMayComplete) << "seller " << seller;
+    doubleClickHand(*g, 1);
+    EXPECT_EQ(g->CurSeller, HumanSeat) << "seller " << seller;
+    EXPECT_EQ(g->SecondCard, AmbrellHidden);
+    EXPECT_EQ(g->CardLoc[AmbrellDouble], Loc::HumanOnBlock);
+    EXPECT_EQ(g->CardLoc[AmbrellHidden], Loc::HumanOnBlock);
+    EXPECT_EQ(g->board.nameLbl[seller].color, Colour::White) << "seller " << seller;
+    EXPECT_EQ(g->board.nameLbl[HumanSeat].color, Colour::Red);
+    // The pair is sold as the second card's kind, with Doris selling.
+    EXPECT_EQ(g->GameState, State::AwaitingBid);
+    EXPECT_EQ(g->board.AW_ArtName.caption, "Double Ambrell");
+    EXPECT_EQ(g->board.AW_AucType.caption, "Hidden Auction");
+    EXPECT_EQ(g->board.AW_Seller.caption, "Seller: Doris");
+    EXPECT_FALSE(g->board.NoSecondCard.visible);
+    for (int s = 1; s <= 4; ++s) EXPECT_EQ(g->Money[s], 100);
+  }
+}
+
+TEST(LoneDouble, EarlierSeatsMayCompleteAfterTheHumanDeclines)
+{
+  struct Case {
+    const char* name;
+    int seller;
+    std::vector<std::pair<int, Int>> hands;
+    int completer, second;
+  };
+  const Case cases[] = {
+      {"after Clemens: Doris declines, Axel completes", 3, {{AmbrellHidden, 1}, {AmbrellOpen, 2}}, 1, AmbrellHidden},
+      {"after Clemens: Doris and Axel decline, Beatrix completes",
+       3,
+       {{AmbrellOpen, 2}, {TuvoHidden, 1}},
+       2,
+       AmbrellOpen},
+      {"after Beatrix: Clemens holds none, Doris declines, Axel completes", 2, {{AmbrellHidden, 1}}, 1, AmbrellHidden},
+  };
+  for (const Case& c : cases) {
+    auto hands = c.hands;
+    hands.push_back({4, 4});  // Doris's own Ambrell single, which she keeps
+    auto g = loneDouble(c.seller, hands);
+    NeedASecondCard(*g);
+    ASSERT_EQ(g->GameState, State::HumanMayComplete) << c.name;
+    clickControl(*g, "NoSecondCard");
+    EXPECT_EQ(g->CurSeller, c.completer) << c.name;
+    EXPECT_EQ(g->SecondCard, c.second) << c.name;
+    EXPECT_EQ(g->CardLoc[4], HumanSeat) << c.name;
+    const std::string expectedStart = std::string(SeatName[c.seller]) + " plays a lone dual Ambrell and " +
+                                      std::string(SeatName[c.completer]) + " completes it.  ";
+    EXPECT_TRUE(g->board.status.caption.starts_with(expectedStart)) << c.name << ": " << g->board.status.caption;
+    EXPECT_EQ(g->board.nameLbl[c.seller].color, Colour::White) << c.name;
+    EXPECT_EQ(g->board.nameLbl[c.completer].color, Colour::Red) << c.name;
+    EXPECT_EQ(g->board.AW_ArtName.caption, "Double Ambrell") << c.name;
+    EXPECT_FALSE(g->board.NoSecondCard.visible) << c.name;
+  }
+}

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "ai/Network.h"
 #include "rules/Bidding.h"
+#include "rules/Limits.h"
 #include "support/GameFixture.h"
 
 using namespace canvora;
@@ -65,5 +69,67 @@ TEST(NextSellerCap, LotKeepsItsCodesWhateverTheNextSellerHolds)
     EXPECT_EQ(g->CardLoc[1], 1);
     EXPECT_EQ(g->CardLoc[5], 1);
     EXPECT_EQ(g->Bids[2], 50) << "no card of the next seller can end this round";
+  }
+}
+
+// The cap as DoTheBid applies it, between the network's limits and the opening of the
+// bidding. The lot is an Ambrell put up for an open auction in round 1; the next seller's
+// expected limit is its network limit, recomputed here as DoTheBid gathers it, lowered to
+// one below the value foreseen (worked by hand in each case) when that is no higher.
+TEST(NextSellerCap, LowersTheNextSellersLimitWhenTheBiddingOpens)
+{
+  constexpr int OpenAmbrell = 10, TuvoHidden = 15, TuvoDouble = 13;
+  constexpr std::array<int, 4> TuvoBought = {19, 21, 22, 24};
+  struct Case {
+    const char* name;
+    int seller;
+    int tuvoBought;        // Tuvo paintings bought this round; four make the next Tuvo end it
+    int nextHolds;         // the next seller's only card
+    bool marisel, dervik;  // two paintings of each bought this round
+    std::optional<int> foreseen;
+  };
+  const Case cases[] = {
+      // Tuvo 5 first, Marisel 2 second, the lot's Ambrell 1 third: 10.
+      {"the lot would be third: worth 10", 1, 4, TuvoHidden, true, false, 10},
+      // Tuvo 5, Marisel 2, Dervik 2, then the lot's Ambrell 1 out of the places: 0, so 0.
+      {"the lot would be fourth: worth nothing", 1, 4, TuvoHidden, true, true, 0},
+      {"after Beatrix, Clemens is the next seller", 2, 4, TuvoHidden, true, false, 10},
+      {"a double without a single cannot be played", 1, 4, TuvoDouble, true, false, std::nullopt},
+      {"with three Tuvo sold a fourth ends nothing", 1, 3, TuvoHidden, true, false, std::nullopt},
+      {"after Clemens, Doris sells next: nobody is capped", 3, 4, TuvoHidden, true, false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const int next = c.seller % 4 + 1;
+    const int holder = next == HumanSeat ? 2 : next;  // Beatrix holds the card when Doris sells next
+    auto position = [&] {
+      auto g = fixture::loadedGame();
+      fixture::putLotUp(*g, OpenAmbrell, c.seller);
+      for (int k = 0; k < c.tuvoBought; ++k) g->CardLoc[TuvoBought[k]] = 5;
+      if (c.marisel) g->CardLoc[28] = g->CardLoc[29] = 6;
+      if (c.dervik) g->CardLoc[40] = g->CardLoc[41] = 7;
+      g->CardLoc[c.nextHolds] = static_cast<Int>(holder);
+      return g;
+    };
+    auto twin = position();
+    std::array<int, 4> uncapped{};
+    for (int i = 1; i <= 3; ++i) {
+      const float N = calcneurons(*twin, i, Kind::Open, 1, 0, c.seller, -1);
+      uncapped[i] = computerLimit(N, 30, false, i == c.seller, 100);
+    }
+
+    auto g = position();
+    const Int lotCode = g->CardLoc[OpenAmbrell];
+    DoTheBid(*g);
+    for (int i = 1; i <= 3; ++i) {
+      int expected = uncapped[i];
+      if (i == next && c.foreseen) {
+        ASSERT_GE(uncapped[i], *c.foreseen) << c.name << ": the case must show a limit lowered";
+        expected = std::max(*c.foreseen - 1, 0);
+      }
+      EXPECT_EQ(g->Bids[i], expected) << c.name << ", seat " << i;
+    }
+    EXPECT_EQ(g->CardLoc[OpenAmbrell], lotCode) << c.name;
+    EXPECT_EQ(g->CardLoc[c.nextHolds], holder) << c.name;
+    EXPECT_EQ(g->GameState, State::AwaitingBid) << c.name;
   }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CommandArgs.h"
+#include "Confidence.h"
 #include "GamesInParallel.h"
 #include "SeatTotals.h"
 #include "ai/NetworkLayout.h"
@@ -22,8 +23,6 @@
 namespace canvora::cli {
 namespace {
 
-constexpr double Z95 = 1.959964;
-
 std::unique_ptr<NetworkWeights> readSet(const std::string& folder)
 {
   auto record = std::make_unique<GameRecord>();
@@ -36,17 +35,6 @@ std::unique_ptr<NetworkWeights> readSet(const std::string& folder)
   auto set = std::make_unique<NetworkWeights>();
   layOutNetwork(*set, *record);
   return set;
-}
-
-// Rounded to a whole number of `unit`s, written so that the JSON shows no binary residue.
-double rounded(double x, double unit = 1e-4) { return std::round(x / unit) / std::round(1 / unit); }
-
-nlohmann::ordered_json wilson(long wins, long n)
-{
-  const double p = n > 0 ? static_cast<double>(wins) / n : 0.0, z2 = Z95 * Z95, nn = n > 0 ? n : 1;
-  const double centre = (p + z2 / (2 * nn)) / (1 + z2 / nn);
-  const double half = Z95 * std::sqrt(p * (1 - p) / nn + z2 / (4 * nn * nn)) / (1 + z2 / nn);
-  return {{"share", rounded(p)}, {"low", rounded(centre - half)}, {"high", rounded(centre + half)}};
 }
 
 struct Purchases {
