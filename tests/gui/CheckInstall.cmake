@@ -53,6 +53,16 @@ if(NOT newest MATCHES "^canvora \\(${version}\\) ")
   message(FATAL_ERROR "the package is version ${version}, the changelog's newest entry reads: ${newest}")
 endif()
 
+# So does the metainfo's release, without the Debian revision, dated as that entry.
+include(${SOURCE_DIR}/cmake/ReleaseDate.cmake)
+canvora_release_date(${SOURCE_DIR}/packaging/changelog date)
+string(REGEX REPLACE "-[0-9]+$" "" upstream "${version}")
+file(READ ${WORK_DIR}/prefix/share/metainfo/io.github.canvora.Canvora.metainfo.xml metainfo)
+string(FIND "${metainfo}" "<release version=\"${upstream}\" date=\"${date}\"/>" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the metainfo names no release ${upstream} of ${date}:\n${metainfo}")
+endif()
+
 find_program(LINTIAN lintian)
 if(NOT LINTIAN)
   message(STATUS "lintian is not installed (scripts/setup.sh installs it): the package is not linted")
