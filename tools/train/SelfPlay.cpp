@@ -6,7 +6,7 @@
 
 #include "ai/Network.h"
 #include "model/ScriptedOutside.h"
-#include "players/Autopilot.h"
+#include "players/SeatPlayer.h"
 #include "rules/Lifecycle.h"
 #include "rules/Startup.h"
 
@@ -60,18 +60,36 @@ private:
   std::unordered_set<std::uint64_t> seen_;
 };
 
-void playRange(const NetworkWeights& weights, std::uint64_t first, long count, std::vector<Situation>& out)
+// Game k of the run: which computer seats play the opponents' set (each of the eight
+// mixes in turn) and who plays seat 4.
+void seatGame(Game& g, const NetworkWeights& weights, const SelfPlayOptions& o, long k)
+{
+  for (int s = 1; s < HumanSeat; ++s) g.seatNetwork[s] = o.opponents && ((k >> (s - 1)) & 1) ? o.opponents : &weights;
+  g.seatNetwork[HumanSeat] = &weights;
+}
+
+std::string_view humanOf(const SelfPlayOptions& o, long k)
+{
+  return o.ladder ? SeatPlayerNames[static_cast<std::size_t>(k / 8 % SeatPlayerNames.size())] : "autopilot";
+}
+
+void playRange(const NetworkWeights& weights, const SelfPlayOptions& o, long start, long count,
+               std::vector<Situation>& out)
 {
   Game g;
   handOverScriptedOutside(g);
   startup(g, false);
-  for (int s = 1; s <= SeatCount; ++s) g.seatNetwork[s] = &weights;
   Collector collector;
   g.networkObserver = &collector;
   for (long i = 0; i < count; ++i) {
-    g.random->seed(first + static_cast<std::uint64_t>(i));
+    const long k = start + i;
+    const std::uint64_t seed = o.firstSeed + static_cast<std::uint64_t>(k);
+    seatGame(g, weights, o, k);
+    const auto human = makeSeatPlayer(humanOf(o, k));
+    human->newGame(seed * 0x9E3779B97F4A7C15ull + 1);
+    g.random->seed(seed);
     NewGame(g);
-    autoplay(g);
+    playToEnd(g, *human);
     collector.finishGame(g, out);
   }
 }
@@ -86,8 +104,7 @@ std::vector<Situation> playAndCollect(const NetworkWeights& weights, const SelfP
   long start = 0;
   for (int t = 0; t < threads; ++t) {
     const long count = options.games / threads + (t < options.games % threads ? 1 : 0);
-    workers.emplace_back(playRange, std::cref(weights), options.firstSeed + static_cast<std::uint64_t>(start), count,
-                         std::ref(parts[t]));
+    workers.emplace_back(playRange, std::cref(weights), std::cref(options), start, count, std::ref(parts[t]));
     start += count;
   }
   for (auto& w : workers) w.join();

@@ -26,9 +26,16 @@ struct SelfPlayOptions {
   long games = 2000;
   std::uint64_t firstSeed = 1;
   int threads = 2;
+  // A set some computer seats play instead, a different mix of seats every game; none
+  // for pure self-play.
+  const NetworkWeights* opponents = nullptr;
+  // Seat 4 taken in turn by every player of the ladder (the autopilot on `weights`),
+  // instead of the autopilot alone.
+  bool ladder = false;
 };
 
-// Plays games firstSeed, firstSeed + 1, ... with every seat on `weights`.
+// Plays games firstSeed, firstSeed + 1, ... with every seat on `weights` but those the
+// options give to others. The games and their order do not depend on the thread count.
 std::vector<Situation> playAndCollect(const NetworkWeights& weights, const SelfPlayOptions& options);
 
 }  // namespace canvora::train

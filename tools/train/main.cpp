@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -39,8 +41,32 @@ struct Options {
   int iterations = 3;
   int epochs = 5;
   double margin = 0.75;
+  std::string margins;  // by round, "X1,X2,X3,X4"; overrides margin
   int threads = cli::allCores();
+  std::string start;           // tables to train on from instead of fresh weights
+  std::string opponents;       // a set the computer seats meet in a mix of seats
+  std::string ladder = "off";  // "on": seat 4 played in turn by every player of the ladder
 };
+
+// The margin of each round, from --margins or else --margin.
+std::optional<std::array<double, RoundCount + 1>> marginsOf(const Options& o)
+{
+  std::array<double, RoundCount + 1> m;
+  m.fill(o.margin);
+  if (o.margins.empty()) return m;
+  std::istringstream list(o.margins);
+  std::string item;
+  for (int round = 1; round <= RoundCount; ++round) {
+    if (!std::getline(list, item, ',')) return std::nullopt;
+    try {
+      m[static_cast<std::size_t>(round)] = std::stod(item);
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+  }
+  if (std::getline(list, item, ',')) return std::nullopt;
+  return m;
+}
 
 // The output that the limit formula turns into `value` per painting. Between the two pieces
 // of the formula (in rounds after the first) no output gives the value; the nearer end wins.
@@ -88,19 +114,34 @@ std::vector<double> weightsOf(Net& net, int round)
   return w;
 }
 
+// The inverse of weightsOf: a game network holding the weights of a table.
+void loadNet(Net& net, const std::vector<double>& w)
+{
+  for (int h = 0; h < HiddenCount; ++h) {
+    for (int j = 0; j < InputCount; ++j)
+      net.inputWeight(j, h) = static_cast<float>(w[static_cast<std::size_t>(h * InputCount + j + 1)]);
+    net.bias(h) = static_cast<float>(w[static_cast<std::size_t>(3801 + h)]);
+    net.outputWeight(h) = static_cast<float>(w[static_cast<std::size_t>(3841 + h)]);
+  }
+  net.outputBias() = static_cast<float>(w[3881]);
+}
+
 struct RoundModels {
   Net value{40};
   Net game{40};
 };
 
-void trainRound(int round, const std::vector<Situation>& data, RoundModels& models, const Options& o, int iteration,
-                bool fresh)
+void trainRound(int round, const std::vector<Situation>& data, RoundModels& models, const Options& o, double margin,
+                int iteration, const WeightSets* start)
 {
   const Bounds bounds = boundsOf(round);
   const std::uint64_t seed = o.seed * 1000 + static_cast<std::uint64_t>(iteration * 10 + round);
-  if (fresh) {
+  if (iteration == 0) {
     initialise(models.value, seed, nullptr);
-    initialise(models.game, seed + 500, &bounds);
+    if (start)
+      loadNet(models.game, (*start)[static_cast<std::size_t>(round)]);
+    else
+      initialise(models.game, seed + 500, &bounds);
   }
   std::vector<const Situation*> mine;
   for (const Situation& s : data)
@@ -119,7 +160,7 @@ void trainRound(int round, const std::vector<Situation>& data, RoundModels& mode
   wanted.reserve(mine.size());
   for (const Situation* s : mine) {
     const double expected = models.value.output(s->inputs.data()) * s->topValue;
-    const float N = outputFor(o.margin * expected, s->topValue);
+    const float N = outputFor(margin * expected, s->topValue);
     // Weighted by the money an error in N costs on its piece of the formula.
     const float slope = N <= 0.24f ? static_cast<float>(s->topValue) / 30.0f : 1.0f;
     wanted.push_back({s->inputs.data(), N, slope * (s->bidding ? 1.0f : 0.5f)});
@@ -142,8 +183,12 @@ cli::OptionReader options(Options& o)
       .whole("--iterations", "N", "rounds of playing and fitting (3)", 1, 1000, o.iterations)
       .whole("--epochs", "N", "passes over the situations per fit (5)", 1, 100'000, o.epochs)
       .real("--margin", "X", "share of the expected worth a seat bids up to (0.75)", 0, 10, o.margin)
+      .text("--margins", "X1,X2,X3,X4", "the margin of each round, instead of --margin", o.margins)
       .whole("--threads", "N", "threads playing and fitting; the tables are the same for any (all cores)", 1, 256,
-             o.threads);
+             o.threads)
+      .text("--start", "DIR", "tables to train on from, instead of fresh weights; they play the first games", o.start)
+      .text("--opponents", "DIR", "tables some computer seats play with, in every mix of seats", o.opponents)
+      .text("--ladder", "on|off", "seat 4 played in turn by the autopilot, passive, random and value (off)", o.ladder);
   return reader;
 }
 
@@ -157,14 +202,30 @@ int main(int argc, char** argv)
   Options o;
   if (const auto exit = cli::readOptions(options(o), "canvora-train", argc, argv, 1, std::cout, std::cerr))
     return *exit;
+  const auto margins = marginsOf(o);
+  if (!margins || (o.ladder != "on" && o.ladder != "off")) {
+    std::cerr << "canvora-train: --margins takes four numbers X1,X2,X3,X4 and --ladder on or off\n";
+    return 2;
+  }
   const auto baseline = readTables(o.baseline);
   if (!baseline) {
     std::cerr << "no baseline tables in " << o.baseline << " (canvora-weightgen --seed 1 --out " << o.baseline << ")\n";
     return 1;
   }
+  std::optional<WeightSets> start, opponents;
+  for (auto [path, sets] : {std::pair{&o.start, &start}, std::pair{&o.opponents, &opponents}}) {
+    if (path->empty()) continue;
+    *sets = readTables(*path);
+    if (!*sets) {
+      std::cerr << "no full tables in " << *path << '\n';
+      return 1;
+    }
+  }
   const auto started = std::chrono::steady_clock::now();
   auto playing = std::make_unique<NetworkWeights>();
-  layOut(*baseline, *playing);
+  layOut(start ? *start : *baseline, *playing);
+  auto opponentSet = std::make_unique<NetworkWeights>();
+  if (opponents) layOut(*opponents, *opponentSet);
   std::array<RoundModels, RoundCount + 1> models;
   WeightSets trained;
   for (int it = 0; it < o.iterations; ++it) {
@@ -172,6 +233,8 @@ int main(int argc, char** argv)
     play.games = o.games;
     play.firstSeed = o.seed * 100'000'000ull + static_cast<std::uint64_t>(it) * 1'000'000ull + 1;
     play.threads = o.threads;
+    play.opponents = opponents ? opponentSet.get() : nullptr;
+    play.ladder = o.ladder == "on";
     const std::vector<Situation> data = playAndCollect(*playing, play);
     std::cerr << "iteration " << it + 1 << ": " << o.games << " games, " << data.size() << " situations\n";
 
@@ -179,7 +242,8 @@ int main(int argc, char** argv)
     for (int t = 0; t < o.threads; ++t)
       workers.emplace_back([&, t] {
         for (int round = 1 + t; round <= RoundCount; round += o.threads)
-          trainRound(round, data, models[round], o, it, it == 0);
+          trainRound(round, data, models[round], o, (*margins)[static_cast<std::size_t>(round)], it,
+                     start ? &*start : nullptr);
       });
     for (auto& w : workers) w.join();
 
