@@ -12,7 +12,9 @@
 // the game's shape and ranges is fitted to those outputs. The new weights play the next
 // games, and so on for a few iterations.
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -42,19 +44,20 @@ struct Options {
   int epochs = 5;
   double margin = 0.75;
   std::string margins;  // by round, "X1,X2,X3,X4"; overrides margin
+  std::string caution;  // by round, "K1,K2,K3,K4": spreads of the worth taken off it; none by default
   int threads = cli::allCores();
   std::string start;           // tables to train on from instead of fresh weights
   std::string opponents;       // a set the computer seats meet in a mix of seats
   std::string ladder = "off";  // "on": seat 4 played in turn by every player of the ladder
 };
 
-// The margin of each round, from --margins or else --margin.
-std::optional<std::array<double, RoundCount + 1>> marginsOf(const Options& o)
+// A number for each round from "X1,X2,X3,X4", or `otherwise` in every round for an empty text.
+std::optional<std::array<double, RoundCount + 1>> byRound(const std::string& text, double otherwise)
 {
   std::array<double, RoundCount + 1> m;
-  m.fill(o.margin);
-  if (o.margins.empty()) return m;
-  std::istringstream list(o.margins);
+  m.fill(otherwise);
+  if (text.empty()) return m;
+  std::istringstream list(text);
   std::string item;
   for (int round = 1; round <= RoundCount; ++round) {
     if (!std::getline(list, item, ',')) return std::nullopt;
@@ -128,11 +131,14 @@ void loadNet(Net& net, const std::vector<double>& w)
 
 struct RoundModels {
   Net value{40};
+  Net square{40};  // the expected square of the worth, for its spread
   Net game{40};
 };
 
+// A cautious seat bids on the worth less `caution` times its spread, so that it buys less
+// where the round's end is still open, where most paintings bought above their payout are.
 void trainRound(int round, const std::vector<Situation>& data, RoundModels& models, const Options& o, double margin,
-                int iteration, const WeightSets* start)
+                double caution, int iteration, const WeightSets* start)
 {
   const Bounds bounds = boundsOf(round);
   const std::uint64_t seed = o.seed * 1000 + static_cast<std::uint64_t>(iteration * 10 + round);
@@ -155,11 +161,24 @@ void trainRound(int round, const std::vector<Situation>& data, RoundModels& mode
   fo.epochs = o.epochs;
   fo.seed = seed + 1;
   const double valueLoss = fit(models.value, worth, nullptr, fo);
+  if (caution > 0) {
+    if (iteration == 0) initialise(models.square, seed + 700, nullptr);
+    for (Example& e : worth) e.target *= e.target;
+    fo.seed = seed + 3;
+    fit(models.square, worth, nullptr, fo);
+  }
 
   std::vector<Example> wanted;
   wanted.reserve(mine.size());
   for (const Situation* s : mine) {
-    const double expected = models.value.output(s->inputs.data()) * s->topValue;
+    // In single precision as the value network gives it, so the first generation reproduces.
+    const float share = models.value.output(s->inputs.data());
+    double expected = share * s->topValue;
+    if (caution > 0) {
+      const double square = models.square.output(s->inputs.data());
+      const double spread = std::sqrt(std::max(0.0, square - static_cast<double>(share) * share));
+      expected = std::max(0.0, expected - caution * spread * s->topValue);
+    }
     const float N = outputFor(margin * expected, s->topValue);
     // Weighted by the money an error in N costs on its piece of the formula.
     const float slope = N <= 0.24f ? static_cast<float>(s->topValue) / 30.0f : 1.0f;
@@ -184,6 +203,7 @@ cli::OptionReader options(Options& o)
       .whole("--epochs", "N", "passes over the situations per fit (5)", 1, 100'000, o.epochs)
       .real("--margin", "X", "share of the expected worth a seat bids up to (0.75)", 0, 10, o.margin)
       .text("--margins", "X1,X2,X3,X4", "the margin of each round, instead of --margin", o.margins)
+      .text("--caution", "K1,K2,K3,K4", "spreads of the worth taken off it before the margin, by round (0)", o.caution)
       .whole("--threads", "N", "threads playing and fitting; the tables are the same for any (all cores)", 1, 256,
              o.threads)
       .text("--start", "DIR", "tables to train on from, instead of fresh weights; they play the first games", o.start)
@@ -202,9 +222,10 @@ int main(int argc, char** argv)
   Options o;
   if (const auto exit = cli::readOptions(options(o), "canvora-train", argc, argv, 1, std::cout, std::cerr))
     return *exit;
-  const auto margins = marginsOf(o);
-  if (!margins || (o.ladder != "on" && o.ladder != "off")) {
-    std::cerr << "canvora-train: --margins takes four numbers X1,X2,X3,X4 and --ladder on or off\n";
+  const auto margins = byRound(o.margins, o.margin);
+  const auto caution = byRound(o.caution, 0.0);
+  if (!margins || !caution || (o.ladder != "on" && o.ladder != "off")) {
+    std::cerr << "canvora-train: --margins and --caution take four numbers X1,X2,X3,X4, --ladder on or off\n";
     return 2;
   }
   const auto baseline = readTables(o.baseline);
@@ -242,8 +263,8 @@ int main(int argc, char** argv)
     for (int t = 0; t < o.threads; ++t)
       workers.emplace_back([&, t] {
         for (int round = 1 + t; round <= RoundCount; round += o.threads)
-          trainRound(round, data, models[round], o, (*margins)[static_cast<std::size_t>(round)], it,
-                     start ? &*start : nullptr);
+          trainRound(round, data, models[round], o, (*margins)[static_cast<std::size_t>(round)],
+                     (*caution)[static_cast<std::size_t>(round)], it, start ? &*start : nullptr);
       });
     for (auto& w : workers) w.join();
 
