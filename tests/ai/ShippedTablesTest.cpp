@@ -39,20 +39,25 @@ constexpr std::array<std::array<Range, 4>, 4> Ranges = {{
     {{{-3.39f, 5.59f}, {-0.459f, 0.239f}, {-1.63f, 1.07f}, {3.34f, 3.34f}}},
 }};
 
-// The tables built into the game, which may be trained, and the random ones canvora-weightgen
-// makes, kept as the baseline that trained tables are measured against.
-enum class Tables { Shipped, Generated };
-constexpr std::array<Tables, 2> BothKinds = {Tables::Shipped, Tables::Generated};
+// The tables built into the game, which may be trained, the random ones canvora-weightgen
+// makes, kept as the baseline that trained tables are measured against, and the previous
+// trained generation, which the shipped one was trained on from.
+enum class Tables { Shipped, Generated, Previous };
+constexpr std::array<Tables, 3> EveryKind = {Tables::Shipped, Tables::Generated, Tables::Previous};
 
 std::string tableText(Tables kind, int round)
 {
   const std::string_view name = WeightTables[round - 1];
   if (kind == Tables::Shipped) return std::string(embeddedTable(name));
-  std::ifstream in(std::string(CANVORA_SOURCE_DIR) + "/data/baseline/" + std::string(name) + ".txt", std::ios::binary);
+  const std::string folder = kind == Tables::Generated ? "/data/baseline/" : "/data/generation1/";
+  std::ifstream in(std::string(CANVORA_SOURCE_DIR) + folder + std::string(name) + ".txt", std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-const char* nameOf(Tables kind) { return kind == Tables::Shipped ? "shipped" : "generated"; }
+const char* nameOf(Tables kind)
+{
+  return kind == Tables::Shipped ? "shipped" : kind == Tables::Generated ? "generated" : "previous generation";
+}
 
 std::unique_ptr<GameRecord> loadedWeights(Tables kind)
 {
@@ -65,7 +70,7 @@ std::unique_ptr<GameRecord> loadedWeights(Tables kind)
 TEST(ShippedWeightTables, EveryRecordIsASignedFourCharacterFormAndLineEnd)
 {
   const std::regex field(R"([ -](\d\d\.\d|\d\.\d\d|\.\d\d\d|\d\d\d\.))");
-  for (const Tables kind : BothKinds)
+  for (const Tables kind : EveryKind)
     for (int round = 1; round <= RoundCount; ++round) {
       SCOPED_TRACE(std::string(nameOf(kind)) + " round " + std::to_string(round));
       const std::string text = tableText(kind, round);
@@ -80,7 +85,7 @@ TEST(ShippedWeightTables, EveryRecordIsASignedFourCharacterFormAndLineEnd)
 
 TEST(ShippedWeightTables, EveryWeightLiesInItsGroupsRange)
 {
-  for (const Tables kind : BothKinds) {
+  for (const Tables kind : EveryKind) {
     const auto r = loadedWeights(kind);
     for (int round = 1; round <= RoundCount; ++round)
       for (std::size_t g = 0; g < Groups.size(); ++g)
@@ -120,7 +125,7 @@ TEST(ShippedWeightTables, SampleRowsHoldTheirValues)
       {3, {-0.0151f, -0.0382f, -0.227f, 0.037f}}, {3801, {0.114f, -0.00331f, -0.197f, 0.219f}},
       {3841, {-0.435f, 0.174f, -0.201f, 0.183f}}, {3881, {3.11f, 1.61f, 2.68f, 3.34f}},
   };
-  for (const Tables kind : BothKinds) {
+  for (const Tables kind : EveryKind) {
     const auto r = loadedWeights(kind);
     for (const Sample& s : samples)
       for (int round = 1; round <= RoundCount; ++round)

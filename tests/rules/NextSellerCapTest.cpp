@@ -75,7 +75,8 @@ TEST(NextSellerCap, LotKeepsItsCodesWhateverTheNextSellerHolds)
 // The cap as DoTheBid applies it, between the network's limits and the opening of the
 // bidding. The lot is an Ambrell put up for an open auction in round 1; the next seller's
 // expected limit is its network limit, recomputed here as DoTheBid gathers it, lowered to
-// one below the value foreseen (worked by hand in each case) when that is no higher.
+// one below the value foreseen (worked by hand in each case) when that is no higher. The
+// seats price with the first generation, whose limits lie above the worked values.
 TEST(NextSellerCap, LowersTheNextSellersLimitWhenTheBiddingOpens)
 {
   constexpr int OpenAmbrell = 10, TuvoHidden = 15, TuvoDouble = 13;
@@ -102,7 +103,7 @@ TEST(NextSellerCap, LowersTheNextSellersLimitWhenTheBiddingOpens)
     const int next = c.seller % 4 + 1;
     const int holder = next == HumanSeat ? 2 : next;  // Beatrix holds the card when Doris sells next
     auto position = [&] {
-      auto g = fixture::loadedGame();
+      auto g = fixture::gameOnFirstGeneration();
       fixture::putLotUp(*g, OpenAmbrell, c.seller);
       for (int k = 0; k < c.tuvoBought; ++k) g->CardLoc[TuvoBought[k]] = 5;
       if (c.marisel) g->CardLoc[28] = g->CardLoc[29] = 6;

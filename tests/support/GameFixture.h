@@ -6,12 +6,18 @@
 // the computer players up can use it.
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <numeric>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "ai/DataBundles.h"
+#include "ai/NetworkLayout.h"
+#include "ai/TableLoaders.h"
 #include "model/Catalogue.h"
 #include "model/Game.h"
 #include "model/ScriptedOutside.h"
@@ -25,6 +31,24 @@ inline std::unique_ptr<Game> loadedGame()
   loadShippedTables(*g, g->network);
   return g;
 }
+
+// A loaded game pricing with the first trained generation, kept for good in data/generation1:
+// for cases whose point needs a network limit above a value worked by hand, so that shipping
+// a new generation cannot quietly void them. Only for test programs built with the source path.
+#ifdef CANVORA_SOURCE_DIR
+inline std::unique_ptr<Game> gameOnFirstGeneration()
+{
+  auto g = loadedGame();
+  for (int round = 1; round <= RoundCount; ++round) {
+    std::ifstream in(std::string(CANVORA_SOURCE_DIR) + "/data/generation1/Text" + std::to_string(round) + ".txt",
+                     std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (loadWeightTable(*g, round, text) < WeightCount) std::abort();
+  }
+  layOutNetwork(g->network, *g);
+  return g;
+}
+#endif
 
 // Round 1 with nine cards in every hand, 100 for every seat and the rest of the deck
 // undealt: a position like a new game's, shuffled by a fixed seed without the rules.

@@ -1,6 +1,9 @@
 // Learns the four weight sets of the bidding network by self-play and writes them as the
-// shipped tables Text1.txt .. Text4.txt:
-//   canvora-train --seed 1 --out data/tables
+// shipped tables Text1.txt .. Text4.txt. The first generation from the random tables, and
+// the second, trained on from it (tools/train/reproduce.sh checks both):
+//   canvora-train --seed 1 --out data/generation1
+//   canvora-train --seed 2 --start data/generation1 --opponents data/generation1 --ladder on
+//                 --margin 0.9 --caution 0.8,0,0,0 --out data/tables
 //
 // How: the seats play whole games; every question put to the network (a seat's limit for a
 // lot on offer, the card evaluator's sale estimate) is kept with its 95 inputs and labelled
