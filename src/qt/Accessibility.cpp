@@ -4,7 +4,6 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
-#include "model/SpokenNames.h"
 #include "qt/KeyboardPlay.h"
 #include "qt/MainWindow.h"
 
@@ -37,22 +36,24 @@ SpokenTable::SpokenTable(MainWindow& window) : QObject(&window), window_(window)
   static const bool installed = (QAccessible::installFactory(handCardFactory), true);
   Q_UNUSED(installed);
   window.table()->setAccessibleName(QStringLiteral("Table"));
+  forEachControl(window.game().board, [this](const std::string& name, const Control&) {
+    // The About box speaks for itself; the window has its title.
+    if (name == "window" || name.starts_with("frmAbout")) return;
+    if (QWidget* w = window_.widgetFor(name)) voices_.push_back({name, w, {}});
+  });
 }
 
 void SpokenTable::sync()
 {
   const Board& board = window_.game().board;
-  forEachControl(board, [this, &board](const std::string& name, const Control&) {
-    // The About box speaks for itself; the window has its title.
-    if (name == "window" || name.starts_with("frmAbout")) return;
-    QWidget* w = window_.widgetFor(name);
-    if (!w) return;
-    const Spoken spoken = spokenFor(board, name);
-    const QString words = QString::fromStdString(spoken.name);
-    const QString description = QString::fromStdString(spoken.description);
-    if (w->accessibleName() != words) w->setAccessibleName(words);
-    if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
-  });
+  // Words are compared as the board spells them; only a change reaches the widget.
+  for (Voice& voice : voices_) {
+    Spoken spoken = spokenFor(board, voice.control);
+    if (spoken.name != voice.said.name) voice.widget->setAccessibleName(QString::fromStdString(spoken.name));
+    if (spoken.description != voice.said.description)
+      voice.widget->setAccessibleDescription(QString::fromStdString(spoken.description));
+    voice.said = std::move(spoken);
+  }
 
   // Setting the name already reports a change of name; the alert asks for it to be read out
   // even though the status line never has the focus.

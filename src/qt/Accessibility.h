@@ -5,6 +5,11 @@
 #include <QObject>
 #include <QString>
 #include <string>
+#include <vector>
+
+#include "model/SpokenNames.h"
+
+class QWidget;
 
 namespace canvora::gui {
 
@@ -22,7 +27,14 @@ Q_SIGNALS:
   void announced(const QString& text);
 
 private:
+  struct Voice {
+    std::string control;
+    QWidget* widget;
+    Spoken said;  // as last given to the widget
+  };
+
   MainWindow& window_;
+  std::vector<Voice> voices_;
   std::string status_;
 };
 

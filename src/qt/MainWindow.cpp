@@ -37,9 +37,10 @@ int indexOf(const std::string& name)
 
 bool startsWith(const std::string& name, std::string_view prefix) { return name.rfind(prefix, 0) == 0; }
 
-QLabel* makeLabel(QWidget* parent, const QFont& font, Qt::Alignment alignment)
+template <class Label = QLabel>
+Label* makeLabel(QWidget* parent, const QFont& font, Qt::Alignment alignment)
 {
-  auto* label = new QLabel(parent);
+  auto* label = new Label(parent);
   label->setTextFormat(Qt::PlainText);
   label->setFont(font);
   label->setAlignment(alignment);
@@ -155,14 +156,18 @@ void MainWindow::buildTable()
 
   // Model order is also stacking order: counters lie over their tiles, the history box
   // over the values board.
-  forEachControl(game_->board, [&](const std::string& name, Control&) {
+  forEachControl(game_->board, [&](const std::string& name, Control& control) {
+    auto bind = [&](Kind kind) {
+      Binding& binding = bindings_[name] = {makeWidget(name, kind), kind, std::nullopt, &control};
+      syncOrder_.push_back(&binding);
+    };
     if (std::find(buttons.begin(), buttons.end(), name) != buttons.end()) {
-      bindings_[name] = {makeWidget(name, Kind::Button), Kind::Button, std::nullopt};
+      bind(Kind::Button);
       return;
     }
     for (const Rule& rule : rules) {
       if (!startsWith(name, rule.prefix)) continue;
-      bindings_[name] = {makeWidget(name, rule.kind), rule.kind, std::nullopt};
+      bind(rule.kind);
       return;
     }
   });
@@ -205,7 +210,7 @@ QWidget* MainWindow::makeWidget(const std::string& name, Kind kind)
       widget = picture;
       break;
     }
-    case Kind::PanelLabel: widget = makeLabel(table_, fonts.panel(), Qt::AlignHCenter | Qt::AlignTop); break;
+    case Kind::PanelLabel: widget = makeLabel<PanelLine>(table_, fonts.panel(), Qt::AlignHCenter | Qt::AlignTop); break;
     case Kind::StepUp:
     case Kind::StepDown: {
       auto* step = new StepButton(kind == Kind::StepUp, table_);
@@ -270,6 +275,9 @@ void MainWindow::buildMenus()
   item(helpMenu, "mnuRunReadme");
   separator(helpMenu, "sepbar1");
   item(helpMenu, "mnuAbout");
+  for (const auto& [name, action] : actions_)
+    if (const Control* source = findControl(game_->board, name))
+      menuBindings_.push_back({action, source, std::nullopt});
 }
 
 QWidget* MainWindow::widgetFor(const std::string& controlName) const
@@ -359,14 +367,12 @@ void MainWindow::syncFromModel()
   // After an event most controls are as they were: comparing the data is cheaper than
   // converting it for the widget. The bid box alone is also written by the player's keys,
   // so it is compared with what it shows every time.
-  forEachControl(board, [this](const std::string& name, const Control& c) {
-    const auto it = bindings_.find(name);
-    if (it == bindings_.end()) return;
-    Binding& binding = it->second;
-    if (binding.applied == c && binding.kind != Kind::BidBox) return;
-    apply(binding, c);
-    binding.applied = c;
-  });
+  for (Binding* binding : syncOrder_) {
+    const Control& c = *binding->source;
+    if (binding->applied == c && binding->kind != Kind::BidBox) continue;
+    apply(*binding, c);
+    binding->applied = c;
+  }
   syncMenus();
   syncAboutBox();
   spoken_->sync();
@@ -375,13 +381,11 @@ void MainWindow::syncFromModel()
 
 void MainWindow::syncMenus()
 {
-  for (const auto& [name, action] : actions_) {
-    const Control* found = findControl(game_->board, name);
-    if (!found) continue;
-    const Control& c = *found;
-    auto [applied, first] = appliedMenus_.try_emplace(name, c);
-    if (!first && applied->second == c) continue;
-    applied->second = c;
+  for (MenuBinding& menu : menuBindings_) {
+    const Control& c = *menu.source;
+    if (menu.applied == c) continue;
+    menu.applied = c;
+    QAction* action = menu.action;
     if (!action->isSeparator() && action->text() != text(c.caption)) action->setText(text(c.caption));
     const QKeySequence shortcut(text(c.shortcut));
     if (action->shortcut() != shortcut) action->setShortcut(shortcut);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Game.h"
 
@@ -72,6 +73,13 @@ private:
     // The control as last applied to the widget: a sync touches only widgets whose
     // control changed since.
     std::optional<Control> applied;
+    // Where the board keeps the control; the board lives as long as the window.
+    const Control* source = nullptr;
+  };
+  struct MenuBinding {
+    QAction* action;
+    const Control* source;
+    std::optional<Control> applied;
   };
 
   void buildTable();
@@ -89,8 +97,10 @@ private:
   std::unique_ptr<Game> game_;
   QWidget* table_ = nullptr;
   std::map<std::string, Binding> bindings_;
+  // The bindings in the board's order, which is also the order widgets were made in.
+  std::vector<Binding*> syncOrder_;
   std::map<std::string, QAction*> actions_;
-  std::map<std::string, Control> appliedMenus_;
+  std::vector<MenuBinding> menuBindings_;
   QPointer<AboutDialog> about_;
   SpokenTable* spoken_ = nullptr;
   unsigned focusMovesApplied_ = 0;

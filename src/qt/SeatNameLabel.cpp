@@ -9,8 +9,11 @@ namespace canvora::gui {
 QRect SeatNameLabel::plateRect() const
 {
   if (text().isEmpty()) return {};
-  const QRect text = fontMetrics().boundingRect(contentsRect(), static_cast<int>(alignment()), this->text());
-  return text.adjusted(-4, 0, 4, 1).intersected(rect());
+  if (measured_.text != text() || measured_.contents != contentsRect() || measured_.font != font()) {
+    const QRect box = fontMetrics().boundingRect(contentsRect(), static_cast<int>(alignment()), text());
+    measured_ = {text(), contentsRect(), font(), box.adjusted(-4, 0, 4, 1).intersected(rect())};
+  }
+  return measured_.plate;
 }
 
 void SeatNameLabel::paintEvent(QPaintEvent* event)

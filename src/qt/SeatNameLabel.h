@@ -16,6 +16,16 @@ public:
 
 protected:
   void paintEvent(QPaintEvent* event) override;
+
+private:
+  // Measuring the text lays it out again; a name is painted far more often than it changes.
+  struct Measured {
+    QString text;
+    QRect contents;
+    QFont font;
+    QRect plate;
+  };
+  mutable Measured measured_;
 };
 
 // The contrast ratio of two colours as the accessibility guidelines define it, 1 to 21.

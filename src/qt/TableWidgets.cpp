@@ -6,6 +6,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QSvgRenderer>
+#include <algorithm>
 
 #include "qt/KeyboardPlay.h"
 #include "qt/Pictures.h"
@@ -78,8 +79,32 @@ void ShapeView::paintEvent(QPaintEvent*)
   QPainter painter(this);
   painter.fillRect(rect(), fill_);
   if (!outlined_) return;
-  painter.setPen(QPen(Qt::black, 1));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  // The outline as four filled strips, far cheaper than a stroked rectangle; the panel is
+  // repainted behind its controls at almost every event.
+  const QRect r = rect();
+  painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), Qt::black);
+  painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), Qt::black);
+  painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), Qt::black);
+  painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), Qt::black);
+}
+
+void PanelLine::resizeEvent(QResizeEvent* event)
+{
+  QLabel::resizeEvent(event);
+  maskToText();
+}
+
+void PanelLine::changeEvent(QEvent* event)
+{
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::FontChange) maskToText();
+}
+
+void PanelLine::maskToText()
+{
+  // One line of text at the top: its ascent and descent, and a pixel to spare.
+  const QRect line = contentsRect();
+  setMask(QRect(0, 0, width(), std::min(height(), line.top() + fontMetrics().height() + 1)));
 }
 
 namespace {

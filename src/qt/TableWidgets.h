@@ -2,6 +2,7 @@
 // The few widgets of the table that Qt has no ready-made match for.
 
 #include <QColor>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -46,6 +47,22 @@ protected:
 private:
   QColor fill_;
   bool outlined_;
+};
+
+// A line of the auction panel. The lines are laid out taller than their text, so that each
+// overlaps the next and the bid controls below it; masked to the strip its text can fill, a
+// new caption repaints that strip instead of every control the full height would cover.
+class PanelLine : public QLabel {
+  Q_OBJECT
+public:
+  using QLabel::QLabel;
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+private:
+  void maskToText();
 };
 
 // A push button whose caption wraps onto more lines, as "Cancel Double" must in 49 pixels.
