@@ -2,11 +2,14 @@
 // every widget matching the model after each step of a scripted game.
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
+#include <QRawFont>
 #include <QTest>
 
 #include <set>
+#include <utility>
 
 #include "GuiSupport.h"
 #include "ScreenshotTour.h"
@@ -104,6 +107,18 @@ TEST(WindowModel, TextsUseTheBundledFaces)
     EXPECT_EQ(info.bold(), c.bold) << c.control;
   }
   EXPECT_TRUE(widget(*window, "nameLbl(2)")->font().underline());
+  // Registered by the game or found on the system, the faces drawn are the bundled files.
+  const std::pair<const char*, const char*> files[] = {{"ValueLbl(7)", "LiberationSans-Regular.ttf"},
+                                                       {"AW_High", "LiberationSans-Bold.ttf"},
+                                                       {"nameLbl(1)", "Anton-Regular.ttf"}};
+  for (const auto& [control, file] : files) {
+    QFile bundled(QStringLiteral(":/canvora/fonts/") + QLatin1String(file));
+    ASSERT_TRUE(bundled.open(QIODevice::ReadOnly)) << file;
+    const QRawFont ours(bundled.readAll(), 16);
+    ASSERT_TRUE(ours.isValid()) << file;
+    EXPECT_EQ(QRawFont::fromFont(widget(*window, control)->font()).fontTable("head"), ours.fontTable("head"))
+        << control;
+  }
 }
 
 namespace {
