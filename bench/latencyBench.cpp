@@ -2,13 +2,14 @@
 // player's mouse and keys would, timed from its delivery until the widgets show the new
 // board: the handler, the sync of the widgets and the repaint. Prints the median, the 99th
 // percentile and the maximum, in wall time and in the thread's CPU time (which a busy
-// machine does not inflate).
+// machine does not inflate), and the widgets painted per event.
 
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
@@ -29,6 +30,18 @@ class Answers final : public Dialogs {
 public:
   void message(const std::string&) override {}
   bool askYesNo(const std::string&) override { return true; }
+};
+
+// Counts the widgets painted: a change that repaints more than the widgets it touched shows
+// here first.
+class PaintCounter final : public QObject {
+public:
+  long paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override
+  {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
 };
 
 double threadMs()
@@ -163,6 +176,7 @@ double percentile(std::vector<double> values, double p)
 void eventLatency(benchmark::State& state)
 {
   Timings timings;
+  PaintCounter counter;
   for (auto _ : state) {
     gui::MainWindow window;
     window.game().dialogs = std::make_unique<Answers>();
@@ -170,11 +184,15 @@ void eventLatency(benchmark::State& state)
     window.show();
     QApplication::processEvents();
     timings = {};
+    qApp->installEventFilter(&counter);
     Player player(window, timings);
     for (int game = 0; game < 3; ++game)
       if (!player.playGame()) state.SkipWithError("a game got stuck");
   }
+  qApp->removeEventFilter(&counter);
   state.counters["events"] = static_cast<double>(timings.wall.size());
+  state.counters["paints_per_event"] =
+      timings.wall.empty() ? 0 : static_cast<double>(counter.paints) / static_cast<double>(timings.wall.size());
   state.counters["median_ms"] = percentile(timings.wall, 0.5);
   state.counters["p99_ms"] = percentile(timings.wall, 0.99);
   state.counters["max_ms"] = percentile(timings.wall, 1.0);

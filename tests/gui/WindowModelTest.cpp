@@ -2,8 +2,11 @@
 // every widget matching the model after each step of a scripted game.
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QBackingStore>
 #include <QFile>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QRawFont>
 #include <QTest>
@@ -194,6 +197,36 @@ TEST(WindowModel, WholeGamesPlayedThroughTheWidgetsKeepThemMatched)
     }
     EXPECT_EQ(g.GameState, State::GameOver) << "seed " << seed;
   }
+}
+
+TEST(WindowModel, TheScreenMatchesAFreshDrawingAfterEveryMove)
+{
+  // Only what an event changes is repainted; whatever it left stale would show here as a
+  // difference between the window's buffer and the same window drawn anew.
+  auto window = openWindow(std::uint64_t{3});
+  Game& g = window->game();
+  auto dialogs = std::make_unique<ScriptedDialogs>();
+  dialogs->onUnanswered = [d = dialogs.get()](const std::string&) { d->answers.push_back(true); };
+  g.dialogs = std::move(dialogs);
+  QPaintDevice* buffer = window->backingStore() ? window->backingStore()->paintDevice() : nullptr;
+  if (!buffer || buffer->devType() != QInternal::Image) GTEST_SKIP() << "no image buffer on this platform";
+  startNewGame(*window);
+  for (int move = 0; move < 3000 && g.GameState != State::GameOver; ++move) {
+    gui::playOneMoveAsDoris(*window, move);
+    QApplication::processEvents();
+    const QImage& shown = *static_cast<QImage*>(buffer);
+    ASSERT_EQ(shown, window->grab().toImage().convertToFormat(shown.format()))
+        << "after move " << move << " in GameState " << g.GameState;
+    // The panel's lines are masked to one line of text; their captions must lie inside.
+    for (const char* name : {"AW_ArtName", "AW_AucType", "AW_Seller", "AW_High"}) {
+      auto* line = qobject_cast<QLabel*>(widget(*window, name));
+      const QRect text =
+          line->fontMetrics().boundingRect(line->contentsRect(), static_cast<int>(line->alignment()), line->text());
+      EXPECT_TRUE(line->text().isEmpty() || line->mask().boundingRect().contains(text))
+          << name << " \"" << line->text().toStdString() << "\" after move " << move;
+    }
+  }
+  EXPECT_EQ(g.GameState, State::GameOver);
 }
 
 TEST(WindowModel, MoneyOfFourDigitsFitsTheNameLabels)
