@@ -14,15 +14,22 @@ using PerArtist = std::array<int, ArtistCount + 1>;
 // An empty count reads -1, so that 0 is left to mark the entries of the artist on offer.
 float countOrMinus(int count) { return count == 0 ? -1.0f : static_cast<float>(count); }
 
-struct Tallies {
+// What the encoding counts on the board. A seat weighs every card of its hand, and every
+// computer seat its limit, on one board, so the network is asked several times for each
+// change of the board: the counts are taken for every seat at once and kept with a copy of
+// the card places they were taken from, and taken anew only when a place has changed. Each
+// thread keeps its own, as each plays its own games.
+struct BoardCounts {
   std::array<PerArtist, SeatCount + 1> bought{};  // [seat][artist], this round
   PerArtist soldThisRound{};
-  PerArtist singlesInHand{};  // of `player`
-  PerArtist doublesInHand{};
+  // [place code 0..4][artist]: the seats' hands, and the deck under code 0, which the
+  // encoding of a seat numbered 0 counts as its hand.
+  std::array<PerArtist, SeatCount + 1> singlesHeld{};
+  std::array<PerArtist, SeatCount + 1> doublesHeld{};
 };
 
 // Every card's artist and whether it is a double, looked up once rather than for every card
-// of every evaluation.
+// of every count.
 struct CardFacts {
   std::array<int, CardCount + 1> artistOf{};
   std::array<bool, CardCount + 1> isDouble{};
@@ -40,20 +47,63 @@ const CardFacts& cardFacts()
   return facts;
 }
 
-Tallies tally(const GameRecord& r, int player)
+BoardCounts countBoard(const std::array<Int, CardCount + 1>& cardLoc)
 {
   const CardFacts& cards = cardFacts();
-  Tallies t;
+  BoardCounts c;
   for (int n = 1; n <= CardCount; ++n) {
-    const int loc = r.CardLoc[n];
+    const int loc = cardLoc[n];
     const int a = cards.artistOf[n];
     if (loc >= Loc::FirstBought && loc <= Loc::LastBought) {
-      ++t.bought[loc - Loc::FirstBought + 1][a];
-      ++t.soldThisRound[a];
-    } else if (loc == player) {
-      ++(cards.isDouble[n] ? t.doublesInHand : t.singlesInHand)[a];
+      ++c.bought[loc - Loc::FirstBought + 1][a];
+      ++c.soldThisRound[a];
+    } else if (loc >= 0 && loc <= SeatCount) {
+      ++(cards.isDouble[n] ? c.doublesHeld : c.singlesHeld)[loc][a];
     }
   }
+  return c;
+}
+
+const BoardCounts& boardCounts(const GameRecord& r)
+{
+  // A few boards are kept, as play looks at the board as it stands and, between two of those
+  // looks, at it with the lot recoded as the next seller's purchase.
+  struct Kept {
+    std::array<Int, CardCount + 1> cardLoc{};
+    BoardCounts counts;
+  };
+  constexpr std::size_t KeptBoards = 4;
+  thread_local std::array<Kept, KeptBoards> kept{};
+  thread_local std::size_t taken = 0;  // boards counted so far; the oldest is replaced
+  for (std::size_t k = 0; k < std::min(taken, KeptBoards); ++k)
+    if (kept[k].cardLoc == r.CardLoc) return kept[k].counts;
+  Kept& slot = kept[taken++ % KeptBoards];
+  slot.cardLoc = r.CardLoc;
+  slot.counts = countBoard(r.CardLoc);
+  return slot.counts;
+}
+
+struct Tallies {
+  const std::array<PerArtist, SeatCount + 1>& bought;
+  const PerArtist& soldThisRound;
+  PerArtist singlesInHand{};  // of `player`
+  PerArtist doublesInHand{};
+};
+
+Tallies tally(const GameRecord& r, int player)
+{
+  const BoardCounts& c = boardCounts(r);
+  Tallies t{c.bought, c.soldThisRound};
+  if (player >= 0 && player <= SeatCount) {
+    t.singlesInHand = c.singlesHeld[player];
+    t.doublesInHand = c.doublesHeld[player];
+    return t;
+  }
+  // Only the driver asks for other codes; a code of the bought cards holds no hand.
+  const CardFacts& cards = cardFacts();
+  for (int n = 1; n <= CardCount; ++n)
+    if (r.CardLoc[n] == player && (player < Loc::FirstBought || player > Loc::LastBought))
+      ++(cards.isDouble[n] ? t.doublesInHand : t.singlesInHand)[cards.artistOf[n]];
   return t;
 }
 
@@ -106,8 +156,7 @@ void CalcGroundMethodThree(GameRecord& r, int player, int /*auction*/, int zarti
   d %= SeatCount;
   for (int k = 0; k < SeatCount; ++k) in[49 + k] = k == d ? 1.0f : -1.0f;
 
-  for (int a = 1; a <= ArtistCount; ++a)
-    r.ArtValue[a][0] = static_cast<Int>(r.ArtValue[a][1] + r.ArtValue[a][2] + r.ArtValue[a][3] + r.ArtValue[a][4]);
+  writeRunningTotals(r);
   const auto V = [&](int a) { return static_cast<double>(r.ArtValue[a][0]); };
   for (int a = 1; a <= ArtistCount; ++a) in[52 + a] = a == z ? 0.0f : static_cast<float>((V(a) - V(z)) / 30);
   in[58] = static_cast<float>(V(z) / 30);
@@ -124,6 +173,12 @@ void CalcGroundMethodThree(GameRecord& r, int player, int /*auction*/, int zarti
   }
   in[69] = countOrMinus(rc[z] - 1);
   for (int a = 1; a <= ArtistCount; ++a) in[85 + a] = in[58 + placeOf[a]];
+}
+
+void writeRunningTotals(GameRecord& r)
+{
+  for (int a = 1; a <= ArtistCount; ++a)
+    r.ArtValue[a][0] = static_cast<Int>(r.ArtValue[a][1] + r.ArtValue[a][2] + r.ArtValue[a][3] + r.ArtValue[a][4]);
 }
 
 }  // namespace canvora

@@ -6,5 +6,7 @@
 namespace canvora {
 
 void CalcGroundMethodThree(GameRecord& r, int player, int auction, int zartist, int dualauc, int Auctioneer);
+// The running totals ArtValue[a][0] the encoding writes as it goes.
+void writeRunningTotals(GameRecord& r);
 
 }  // namespace canvora

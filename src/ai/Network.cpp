@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "ai/AnswerMemo.h"
 #include "ai/FastActivation.h"
 #include "ai/InputEncoding.h"
 #include "ai/NetworkLayout.h"
@@ -126,15 +127,24 @@ float calcneurons(Game& g, int player, int auction, int zartist, int dualauc, in
 {
   auto& neuron = g.Neuron;
   ++g.tally.networkEvaluations;
-  if (CalcGround == -1) {
-    for (int j = 1; j <= InputCount; ++j) neuron[j] = 0;
-    CalcGroundMethodThree(g, player, auction, zartist, dualauc, Auctioneer);
-  }
   const int round = g.Round;
   assert(round >= 0 && round <= RoundCount);
   const NetworkWeights* own = player >= 1 && player <= SeatCount ? g.seatNetwork[player] : nullptr;
   assert((own || laidOutFrom(g.network, g, round)) && "Weights written without layOutNetwork");
   const LaidOutWeights& w = (own ? *own : g.network).byRound[round];
+
+  const bool rebuildInputs = CalcGround == -1;
+  NetworkQuestion question;
+  if (rebuildInputs) {
+    question = questionOf(g, w.stamp, player, zartist, dualauc, Auctioneer);
+    if (recallAnswer(question, &neuron[1])) {
+      writeRunningTotals(g);
+      if (g.networkObserver) g.networkObserver->evaluated(g, player, auction, zartist, dualauc, Auctioneer);
+      return neuron[OutputCell];
+    }
+    for (int j = 1; j <= InputCount; ++j) neuron[j] = 0;
+    CalcGroundMethodThree(g, player, auction, zartist, dualauc, Auctioneer);
+  }
 
   // Every hidden and output cell is overwritten below, so they need no clearing first.
   alignas(64) float sums[HiddenCount];
@@ -144,6 +154,7 @@ float calcneurons(Game& g, int player, int auction, int zartist, int dualauc, in
   float out = 0.0f;
   for (int h = 0; h < HiddenCount; ++h) out = out + w.output[h] * neuron[FirstHidden + h];
   neuron[OutputCell] = fastOutputActivation(out - w.outputBias);
+  if (rebuildInputs) keepAnswer(question, &neuron[1]);
   if (g.networkObserver) g.networkObserver->evaluated(g, player, auction, zartist, dualauc, Auctioneer);
   return neuron[OutputCell];
 }

@@ -1,5 +1,6 @@
 #include "ai/NetworkLayout.h"
 
+#include <atomic>
 #include <bit>
 #include <cstdint>
 
@@ -14,8 +15,10 @@ bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std:
 
 void layOutNetwork(NetworkWeights& out, const GameRecord& r)
 {
+  static std::atomic<std::uint64_t> layingsOut{0};
   for (int round = 1; round <= RoundCount; ++round) {
     LaidOutWeights& w = out.byRound[round];
+    w.stamp = ++layingsOut;
     for (int h = 1; h <= HiddenCount; ++h) {
       const int unit = InputCount + h;
       for (int j = 1; j <= InputCount; ++j) w.input[j - 1][h - 1] = r.Weights[WhichCnxn(j, unit)][round];

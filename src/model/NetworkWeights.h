@@ -4,6 +4,7 @@
 // the record's Weights that the game carries; the computer players lay it out and read it.
 
 #include <array>
+#include <cstdint>
 
 #include "model/GameRecord.h"
 
@@ -21,6 +22,9 @@ struct LaidOutWeights {
   alignas(32) std::array<float, HiddenCount> bias{};
   std::array<float, HiddenCount> output{};
   float outputBias = 0;
+  // Which laying-out wrote these weights, unique in the process (0 for none): kept answers of
+  // the network name the weights that gave them by it.
+  std::uint64_t stamp = 0;
 };
 
 struct NetworkWeights {
