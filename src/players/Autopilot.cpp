@@ -120,26 +120,24 @@ bool answerAuction(Game& g)
 
 }  // namespace
 
+// Its own moves raise the boxes on purpose (ending the round with its chosen card, giving up
+// a lone double), so it answers Yes.
+bool Autopilot::answersYes() { return true; }
+bool Autopilot::offerACard(Game& g) { return offerPainting(g); }
+bool Autopilot::addASecondCard(Game& g) { return pickSecondCard(g, chooseOffer(g).partner); }
+bool Autopilot::answerALoneDouble(Game& g)
+{
+  const int card = chooseCompletion(g);
+  if (card && handled(doubleClickHand(g, slotOf(g, card)))) return true;
+  return click(g, "NoSecondCard");
+}
+bool Autopilot::setAFixedPrice(Game& g) { return setPrice(g); }
+bool Autopilot::bidOrPass(Game& g) { return answerAuction(g); }
+
 bool autopilotStep(Game& g)
 {
-  // Its own moves raise the boxes on purpose (ending the round with its chosen card,
-  // giving up a lone double), so it answers Yes.
-  const AnswersLent lent(g, [] { return true; });
-  switch (g.GameState) {
-    case State::HumanPicks: return offerPainting(g);
-    case State::HumanPicksSecond: return pickSecondCard(g, chooseOffer(g).partner);
-    case State::HumanMayComplete: {
-      const int card = chooseCompletion(g);
-      if (card && handled(doubleClickHand(g, slotOf(g, card)))) return true;
-      return click(g, "NoSecondCard");
-    }
-    case State::HumanSetsPrice: return setPrice(g);
-    case State::AwaitingBid: return answerAuction(g);
-    case State::FixedPriceBought:
-    case State::Settled:
-    case State::RoundValued: return click(g, "BW_confirm");
-    default: return false;
-  }
+  Autopilot autopilot;
+  return autopilot.step(g);
 }
 
 bool autoplay(Game& g, int maxSteps)

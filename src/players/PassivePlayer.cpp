@@ -30,22 +30,17 @@ bool pass(Game& g)
 
 }  // namespace
 
-bool PassivePlayer::step(Game& g)
+// Its only questions come from offering a card that ends the round or giving up a lone
+// double, both of which it means.
+bool PassivePlayer::answersYes() { return true; }
+bool PassivePlayer::offerACard(Game& g) { return doubleClickCard(g, leastValuedCard(g)); }
+bool PassivePlayer::addASecondCard(Game& g) { return click(g, "NoSecondCard"); }
+bool PassivePlayer::answerALoneDouble(Game& g) { return click(g, "NoSecondCard"); }
+bool PassivePlayer::setAFixedPrice(Game& g)
 {
-  // Its only questions come from offering a card that ends the round or giving up a lone
-  // double, both of which it means.
-  const AnswersLent lent(g, [] { return true; });
-  switch (g.GameState) {
-    case State::HumanPicks: return doubleClickCard(g, leastValuedCard(g));
-    case State::HumanPicksSecond:
-    case State::HumanMayComplete: return click(g, "NoSecondCard");
-    case State::HumanSetsPrice: typeIntoBidBox(g, std::to_string(g.MinBid)); return click(g, "BW_confirm");
-    case State::AwaitingBid: return pass(g);
-    case State::FixedPriceBought:
-    case State::Settled:
-    case State::RoundValued: return click(g, "BW_confirm");
-    default: return false;
-  }
+  typeIntoBidBox(g, std::to_string(g.MinBid));
+  return click(g, "BW_confirm");
 }
+bool PassivePlayer::bidOrPass(Game& g) { return pass(g); }
 
 }  // namespace canvora

@@ -8,8 +8,13 @@
 namespace canvora {
 
 class PassivePlayer final : public SeatPlayer {
-public:
-  bool step(Game& g) override;
+protected:
+  bool answersYes() override;
+  bool offerACard(Game& g) override;
+  bool addASecondCard(Game& g) override;
+  bool answerALoneDouble(Game& g) override;
+  bool setAFixedPrice(Game& g) override;
+  bool bidOrPass(Game& g) override;
 };
 
 }  // namespace canvora

@@ -55,20 +55,12 @@ bool RandomPlayer::answer(Game& g)
   return click(g, "BW_confirm");
 }
 
-bool RandomPlayer::step(Game& g)
+bool RandomPlayer::answersYes() { return randomDraw(random_, 2) == 1; }
+
+bool RandomPlayer::setAFixedPrice(Game& g)
 {
-  const AnswersLent lent(g, [this] { return randomDraw(random_, 2) == 1; });
-  switch (g.GameState) {
-    case State::HumanPicks: return chooseCard(g);
-    case State::HumanPicksSecond: return chooseSecond(g, true);
-    case State::HumanMayComplete: return chooseSecond(g, false);
-    case State::HumanSetsPrice: typeIntoBidBox(g, std::to_string(amount(g))); return click(g, "BW_confirm");
-    case State::AwaitingBid: return answer(g);
-    case State::FixedPriceBought:
-    case State::Settled:
-    case State::RoundValued: return click(g, "BW_confirm");
-    default: return false;
-  }
+  typeIntoBidBox(g, std::to_string(amount(g)));
+  return click(g, "BW_confirm");
 }
 
 }  // namespace canvora

@@ -12,7 +12,14 @@ namespace canvora {
 class RandomPlayer final : public SeatPlayer {
 public:
   void newGame(std::uint64_t seed) override { random_.seed(seed); }
-  bool step(Game& g) override;
+
+protected:
+  bool answersYes() override;
+  bool offerACard(Game& g) override { return chooseCard(g); }
+  bool addASecondCard(Game& g) override { return chooseSecond(g, true); }
+  bool answerALoneDouble(Game& g) override { return chooseSecond(g, false); }
+  bool setAFixedPrice(Game& g) override;
+  bool bidOrPass(Game& g) override { return answer(g); }
 
 private:
   bool chooseCard(Game& g);

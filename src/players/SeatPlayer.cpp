@@ -5,23 +5,32 @@
 
 #include "model/Consistency.h"
 #include "players/Autopilot.h"
+#include "players/HandActions.h"
 #include "players/PassivePlayer.h"
 #include "players/RandomPlayer.h"
 #include "players/ValuePlayer.h"
 
 namespace canvora {
-namespace {
 
-class AutopilotPlayer final : public SeatPlayer {
-public:
-  bool step(Game& g) override { return autopilotStep(g); }
-};
-
-}  // namespace
+bool SeatPlayer::step(Game& g)
+{
+  const AnswersLent lent(g, [this] { return answersYes(); });
+  switch (g.GameState) {
+    case State::HumanPicks: return offerACard(g);
+    case State::HumanPicksSecond: return addASecondCard(g);
+    case State::HumanMayComplete: return answerALoneDouble(g);
+    case State::HumanSetsPrice: return setAFixedPrice(g);
+    case State::AwaitingBid: return bidOrPass(g);
+    case State::FixedPriceBought:
+    case State::Settled:
+    case State::RoundValued: return click(g, "BW_confirm");
+    default: return false;
+  }
+}
 
 std::unique_ptr<SeatPlayer> makeSeatPlayer(std::string_view name)
 {
-  if (name == "autopilot") return std::make_unique<AutopilotPlayer>();
+  if (name == "autopilot") return std::make_unique<Autopilot>();
   if (name == "passive") return std::make_unique<PassivePlayer>();
   if (name == "random") return std::make_unique<RandomPlayer>();
   if (name == "value") return std::make_unique<ValuePlayer>();

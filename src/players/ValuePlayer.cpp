@@ -156,25 +156,17 @@ double foreseenPayout(const GameRecord& r, const std::array<int, 6>& sold, int a
   return certainty * now + (1 - certainty) * even;
 }
 
-bool ValuePlayer::step(Game& g)
+// It raises the end-of-round question only with a card it chose to end the round with, and
+// gives up a lone double only on purpose.
+bool ValuePlayer::answersYes() { return true; }
+bool ValuePlayer::offerACard(Game& g) { return offer(g); }
+bool ValuePlayer::addASecondCard(Game& g)
 {
-  // It raises the end-of-round question only with a card it chose to end the round with,
-  // and gives up a lone double only on purpose.
-  const AnswersLent lent(g, [] { return true; });
-  switch (g.GameState) {
-    case State::HumanPicks: return offer(g);
-    case State::HumanPicksSecond: {
-      const int partner = partnerOf(g, static_cast<int>(g.AucCard));
-      return (partner && doubleClickCard(g, partner)) || click(g, "NoSecondCard");
-    }
-    case State::HumanMayComplete: return complete(g);
-    case State::HumanSetsPrice: return setPrice(g);
-    case State::AwaitingBid: return answerAuction(g);
-    case State::FixedPriceBought:
-    case State::Settled:
-    case State::RoundValued: return click(g, "BW_confirm");
-    default: return false;
-  }
+  const int partner = partnerOf(g, static_cast<int>(g.AucCard));
+  return (partner && doubleClickCard(g, partner)) || click(g, "NoSecondCard");
 }
+bool ValuePlayer::answerALoneDouble(Game& g) { return complete(g); }
+bool ValuePlayer::setAFixedPrice(Game& g) { return setPrice(g); }
+bool ValuePlayer::bidOrPass(Game& g) { return answerAuction(g); }
 
 }  // namespace canvora

@@ -19,8 +19,13 @@ constexpr double ValueShare = 0.75;
 double foreseenPayout(const GameRecord& r, const std::array<int, 6>& sold, int artistNumber, int added);
 
 class ValuePlayer final : public SeatPlayer {
-public:
-  bool step(Game& g) override;
+protected:
+  bool answersYes() override;
+  bool offerACard(Game& g) override;
+  bool addASecondCard(Game& g) override;
+  bool answerALoneDouble(Game& g) override;
+  bool setAFixedPrice(Game& g) override;
+  bool bidOrPass(Game& g) override;
 };
 
 }  // namespace canvora
