@@ -28,37 +28,17 @@ struct BoardCounts {
   std::array<PerArtist, SeatCount + 1> doublesHeld{};
 };
 
-// Every card's artist and whether it is a double, looked up once rather than for every card
-// of every count.
-struct CardFacts {
-  std::array<int, CardCount + 1> artistOf{};
-  std::array<bool, CardCount + 1> isDouble{};
-};
-const CardFacts& cardFacts()
-{
-  static const CardFacts facts = [] {
-    CardFacts f;
-    for (int n = 1; n <= CardCount; ++n) {
-      f.artistOf[n] = artist(n);
-      f.isDouble[n] = typeofauction(n) == Kind::Double;
-    }
-    return f;
-  }();
-  return facts;
-}
-
 BoardCounts countBoard(const std::array<Int, CardCount + 1>& cardLoc)
 {
-  const CardFacts& cards = cardFacts();
   BoardCounts c;
   for (int n = 1; n <= CardCount; ++n) {
     const int loc = cardLoc[n];
-    const int a = cards.artistOf[n];
+    const int a = artist(n);
     if (loc >= Loc::FirstBought && loc <= Loc::LastBought) {
       ++c.bought[loc - Loc::FirstBought + 1][a];
       ++c.soldThisRound[a];
     } else if (loc >= 0 && loc <= SeatCount) {
-      ++(cards.isDouble[n] ? c.doublesHeld : c.singlesHeld)[loc][a];
+      ++(isDoubleCard(n) ? c.doublesHeld : c.singlesHeld)[loc][a];
     }
   }
   return c;
@@ -100,10 +80,9 @@ Tallies tally(const GameRecord& r, int player)
     return t;
   }
   // Only the driver asks for other codes; a code of the bought cards holds no hand.
-  const CardFacts& cards = cardFacts();
   for (int n = 1; n <= CardCount; ++n)
     if (r.CardLoc[n] == player && (player < Loc::FirstBought || player > Loc::LastBought))
-      ++(cards.isDouble[n] ? t.doublesInHand : t.singlesInHand)[cards.artistOf[n]];
+      ++(isDoubleCard(n) ? t.doublesInHand : t.singlesInHand)[artist(n)];
   return t;
 }
 

@@ -15,12 +15,48 @@ constexpr std::array<std::string_view, 5> SeatName = {"", "Axel", "Beatrix", "Cl
 // The word of a hand card's tooltip, by auction kind.
 constexpr std::array<std::string_view, 6> KindWord = {"", " Double ", " Hidden ", " Fixed ", " Once Around ", " Open "};
 
-int artist(int cardnum);
+namespace catalogue {
+// The cards of each artist follow on from the previous artist's, each block in this order of
+// auction kinds.
+constexpr std::array<int, 6> FirstCardOffset = {0, 0, 12, 25, 39, 54};
+constexpr std::array<std::string_view, 6> KindString = {
+    "", "112233444555", "1122233344555", "11222333444555", "111222333444555", "1112223334445555"};
+constexpr int DeckSize = 70;
+
+// Every card's artist and kind, worked out once by the compiler: play asks for them at
+// every step of every evaluation.
+struct CardTable {
+  std::array<signed char, DeckSize + 1> artistOf{}, kindOf{};
+};
+constexpr CardTable makeCardTable()
+{
+  CardTable t;
+  for (int a = 1; a <= 5; ++a)
+    for (int k = 1; k <= static_cast<int>(KindString[a].size()); ++k) {
+      t.artistOf[FirstCardOffset[a] + k] = static_cast<signed char>(a);
+      t.kindOf[FirstCardOffset[a] + k] = static_cast<signed char>(KindString[a][k - 1] - '0');
+    }
+  return t;
+}
+inline constexpr CardTable Cards = makeCardTable();
+}  // namespace catalogue
+
+// Outside the deck the first and last artists answer for the numbers below and above it.
+constexpr int artist(int cardnum)
+{
+  if (cardnum >= 1 && cardnum <= catalogue::DeckSize) return catalogue::Cards.artistOf[cardnum];
+  return cardnum < 1 ? 1 : 5;
+}
 int artist(double cardnum);  // a HandEval cell holding a whole number
-int typeofauction(int cardnum);
+// Outside 1..70 there is no card; answer "double", as no lone lot can be made of one.
+constexpr int typeofauction(int cardnum)
+{
+  if (cardnum >= 1 && cardnum <= catalogue::DeckSize) return catalogue::Cards.kindOf[cardnum];
+  return Kind::Double;
+}
 int typeofauction(double cardnum);
 // A double is sold only together with a second painting of its artist.
-inline bool isDoubleCard(int cardnum) { return typeofauction(cardnum) == Kind::Double; }
+constexpr bool isDoubleCard(int cardnum) { return typeofauction(cardnum) == Kind::Double; }
 
 // Number of the card-face picture 1..30 for a card; the artist's blank tile is kind 0.
 constexpr int cardFacePicture(int artistNumber, int kind) { return (artistNumber - 1) * 6 + 1 + kind; }

@@ -6,8 +6,9 @@ using namespace canvora;
 
 TEST(Catalogue, ArtistBlockEdges)
 {
-  const std::pair<int, int> cases[] = {{0, 1},  {1, 1},  {12, 1}, {13, 2}, {25, 2}, {26, 3},
-                                       {39, 3}, {40, 4}, {54, 4}, {55, 5}, {70, 5}};
+  // Numbers outside the deck, as a driver script may ask, go to the first and last artists.
+  const std::pair<int, int> cases[] = {{-40, 1}, {0, 1},  {1, 1},  {12, 1}, {13, 2}, {25, 2}, {26, 3},
+                                       {39, 3},  {40, 4}, {54, 4}, {55, 5}, {70, 5}, {71, 5}, {9000, 5}};
   for (auto [card, expected] : cases) EXPECT_EQ(artist(card), expected) << "card " << card;
   EXPECT_EQ(artist(26.0), 3);
 }
@@ -18,6 +19,7 @@ TEST(Catalogue, AuctionKindOfListedCards)
                                        {12, 5}, {25, 5}, {39, 5}, {54, 5}, {67, 5}, {70, 5}, {17, 2}, {46, 3}};
   for (auto [card, expected] : cases) EXPECT_EQ(typeofauction(card), expected) << "card " << card;
   EXPECT_EQ(typeofauction(46.0), 3);
+  for (const int outside : {-1, 0, 71, 9000}) EXPECT_EQ(typeofauction(outside), Kind::Double) << "card " << outside;
 }
 
 TEST(Catalogue, DeckHoldsTheKindsAndArtistsInTheirCounts)
