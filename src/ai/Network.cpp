@@ -97,6 +97,18 @@ void hiddenSums(const float* inputs, const LaidOutWeights& w, float* sums)
   kernel(inputs, w, sums);
 }
 
+// The hidden and output cells from the inputs as they stand; every one is overwritten, so
+// they need no clearing first.
+void forwardPass(std::array<float, NeuronCount + 1>& neuron, const LaidOutWeights& w)
+{
+  alignas(64) float sums[HiddenCount];
+  hiddenSums(&neuron[1], w, sums);
+  hiddenActivations(sums, &neuron[FirstHidden]);
+  float out = 0.0f;
+  for (int h = 0; h < HiddenCount; ++h) out = out + w.output[h] * neuron[FirstHidden + h];
+  neuron[OutputCell] = fastOutputActivation(out - w.outputBias);
+}
+
 }  // namespace
 
 int WhichCnxn(int From, int Tzo)
@@ -133,28 +145,17 @@ float calcneurons(Game& g, int player, int auction, int zartist, int dualauc, in
   assert((own || laidOutFrom(g.network, g, round)) && "Weights written without layOutNetwork");
   const LaidOutWeights& w = (own ? *own : g.network).byRound[round];
 
-  const bool rebuildInputs = CalcGround == -1;
-  NetworkQuestion question;
-  if (rebuildInputs) {
-    question = questionOf(g, w.stamp, player, zartist, dualauc, Auctioneer);
-    if (recallAnswer(question, &neuron[1])) {
-      writeRunningTotals(g);
-      if (g.networkObserver) g.networkObserver->evaluated(g, player, auction, zartist, dualauc, Auctioneer);
-      return neuron[OutputCell];
-    }
+  if (CalcGround != -1) {
+    forwardPass(neuron, w);
+  } else if (const NetworkQuestion question = questionOf(g, w.stamp, player, zartist, dualauc, Auctioneer);
+             recallAnswer(question, &neuron[1])) {
+    writeRunningTotals(g);
+  } else {
     for (int j = 1; j <= InputCount; ++j) neuron[j] = 0;
     CalcGroundMethodThree(g, player, auction, zartist, dualauc, Auctioneer);
+    forwardPass(neuron, w);
+    keepAnswer(question, &neuron[1]);
   }
-
-  // Every hidden and output cell is overwritten below, so they need no clearing first.
-  alignas(64) float sums[HiddenCount];
-  hiddenSums(&neuron[1], w, sums);
-  hiddenActivations(sums, &neuron[FirstHidden]);
-
-  float out = 0.0f;
-  for (int h = 0; h < HiddenCount; ++h) out = out + w.output[h] * neuron[FirstHidden + h];
-  neuron[OutputCell] = fastOutputActivation(out - w.outputBias);
-  if (rebuildInputs) keepAnswer(question, &neuron[1]);
   if (g.networkObserver) g.networkObserver->evaluated(g, player, auction, zartist, dualauc, Auctioneer);
   return neuron[OutputCell];
 }
