@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -101,5 +103,15 @@ int loadWeightTable(GameRecord& r, int round, std::string_view text)
 void loadPlayParamA(GameRecord& r, std::string_view text) { loadParams(r.PlayParamA, 21, text); }
 
 void loadPlayParamB(GameRecord& r, std::string_view text) { loadParams(r.PlayParamB, 20, text); }
+
+int loadWeightFolder(GameRecord& r, const std::filesystem::path& folder)
+{
+  for (int round = 1; round <= RoundCount; ++round) {
+    std::ifstream in(folder / ("Text" + std::to_string(round) + ".txt"), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (loadWeightTable(r, round, text) < WeightCount) return round;
+  }
+  return 0;
+}
 
 }  // namespace canvora

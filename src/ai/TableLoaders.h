@@ -1,6 +1,7 @@
 #pragma once
 // Reading the shipped text tables into the record.
 
+#include <filesystem>
 #include <string_view>
 
 #include "model/GameRecord.h"
@@ -13,5 +14,8 @@ int loadWeightTable(GameRecord& r, int round, std::string_view text);
 // Fills column 1 of PlayParamA (21 values) or PlayParamB (20 values) from lines ended by CR LF.
 void loadPlayParamA(GameRecord& r, std::string_view text);
 void loadPlayParamB(GameRecord& r, std::string_view text);
+// Fills weight sets 1..4 from Text1.txt .. Text4.txt of `folder`, as the trainer writes them;
+// 0 when all four hold every weight, else the first round whose table is missing or short.
+int loadWeightFolder(GameRecord& r, const std::filesystem::path& folder);
 
 }  // namespace canvora

@@ -1,12 +1,8 @@
 #include "players/Autopilot.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "ai/HandEvaluator.h"
 #include "ai/Network.h"
 #include "model/Catalogue.h"
-#include "model/Consistency.h"
 #include "model/ScratchKept.h"
 #include "players/HandActions.h"
 #include "rules/Bidding.h"
@@ -142,16 +138,8 @@ bool autopilotStep(Game& g)
 
 bool autoplay(Game& g, int maxSteps)
 {
-  for (int step = 0; step < maxSteps && g.GameState != State::GameOver; ++step) {
-    if (!autopilotStep(g)) break;
-#ifndef NDEBUG
-    if (const std::string fault = consistencyFault(g); !fault.empty()) {
-      std::fprintf(stderr, "autoplay: inconsistent state after step %d: %s\n", step, fault.c_str());
-      std::abort();
-    }
-#endif
-  }
-  return g.GameState == State::GameOver;
+  Autopilot autopilot;
+  return playToEnd(g, autopilot, maxSteps);
 }
 
 }  // namespace canvora

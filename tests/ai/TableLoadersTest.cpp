@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "model/GameRecord.h"
 
@@ -100,6 +104,30 @@ TEST(WeightTable, RoundOutsideOneToFourReadsNothing)
     for (const auto& row : r->Weights)
       for (float w : row) ASSERT_EQ(w, Untouched);
   }
+}
+
+// A folder as the trainer writes it: each round's table read into its own set; the first
+// round whose table is missing or short is named, and later files are not read.
+TEST(WeightFolder, ReadsEachRoundsTableAndNamesTheFirstThatFails)
+{
+  const auto folder = std::filesystem::temp_directory_path() / ("canvora-weightfolder-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const auto write = [&](int round, int records) {
+    std::ofstream(folder / ("Text" + std::to_string(round) + ".txt"), std::ios::binary) << indexedRecords(records);
+  };
+  for (int round = 1; round <= RoundCount; ++round) write(round, WeightCount);
+  auto r = filledRecord();
+  EXPECT_EQ(loadWeightFolder(*r, folder), 0);
+  for (int round = 1; round <= RoundCount; ++round)
+    for (int i : {1, 999, WeightCount}) EXPECT_EQ(r->Weights[i][round], indexedWeight(i)) << round << " " << i;
+
+  write(3, WeightCount - 1);
+  EXPECT_EQ(loadWeightFolder(*filledRecord(), folder), 3);
+  std::filesystem::remove(folder / "Text2.txt");
+  r = filledRecord();
+  EXPECT_EQ(loadWeightFolder(*r, folder), 2);
+  EXPECT_EQ(r->Weights[1][3], Untouched) << "nothing after the missing table is read";
+  std::filesystem::remove_all(folder);
 }
 
 TEST(PlayParams, FieldsRunFromCrToCr)

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <numeric>
 #include <random>
@@ -39,12 +37,7 @@ inline std::unique_ptr<Game> loadedGame()
 inline std::unique_ptr<Game> gameOnFirstGeneration()
 {
   auto g = loadedGame();
-  for (int round = 1; round <= RoundCount; ++round) {
-    std::ifstream in(std::string(CANVORA_SOURCE_DIR) + "/data/generation1/Text" + std::to_string(round) + ".txt",
-                     std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (loadWeightTable(*g, round, text) < WeightCount) std::abort();
-  }
+  if (loadWeightFolder(*g, std::string(CANVORA_SOURCE_DIR) + "/data/generation1") != 0) std::abort();
   layOutNetwork(g->network, *g);
   return g;
 }

@@ -1,8 +1,6 @@
 #include "Tournament.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -26,12 +24,8 @@ namespace {
 std::unique_ptr<NetworkWeights> readSet(const std::string& folder)
 {
   auto record = std::make_unique<GameRecord>();
-  for (int round = 1; round <= RoundCount; ++round) {
-    const std::string path = folder + "/Text" + std::to_string(round) + ".txt";
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (loadWeightTable(*record, round, text) < WeightCount) throw ScriptError("no full weight table " + path);
-  }
+  if (const int round = loadWeightFolder(*record, folder))
+    throw ScriptError("no full weight table " + folder + "/Text" + std::to_string(round) + ".txt");
   auto set = std::make_unique<NetworkWeights>();
   layOutNetwork(*set, *record);
   return set;

@@ -1,7 +1,6 @@
 #include "WeightSets.h"
 
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -34,11 +33,7 @@ std::optional<double> fixedValue(int round, int i) { return sampleRowValue(round
 std::optional<WeightSets> readTables(const std::filesystem::path& folder)
 {
   auto record = std::make_unique<GameRecord>();
-  for (int round = 1; round <= RoundCount; ++round) {
-    std::ifstream in(tablePath(folder, round), std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (loadWeightTable(*record, round, text) < WeightCount) return std::nullopt;
-  }
+  if (loadWeightFolder(*record, folder) != 0) return std::nullopt;
   WeightSets sets;
   for (int round = 1; round <= RoundCount; ++round) {
     sets[round].assign(WeightCount + 1, 0.0);
