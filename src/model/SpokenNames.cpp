@@ -99,33 +99,64 @@ constexpr std::array<Fixed, 15> FixedWords = {{
 
 }  // namespace
 
-Spoken spokenFor(const Board& board, const std::string& name)
+SpokenControl readControlName(const Board& board, const std::string& name)
 {
+  using Words = SpokenControl::Words;
   Board& b = const_cast<Board&>(board);  // findControl reads only
   const Control* control = findControl(b, name);
   if (!control) return {};
   const int i = indexIn(name);
-  if (named(name, "myHand(")) return handCard(board, i);
-  if (named(name, "nameLbl(")) return seatName(board, i);
-  if (named(name, "ValueLbl(")) return valueBox(board, i);
-  if (named(name, "CardsBoughtLbl(")) return bought(board, (i - 1) / ArtistCount + 1, (i - 1) % ArtistCount + 1, true);
-  if (named(name, "CardsInHandLbl(")) {
-    const std::string count = trimmed(control->caption);
-    return {
-        count.empty() ? seat(i) + "'s hand size" : seat(i) + " holds " + count + (count == "1" ? " card" : " cards"),
-        ""};
-  }
-  if (name == "status") return {control->caption.empty() ? "Status line" : trimmed(control->caption), ""};
+  auto as = [&](Words words, int index = 0, int artist = 0) { return SpokenControl{words, index, artist, control}; };
+  if (named(name, "myHand(")) return as(Words::HandCard, i);
+  if (named(name, "nameLbl(")) return as(Words::SeatName, i);
+  if (named(name, "ValueLbl(")) return as(Words::ValueBox, i);
+  if (named(name, "CardsBoughtLbl(")) return as(Words::BoughtCounter, i);
+  if (named(name, "CardsInHandLbl(")) return as(Words::HandSize, i);
+  if (name == "status") return as(Words::Status);
   for (const auto& [prefix, s] :
        std::array<std::pair<std::string_view, int>, 4>{{{"a(", 1}, {"b(", 2}, {"c(", 3}, {"d(", 4}}})
-    if (named(name, prefix)) return bought(board, s, i, false);
-  if (name == "BidPic" || name == "BidPicDub") return onAuction(*control);
-  if (named(name, "Label")) return {trimmed(control->caption.substr(0, control->caption.find('.'))), "values by round"};
-  if (name == "BidUPUP" || name == "BidDOWNDOWN" || name == "bidUP" || name == "bidDOWN") return {control->tooltip, ""};
-  for (const Fixed& f : FixedWords)
-    if (f.control == name) return {f.name.empty() ? control->caption : std::string(f.name), std::string(f.description)};
-  // Buttons, panel lines, the status line and the About box say what they show.
-  return {trimmed(control->caption), ""};
+    if (named(name, prefix)) return as(Words::BoughtTile, s, i);
+  if (name == "BidPic" || name == "BidPicDub") return as(Words::OnAuction);
+  if (named(name, "Label")) return as(Words::ArtistHeader);
+  if (name == "BidUPUP" || name == "BidDOWNDOWN" || name == "bidUP" || name == "bidDOWN") return as(Words::StepButton);
+  for (std::size_t row = 0; row < FixedWords.size(); ++row)
+    if (FixedWords[row].control == name) return as(Words::Fixed, static_cast<int>(row));
+  // Buttons, panel lines and the About box say what they show.
+  return as(Words::Caption);
 }
+
+Spoken spokenFor(const Board& board, const SpokenControl& spoken)
+{
+  using Words = SpokenControl::Words;
+  const Control* control = spoken.control;
+  const int i = spoken.index;
+  switch (spoken.words) {
+    case Words::Unknown: return {};
+    case Words::HandCard: return handCard(board, i);
+    case Words::SeatName: return seatName(board, i);
+    case Words::ValueBox: return valueBox(board, i);
+    case Words::BoughtCounter: return bought(board, (i - 1) / ArtistCount + 1, (i - 1) % ArtistCount + 1, true);
+    case Words::BoughtTile: return bought(board, i, spoken.artist, false);
+    case Words::HandSize: {
+      const std::string count = trimmed(control->caption);
+      return {
+          count.empty() ? seat(i) + "'s hand size" : seat(i) + " holds " + count + (count == "1" ? " card" : " cards"),
+          ""};
+    }
+    case Words::Status: return {control->caption.empty() ? "Status line" : trimmed(control->caption), ""};
+    case Words::OnAuction: return onAuction(*control);
+    case Words::ArtistHeader:
+      return {trimmed(control->caption.substr(0, control->caption.find('.'))), "values by round"};
+    case Words::StepButton: return {control->tooltip, ""};
+    case Words::Fixed: {
+      const Fixed& f = FixedWords[static_cast<std::size_t>(i)];
+      return {f.name.empty() ? control->caption : std::string(f.name), std::string(f.description)};
+    }
+    case Words::Caption: return {trimmed(control->caption), ""};
+  }
+  return {};
+}
+
+Spoken spokenFor(const Board& board, const std::string& name) { return spokenFor(board, readControlName(board, name)); }
 
 }  // namespace canvora

@@ -39,7 +39,7 @@ SpokenTable::SpokenTable(MainWindow& window) : QObject(&window), window_(window)
   forEachControl(window.game().board, [this](const std::string& name, const Control&) {
     // The About box speaks for itself; the window has its title.
     if (name == "window" || name.starts_with("frmAbout")) return;
-    if (QWidget* w = window_.widgetFor(name)) voices_.push_back({name, w, {}});
+    if (QWidget* w = window_.widgetFor(name)) voices_.push_back({readControlName(window_.game().board, name), w, {}});
   });
 }
 

@@ -28,7 +28,7 @@ Q_SIGNALS:
 
 private:
   struct Voice {
-    std::string control;
+    SpokenControl control;
     QWidget* widget;
     Spoken said;  // as last given to the widget
   };
