@@ -32,14 +32,11 @@ void PictureView::setRenderer(QSvgRenderer* renderer)
 void PictureView::paintEvent(QPaintEvent*)
 {
   if (!renderer_) return;
-  QPainter painter(this);
-  // The artist pictures are drawn once in a while, straight from their SVG. A card face is
-  // drawn once per picture, size and pixel density, at the screen's own resolution, and
-  // copied after that: a hand of seventeen cards repaints in a few microseconds.
-  if (cardFace_ == 0) {
-    renderer_->render(&painter, QRectF(rect()));
-    return;
-  }
+  // A picture is drawn from its SVG once per picture, size and pixel density, at the
+  // screen's own resolution, and copied after that: a hand of seventeen cards repaints in a
+  // few microseconds, and the five paintings under the history box (eight tenths of a
+  // millisecond each from the SVG) come back at once when it closes. A painting is kept
+  // from its second showing on, so the first showing of the table holds no copies of them.
   const qreal density = devicePixelRatioF();
   const QSize pixels = (QSizeF(size()) * density).toSize();
   const QString key = QStringLiteral("canvora-picture-%1-%2x%3")
@@ -53,9 +50,11 @@ void PictureView::paintEvent(QPaintEvent*)
     QPainter drawing(&picture);
     renderer_->render(&drawing, QRectF(QPointF(0, 0), QSizeF(pixels)));
     drawing.end();
-    QPixmapCache::insert(key, picture);
+    if (cardFace_ != 0 || shownBefore_) QPixmapCache::insert(key, picture);
+    shownBefore_ = true;
   }
   picture.setDevicePixelRatio(density);
+  QPainter painter(this);
   painter.drawPixmap(QPointF(0, 0), picture);
 }
 

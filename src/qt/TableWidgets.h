@@ -31,6 +31,7 @@ protected:
 private:
   QSvgRenderer* renderer_ = nullptr;
   int cardFace_ = 0;
+  bool shownBefore_ = false;
 };
 
 // A filled rectangle with an optional outline: hand markers, the panel, the white lines.
