@@ -5,9 +5,8 @@
 #include <QRawFont>
 #include <QResource>
 #include <QStringList>
-#include <QtEndian>
-#include <cstring>
 
+#include "qt/DataFolders.h"
 #include "qt/Pictures.h"
 
 namespace canvora::gui {
@@ -21,30 +20,11 @@ QByteArray bundled(const QString& resource)
   return QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), static_cast<qsizetype>(file.size()));
 }
 
-// The 'head' table of an OpenType file, read from its table directory. Its checksum
-// adjustment is computed over the whole file, so equal tables mean the same file.
-QByteArray headTable(const QByteArray& font)
-{
-  const auto* data = reinterpret_cast<const uchar*>(font.constData());
-  const qsizetype size = font.size();
-  if (size < 12) return {};
-  const int tables = qFromBigEndian<quint16>(data + 4);
-  for (int i = 0; i < tables && 12 + 16 * (i + 1) <= size; ++i) {
-    const uchar* record = data + 12 + 16 * i;
-    if (std::memcmp(record, "head", 4) != 0) continue;
-    const quint32 offset = qFromBigEndian<quint32>(record + 8), length = qFromBigEndian<quint32>(record + 12);
-    if (offset > size || length > size - offset) return {};
-    return font.mid(offset, length);
-  }
-  return {};
-}
-
 // Whether the face the system gives for this font is the bundled file itself: then ours need
-// not be registered, which would read all of it a second time for nothing.
-bool systemHasSame(const QByteArray& font, const QString& family, bool bold)
+// not be registered, which would read all of it a second time for nothing. The 'head' table's
+// checksum adjustment is computed over the whole file, so equal tables mean the same file.
+bool systemHasSame(const QByteArray& head, const QString& family, bool bold)
 {
-  const QByteArray head = headTable(font);
-  if (head.isEmpty()) return false;
   QFont wanted(family);
   wanted.setBold(bold);
   wanted.setStyleStrategy(QFont::PreferMatch);
@@ -53,7 +33,8 @@ bool systemHasSame(const QByteArray& font, const QString& family, bool bold)
 }
 
 // A font file can register more than one family; the first is the one it names itself.
-// The font is read where it lies in the executable rather than copied out of it first.
+// The font is read where it lies, in the executable or the mapped bundle, rather than
+// copied out first.
 QString loadFamily(const QString& resource, const QString& fallback)
 {
   const QByteArray font = bundled(resource);
@@ -64,19 +45,43 @@ QString loadFamily(const QString& resource, const QString& fallback)
 }
 
 // Liberation Sans, which systems often carry in this very version: registered only if the
-// system's regular or bold face differs from ours.
+// system's regular or bold face differs from ours, and only then is the bundle opened.
 QString loadPlainFamily()
 {
   const QString family = QStringLiteral("Liberation Sans");
   const QString regular = QStringLiteral(":/canvora/fonts/LiberationSans-Regular.ttf");
   const QString bold = QStringLiteral(":/canvora/fonts/LiberationSans-Bold.ttf");
-  const bool sameRegular = systemHasSame(bundled(regular), family, false);
-  const bool sameBold = systemHasSame(bundled(bold), family, true);
+  const bool sameRegular = systemHasSame(bundledLiberationHead(false), family, false);
+  const bool sameBold = systemHasSame(bundledLiberationHead(true), family, true);
   QString loaded = family;
+  if (!sameRegular || !sameBold) openFontBundle();
   if (!sameRegular) loaded = loadFamily(regular, QStringLiteral("Sans Serif"));
   if (!sameBold) loadFamily(bold, loaded);
   return loaded;
 }
+
+}  // namespace
+
+bool openFontBundle()
+{
+  static const bool opened = [] {
+    const QString path = findDataFile(dataFolders(), QStringLiteral("canvora-fonts.rcc"));
+    return !path.isEmpty() && QResource::registerResource(path);
+  }();
+  return opened;
+}
+
+QByteArray bundledLiberationHead(bool bold)
+{
+  // Kept here, so that telling the faces apart needs no byte of the bundle.
+  static constexpr char regular[] =
+      "0001000000021999bd4eb08c5f0f3cf5001f080000000000c840f99a00000000dd7b2e16fba6fd930a6a07d700000008000200010000";
+  static constexpr char boldFace[] =
+      "0001000000021999f905183f5f0f3cf5001f080000000000c849682600000000dd7b292bfc25fcfd0a6f084400010008000200010000";
+  return QByteArray::fromHex(bold ? boldFace : regular);
+}
+
+namespace {
 
 QFont face(const QString& family, double points, bool bold = false)
 {

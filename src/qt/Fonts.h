@@ -3,6 +3,7 @@
 // same on every machine. Sizes are the classic point sizes at 96 dots per inch, given in
 // logical pixels so that the fixed layout keeps its proportions on any screen.
 
+#include <QByteArray>
 #include <QFont>
 #include <QString>
 
@@ -24,6 +25,16 @@ struct TableFonts {
 
 // Loads the bundled fonts once and reports the family names they register under.
 const TableFonts& tableFonts();
+
+// Liberation Sans lies beside the game in a resource bundle of its own (canvora-fonts.rcc,
+// the files under :/canvora/fonts/), not in the executable: a Debian system carries the
+// same files, and bytes of the executable are read into memory by the half megabyte around
+// any one of them that is used. Opened once; false when it is nowhere to be found.
+bool openFontBundle();
+
+// The 'head' table of the bundled Liberation Sans file, regular or bold: what the system's
+// face must carry to be taken for ours.
+QByteArray bundledLiberationHead(bool bold);
 
 // Pixels at 96 dots per inch for a size in points.
 constexpr int pixelsForPoints(double points) { return static_cast<int>(points * 96.0 / 72.0 + 0.5); }

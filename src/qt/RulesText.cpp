@@ -17,22 +17,10 @@
 
 namespace canvora::gui {
 
-QStringList rulesTextFolders()
-{
-  const QString executableFolder = QCoreApplication::applicationDirPath();
-  QStringList folders{executableFolder,
-                      QDir::cleanPath(executableFolder + QStringLiteral("/../") + QStringLiteral(CANVORA_DATA_SUBDIR)),
-                      QStringLiteral(CANVORA_INSTALLED_DATA_DIR)};
-  folders.removeDuplicates();
-  return folders;
-}
-
 QString locateRulesText(const QStringList& folders)
 {
-  for (const QString& folder : folders) {
-    const QString path = QDir(folder).filePath(QStringLiteral("readme.txt"));
-    if (QFileInfo(path).isFile()) return QDir::toNativeSeparators(path);
-  }
+  const QString found = findDataFile(folders, QStringLiteral("readme.txt"));
+  if (!found.isEmpty()) return QDir::toNativeSeparators(found);
   const QString first = folders.isEmpty() ? QCoreApplication::applicationDirPath() : folders.first();
   return QDir::toNativeSeparators(QDir(first).filePath(QStringLiteral("readme.txt")));
 }

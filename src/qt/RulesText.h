@@ -9,15 +9,13 @@
 #include <functional>
 
 #include "model/Shell.h"
+#include "qt/DataFolders.h"
 
 namespace canvora::gui {
 
 // Starts the editor on the file; false when nothing could be started.
 using EditorLauncher = std::function<bool(const QString& path)>;
 
-// Where readme.txt may lie, in the order searched: beside the executable, then the data
-// folder of an installed copy (found from the executable, then as configured).
-QStringList rulesTextFolders();
 // The first folder's readme.txt that exists; the first candidate when none does, so the
 // editor can say in its own words that the file is missing.
 QString locateRulesText(const QStringList& folders);
@@ -26,7 +24,7 @@ bool openInPlainTextEditor(const QString& path);
 
 class DesktopShell final : public Shell {
 public:
-  explicit DesktopShell(QWidget* owner, QStringList folders = rulesTextFolders(),
+  explicit DesktopShell(QWidget* owner, QStringList folders = dataFolders(),
                         EditorLauncher launch = openInPlainTextEditor);
   void openRulesText() override;
   // The read-only window shown when no editor could be started, while it is open.

@@ -6,6 +6,7 @@ set(expected
   games/canvora-cli
   share/lintian/overrides/canvora
   share/canvora/readme.txt
+  share/canvora/canvora-fonts.rcc
   share/applications/io.github.canvora.Canvora.desktop
   share/metainfo/io.github.canvora.Canvora.metainfo.xml
   share/icons/hicolor/scalable/apps/io.github.canvora.Canvora.svg

@@ -111,6 +111,7 @@ TEST(WindowModel, TextsUseTheBundledFaces)
   }
   EXPECT_TRUE(widget(*window, "nameLbl(2)")->font().underline());
   // Registered by the game or found on the system, the faces drawn are the bundled files.
+  ASSERT_TRUE(gui::openFontBundle());
   const std::pair<const char*, const char*> files[] = {{"ValueLbl(7)", "LiberationSans-Regular.ttf"},
                                                        {"AW_High", "LiberationSans-Bold.ttf"},
                                                        {"nameLbl(1)", "Anton-Regular.ttf"}};
@@ -121,6 +122,13 @@ TEST(WindowModel, TextsUseTheBundledFaces)
     ASSERT_TRUE(ours.isValid()) << file;
     EXPECT_EQ(QRawFont::fromFont(widget(*window, control)->font()).fontTable("head"), ours.fontTable("head"))
         << control;
+  }
+  // The tables the game keeps to recognise the system's faces are those of the files.
+  for (const bool bold : {false, true}) {
+    QFile bundled(bold ? QStringLiteral(":/canvora/fonts/LiberationSans-Bold.ttf")
+                       : QStringLiteral(":/canvora/fonts/LiberationSans-Regular.ttf"));
+    ASSERT_TRUE(bundled.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gui::bundledLiberationHead(bold), QRawFont(bundled.readAll(), 16).fontTable("head")) << bold;
   }
 }
 
