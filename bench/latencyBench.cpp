@@ -3,6 +3,10 @@
 // board: the handler, the sync of the widgets and the repaint. Prints the median, the 99th
 // percentile and the maximum, in wall time and in the thread's CPU time (which a busy
 // machine does not inflate), and the widgets painted per event.
+//
+// The toolkit's floor beside it: after each event the same widgets are asked to repaint the
+// same areas with nothing changed, and that repaint alone is timed (CPU). It is what Qt
+// spends drawing what the event changed, without the game, the sync or the screen reader.
 
 #include <benchmark/benchmark.h>
 
@@ -11,10 +15,14 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QRegion>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/Dialogs.h"
@@ -33,15 +41,21 @@ public:
 };
 
 // Counts the widgets painted: a change that repaints more than the widgets it touched shows
-// here first.
+// here first. Keeps where each was painted since the last `takePainted`.
 class PaintCounter final : public QObject {
 public:
   long paints = 0;
-  bool eventFilter(QObject*, QEvent* event) override
+  bool eventFilter(QObject* object, QEvent* event) override
   {
-    if (event->type() == QEvent::Paint) ++paints;
+    if (event->type() != QEvent::Paint) return false;
+    ++paints;
+    painted_.push_back({static_cast<QWidget*>(object), static_cast<QPaintEvent*>(event)->region()});
     return false;
   }
+  std::vector<std::pair<QPointer<QWidget>, QRegion>> takePainted() { return std::exchange(painted_, {}); }
+
+private:
+  std::vector<std::pair<QPointer<QWidget>, QRegion>> painted_;
 };
 
 double threadMs()
@@ -52,14 +66,17 @@ double threadMs()
 }
 
 struct Timings {
-  std::vector<double> wall, cpu;
+  std::vector<double> wall, cpu, floorCpu;
   std::string slowest;  // the event of the longest CPU time, and the state it met
   double slowestMs = 0;
 };
 
 class Player {
 public:
-  Player(gui::MainWindow& window, Timings& timings) : window_(window), timings_(timings) {}
+  Player(gui::MainWindow& window, Timings& timings, PaintCounter& counter)
+      : window_(window), timings_(timings), counter_(counter)
+  {
+  }
 
   // Plays one game from New Game (F5) to its last Confirm; false if it got stuck.
   bool playGame()
@@ -82,6 +99,7 @@ private:
   void timed(const std::string& what, Event&& event)
   {
     const int state = window_.game().GameState;
+    counter_.takePainted();
     const auto wallStart = std::chrono::steady_clock::now();
     const double cpuStart = threadMs();
     event();
@@ -95,6 +113,21 @@ private:
       timings_.slowestMs = cpu;
       timings_.slowest = what + " in state " + std::to_string(state);
     }
+    timings_.floorCpu.push_back(repaintAgain(counter_.takePainted()));
+  }
+
+  // The CPU time of repainting the same areas of the same widgets, nothing changed.
+  double repaintAgain(const std::vector<std::pair<QPointer<QWidget>, QRegion>>& painted)
+  {
+    const long paints = counter_.paints;
+    const double start = threadMs();
+    for (const auto& [widget, region] : painted)
+      if (widget) widget->update(region);
+    QApplication::processEvents();
+    const double cpu = threadMs() - start;
+    counter_.paints = paints;  // these are not the event's own
+    counter_.takePainted();
+    return cpu;
   }
 
   QWidget* usable(const std::string& name) const
@@ -161,6 +194,7 @@ private:
 
   gui::MainWindow& window_;
   Timings& timings_;
+  PaintCounter& counter_;
   int auctions_ = 0;
   bool answered_ = false;
 };
@@ -185,7 +219,7 @@ void eventLatency(benchmark::State& state)
     QApplication::processEvents();
     timings = {};
     qApp->installEventFilter(&counter);
-    Player player(window, timings);
+    Player player(window, timings, counter);
     for (int game = 0; game < 3; ++game)
       if (!player.playGame()) state.SkipWithError("a game got stuck");
   }
@@ -199,6 +233,9 @@ void eventLatency(benchmark::State& state)
   state.counters["cpu_median_ms"] = percentile(timings.cpu, 0.5);
   state.counters["cpu_p99_ms"] = percentile(timings.cpu, 0.99);
   state.counters["cpu_max_ms"] = percentile(timings.cpu, 1.0);
+  state.counters["floor_median_ms"] = percentile(timings.floorCpu, 0.5);
+  state.counters["floor_p99_ms"] = percentile(timings.floorCpu, 0.99);
+  state.counters["floor_max_ms"] = percentile(timings.floorCpu, 1.0);
   state.SetLabel("slowest: " + timings.slowest);
 }
 
