@@ -216,7 +216,9 @@ void eventLatency(benchmark::State& state)
     window.game().dialogs = std::make_unique<Answers>();
     window.game().random->seed(1);
     window.show();
-    QApplication::processEvents();
+    // A player sees the new table before the first key: its first paint and the idle
+    // moment after it pass.
+    QTest::qWait(50);
     timings = {};
     qApp->installEventFilter(&counter);
     Player player(window, timings, counter);

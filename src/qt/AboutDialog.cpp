@@ -51,7 +51,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
   setFont(fonts.control());
 
   auto* icon = new PictureView(this);
-  icon->setRenderer(programIconPicture());
+  icon->setPicture(programIconPath());
   parts_["frmAbout.Image1"] = icon;
   parts_["frmAbout.lblTitle"] = textLabel(this, fonts.aboutTitle(), Qt::AlignHCenter | Qt::AlignTop);
   parts_["frmAbout.lblVersion"] = textLabel(this, fonts.control(), Qt::AlignLeft | Qt::AlignTop);

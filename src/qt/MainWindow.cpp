@@ -20,6 +20,7 @@
 #include "qt/RulesText.h"
 #include "qt/SeatNameLabel.h"
 #include "qt/TableWidgets.h"
+#include "qt/WarmUp.h"
 #include "rules/Events.h"
 #include "rules/Startup.h"
 
@@ -104,6 +105,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), game_(std::make_u
   spoken_ = new SpokenTable(*this);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   syncFromModel();
+  warmUpAfterFirstPaint(*this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -206,7 +208,7 @@ QWidget* MainWindow::makeWidget(const std::string& name, Kind kind)
     case Kind::Boxed: widget = makeBoxedLabel(table_, fonts.boxed()); break;
     case Kind::ArtistPicture: {
       auto* picture = new PictureView(table_);
-      picture->setRenderer(artistPicture(name.back() - '0'));  // "Image1" .. "Image5"
+      picture->setPicture(artistPicturePath(name.back() - '0'));  // "Image1" .. "Image5"
       widget = picture;
       break;
     }

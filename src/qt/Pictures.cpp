@@ -3,45 +3,24 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QSvgRenderer>
-#include <map>
-#include <memory>
 
 static void initCanvoraResource() { Q_INIT_RESOURCE(canvora); }
 
 namespace canvora::gui {
 namespace {
 
-QSvgRenderer* cached(const QString& path)
-{
-  static std::map<QString, std::unique_ptr<QSvgRenderer>> renderers;
-  auto& slot = renderers[path];
-  if (!slot) {
-    initPictureResources();
-    slot = std::make_unique<QSvgRenderer>(path);
-  }
-  return slot->isValid() ? slot.get() : nullptr;
-}
-
 // Draws the icon at the size asked for, when it is asked for, and at the screen's own pixel
 // density; nothing is drawn at start-up that no one shows. Our own engine rather than an
 // icon-engine plugin, which a machine may lack.
 class SvgIconEngine final : public QIconEngine {
 public:
-  explicit SvgIconEngine(QSvgRenderer* renderer) : renderer_(renderer) {}
-
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
   {
-    renderer_->render(painter, QRectF(rect));
+    QSvgRenderer(programIconPath()).render(painter, QRectF(rect));
   }
-  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-  {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-    return pixmap;
-  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override { return pictureAt(programIconPath(), size); }
   QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override
   {
     return pixmap(size, mode, state);
@@ -52,11 +31,8 @@ public:
   {
     return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48)};
   }
-  QIconEngine* clone() const override { return new SvgIconEngine(renderer_); }
+  QIconEngine* clone() const override { return new SvgIconEngine; }
   QString key() const override { return QStringLiteral("canvora-svg"); }
-
-private:
-  QSvgRenderer* renderer_;
 };
 
 }  // namespace
@@ -69,27 +45,55 @@ void initPictureResources()
 
 QString cardFacePath(int picture)
 {
+  if (picture < 1 || picture > 30) return {};
   return QStringLiteral(":/canvora/pictures/card%1.svg").arg(picture, 2, 10, QLatin1Char('0'));
 }
 
-QSvgRenderer* cardFace(int picture)
+QString artistPicturePath(int artistNumber)
 {
-  if (picture < 1 || picture > 30) return nullptr;
-  return cached(cardFacePath(picture));
+  if (artistNumber < 1 || artistNumber > 5) return {};
+  return QStringLiteral(":/canvora/pictures/artist%1.svg").arg(artistNumber);
 }
 
-QSvgRenderer* artistPicture(int artistNumber)
-{
-  if (artistNumber < 1 || artistNumber > 5) return nullptr;
-  return cached(QStringLiteral(":/canvora/pictures/artist%1.svg").arg(artistNumber));
-}
-
-QSvgRenderer* programIconPicture() { return cached(QStringLiteral(":/canvora/pictures/canvora.svg")); }
+QString programIconPath() { return QStringLiteral(":/canvora/pictures/canvora.svg"); }
 
 QIcon programIcon()
 {
-  QSvgRenderer* renderer = programIconPicture();
-  return renderer ? QIcon(new SvgIconEngine(renderer)) : QIcon();
+  initPictureResources();
+  return QIcon(new SvgIconEngine);
+}
+
+namespace {
+QString keptPictureKey(const QString& path, QSize pixels)
+{
+  return QStringLiteral("canvora-picture-%1-%2x%3").arg(path).arg(pixels.width()).arg(pixels.height());
+}
+}  // namespace
+
+bool isPictureKept(const QString& path, QSize pixels)
+{
+  QPixmap picture;
+  return QPixmapCache::find(keptPictureKey(path, pixels), &picture);
+}
+
+QPixmap pictureAt(const QString& path, QSize pixels)
+{
+  const QString key = keptPictureKey(path, pixels);
+  QPixmap picture;
+  if (QPixmapCache::find(key, &picture)) return picture;
+  // The drawing is kept, not the parsed SVG: a picture is drawn at a new size only when the
+  // screen's density changes.
+  if (path.isEmpty()) return {};
+  initPictureResources();
+  QSvgRenderer renderer(path);
+  if (!renderer.isValid()) return {};
+  picture = QPixmap(pixels);
+  picture.fill(Qt::transparent);
+  QPainter drawing(&picture);
+  renderer.render(&drawing, QRectF(QPointF(0, 0), QSizeF(pixels)));
+  drawing.end();
+  QPixmapCache::insert(key, picture);
+  return picture;
 }
 
 }  // namespace canvora::gui

@@ -2,10 +2,8 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QSvgRenderer>
 #include <algorithm>
 
 #include "qt/KeyboardPlay.h"
@@ -17,42 +15,26 @@ PictureView::PictureView(QWidget* parent) : QWidget(parent) {}
 
 void PictureView::setCardFace(int picture)
 {
-  if (picture == cardFace_ && renderer_) return;
   cardFace_ = picture;
-  setRenderer(canvora::gui::cardFace(picture));
+  setPicture(cardFacePath(picture));
 }
 
-void PictureView::setRenderer(QSvgRenderer* renderer)
+void PictureView::setPicture(const QString& path)
 {
-  if (renderer == renderer_) return;
-  renderer_ = renderer;
+  if (path == path_) return;
+  path_ = path;
   update();
 }
 
 void PictureView::paintEvent(QPaintEvent*)
 {
-  if (!renderer_) return;
-  // A picture is drawn from its SVG once per picture, size and pixel density, at the
-  // screen's own resolution, and copied after that: a hand of seventeen cards repaints in a
-  // few microseconds, and the five paintings under the history box (eight tenths of a
-  // millisecond each from the SVG) come back at once when it closes. A painting is kept
-  // from its second showing on, so the first showing of the table holds no copies of them.
+  if (path_.isEmpty()) return;
+  // Copied from a drawing kept per picture, size and pixel density: a hand of seventeen
+  // cards repaints in a few microseconds, and the five paintings under the history box
+  // (eight tenths of a millisecond each from their SVGs) come back at once when it closes.
   const qreal density = devicePixelRatioF();
-  const QSize pixels = (QSizeF(size()) * density).toSize();
-  const QString key = QStringLiteral("canvora-picture-%1-%2x%3")
-                          .arg(reinterpret_cast<quintptr>(renderer_))
-                          .arg(pixels.width())
-                          .arg(pixels.height());
-  QPixmap picture;
-  if (!QPixmapCache::find(key, &picture)) {
-    picture = QPixmap(pixels);
-    picture.fill(Qt::transparent);
-    QPainter drawing(&picture);
-    renderer_->render(&drawing, QRectF(QPointF(0, 0), QSizeF(pixels)));
-    drawing.end();
-    if (cardFace_ != 0 || shownBefore_) QPixmapCache::insert(key, picture);
-    shownBefore_ = true;
-  }
+  QPixmap picture = pictureAt(path_, (QSizeF(size()) * density).toSize());
+  if (picture.isNull()) return;
   picture.setDevicePixelRatio(density);
   QPainter painter(this);
   painter.drawPixmap(QPointF(0, 0), picture);

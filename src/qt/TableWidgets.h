@@ -7,8 +7,6 @@
 #include <QPushButton>
 #include <QWidget>
 
-class QSvgRenderer;
-
 namespace canvora::gui {
 
 // A card face or painting, drawn from its SVG at the screen's own resolution and stretched
@@ -19,7 +17,7 @@ public:
   explicit PictureView(QWidget* parent = nullptr);
   void setCardFace(int picture);  // 1..30, 0 for none
   int cardFace() const { return cardFace_; }
-  void setRenderer(QSvgRenderer* renderer);
+  void setPicture(const QString& path);  // a picture of the resources; empty for none
 
 Q_SIGNALS:
   void doubleClicked();
@@ -29,9 +27,8 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-  QSvgRenderer* renderer_ = nullptr;
+  QString path_;
   int cardFace_ = 0;
-  bool shownBefore_ = false;
 };
 
 // A filled rectangle with an optional outline: hand markers, the panel, the white lines.

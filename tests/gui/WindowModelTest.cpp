@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QRawFont>
 #include <QTest>
 
@@ -20,6 +21,7 @@
 #include "model/ScriptedOutside.h"
 #include "qt/AboutDialog.h"
 #include "qt/Fonts.h"
+#include "qt/Pictures.h"
 #include "rules/RoundEnd.h"
 #include "rules/SetupBoard.h"
 
@@ -80,6 +82,26 @@ TEST(WindowModel, IconDrawnAtTheDensityAskedFor)
     EXPECT_GT(yellow, image.width() * image.height() / 4) << density;
     EXPECT_GT(dark, 0) << density;
   }
+}
+
+// The first deal must not meet the card faces cold: in the idle moment after the table's
+// first paint every face is drawn at the hand's size, in device pixels, and kept.
+TEST(WindowModel, CardFacesWaitDrawnForTheFirstDeal)
+{
+  QPixmapCache::clear();
+  auto window = openWindow();
+  QWidget* hand = widget(*window, "myHand(1)");
+  const QSize pixels = (QSizeF(hand->size()) * hand->devicePixelRatioF()).toSize();
+  const auto allKept = [&] {
+    for (int face = 1; face <= 30; ++face)
+      if (!gui::isPictureKept(gui::cardFacePath(face), pixels)) return false;
+    return true;
+  };
+  EXPECT_TRUE(QTest::qWaitFor(allKept, 5000));
+  const QPixmap face = gui::pictureAt(gui::cardFacePath(7), pixels);
+  EXPECT_EQ(face.size(), pixels);
+  EXPECT_TRUE(gui::pictureAt(gui::cardFacePath(31), pixels).isNull());
+  EXPECT_TRUE(gui::pictureAt(QStringLiteral(":/canvora/pictures/none.svg"), pixels).isNull());
 }
 
 TEST(WindowModel, TextsUseTheBundledFaces)

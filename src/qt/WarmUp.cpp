@@ -1,0 +1,64 @@
+#include "qt/WarmUp.h"
+
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include "qt/Fonts.h"
+#include "qt/MainWindow.h"
+#include "qt/Pictures.h"
+
+namespace canvora::gui {
+namespace {
+
+void warmUp(QWidget& hand)
+{
+  const QSize pixels = (QSizeF(hand.size()) * hand.devicePixelRatioF()).toSize();
+  for (int face = 1; face <= 30; ++face) pictureAt(cardFacePath(face), pixels);
+
+  // Every printable character once in every face and size the table uses, drawn as the
+  // window draws: loads each font engine and fills its glyph cache.
+  QString printable;
+  for (char c = ' '; c <= '~'; ++c) printable += QLatin1Char(c);
+  const TableFonts& fonts = tableFonts();
+  QImage scratch(16, 16, QImage::Format_ARGB32_Premultiplied);
+  scratch.setDevicePixelRatio(hand.devicePixelRatioF());
+  QPainter painter(&scratch);
+  for (const QFont& font : {fonts.seatName(), fonts.counter(), fonts.boxed(), fonts.panel(), fonts.bidBox(),
+                            fonts.status(), fonts.control()}) {
+    painter.setFont(font);
+    painter.drawText(QPointF(0, 12), printable);
+  }
+}
+
+class AfterFirstPaint final : public QObject {
+public:
+  AfterFirstPaint(QWidget& table, QWidget& hand) : QObject(&table), hand_(&hand) { table.installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    if (event->type() != QEvent::Paint) return false;
+    watched->removeEventFilter(this);
+    QTimer::singleShot(0, this, [this] {
+      if (hand_) warmUp(*hand_);
+      deleteLater();
+    });
+    return false;
+  }
+
+private:
+  QPointer<QWidget> hand_;
+};
+
+}  // namespace
+
+void warmUpAfterFirstPaint(MainWindow& window)
+{
+  QWidget* hand = window.widgetFor("myHand(1)");
+  if (window.table() && hand) new AfterFirstPaint(*window.table(), *hand);
+}
+
+}  // namespace canvora::gui
