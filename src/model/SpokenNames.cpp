@@ -157,6 +157,4 @@ Spoken spokenFor(const Board& board, const SpokenControl& spoken)
   return {};
 }
 
-Spoken spokenFor(const Board& board, const std::string& name) { return spokenFor(board, readControlName(board, name)); }
-
 }  // namespace canvora

@@ -44,6 +44,5 @@ SpokenControl readControlName(const Board& board, const std::string& controlName
 
 // Both texts empty for a name it does not know.
 Spoken spokenFor(const Board& board, const SpokenControl& control);
-Spoken spokenFor(const Board& board, const std::string& controlName);
 
 }  // namespace canvora
