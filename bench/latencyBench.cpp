@@ -167,7 +167,6 @@ private:
   // bid one step up every other auction and a pass otherwise, and Confirm to move on.
   void act(Game& g)
   {
-    const std::string bid = g.board.BidButton.caption, pass = g.board.AW_pass.caption;
     switch (g.GameState) {
       case State::HumanPicks: doubleClick("myHand(1)"); return;
       case State::HumanPicksSecond:
@@ -177,7 +176,7 @@ private:
         click("BW_confirm");
         return;
       case State::AwaitingBid:
-        if (bid != "Cancel" && pass != "Cancel" && !answered_) {
+        if (g.table.standing == BidStanding::None && !answered_) {
           answered_ = true;
           if (++auctions_ % 2 == 0 && usable("BidButton")) {
             click("bidUP");

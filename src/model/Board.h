@@ -47,12 +47,6 @@ struct Board {
   unsigned focusMoves = 0;
 };
 
-inline void moveFocus(Board& b, std::string control)
-{
-  b.focus = std::move(control);
-  ++b.focusMoves;
-}
-
 // The board as the window shows it before any game: every control at its place.
 Board initialBoard();
 

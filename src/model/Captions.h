@@ -1,12 +1,11 @@
 #pragma once
-// The texts of the controls that play decides by, each written once, and the states they
-// stand for. The window shows these very texts; the rules, the autopilot and the tools ask
-// the named predicates, never the strings.
+// The texts the rules write into the controls, each written once. Play never reads them
+// back: it asks the record's facts, through the named predicates below.
 
 #include <array>
 #include <string_view>
 
-#include "model/Board.h"
+#include "model/GameRecord.h"
 
 namespace canvora {
 
@@ -25,15 +24,15 @@ inline constexpr std::array<std::string_view, 6> OfKind = {
 inline constexpr std::string_view CompletesIt = " completes it.  ";
 }  // namespace Caption
 
-// The human pressed Bid and it stands until Confirm or Cancel.
-bool bidStands(const Board& b);
-// The human pressed Pass and it stands until Confirm or Cancel.
-bool passStands(const Board& b);
+// Doris pressed Bid and it stands until Confirm or Cancel.
+inline bool bidStands(const GameRecord& r) { return r.table.standing == BidStanding::Bid; }
+// Doris pressed Pass and it stands until Confirm or Cancel.
+inline bool passStands(const GameRecord& r) { return r.table.standing == BidStanding::Pass; }
 // The lot on offer goes at a fixed price.
-bool fixedPriceOnOffer(const Board& b);
+bool fixedPriceOnOffer(const GameRecord& r);
 // The finished game's history is hidden; Confirm shows it.
-bool historyHidden(const Board& b);
+inline bool historyHidden(const GameRecord& r) { return !r.table.historyShown; }
 // The status line ends with a seat completing a lone double.
-bool statusEndsWithCompletion(const Board& b);
+inline bool statusEndsWithCompletion(const GameRecord& r) { return r.table.statusEnding == StatusEnding::Completion; }
 
 }  // namespace canvora

@@ -1,6 +1,7 @@
 #include "model/Consistency.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "model/Catalogue.h"
 #include "model/Counts.h"
@@ -8,18 +9,16 @@
 namespace canvora {
 namespace {
 
-bool usable(const Control& c) { return c.visible && c.enabled; }
-
 bool humanHasAWayOn(const Game& g)
 {
-  const Board& b = g.board;
+  const TableFacts& t = g.table;
   switch (g.GameState) {
     case State::NoGame: return true;  // only the menu leads on, by design
-    case State::HumanPicks: return std::any_of(b.myHand.begin() + 1, b.myHand.end(), usable);
-    case State::HumanPicksSecond: return usable(b.NoSecondCard) || usable(b.CanSecond);
-    case State::HumanMayComplete: return usable(b.NoSecondCard);
-    case State::AwaitingBid: return usable(b.BidButton) || usable(b.AW_pass) || usable(b.BW_confirm);
-    default: return usable(b.BW_confirm);
+    case State::HumanPicks: return std::any_of(t.handSlotShown.begin() + 1, t.handSlotShown.end(), std::identity());
+    case State::HumanPicksSecond: return t.noSecondCardShown || t.cancelDoubleShown;
+    case State::HumanMayComplete: return t.noSecondCardShown;
+    case State::AwaitingBid: return t.bidOpen || t.passOpen || t.confirmOpen;
+    default: return t.confirmOpen;
   }
 }
 
@@ -69,7 +68,7 @@ std::string consistencyFault(const Game& g)
     return "turn state " + std::to_string(g.GameState) + " offers no control that moves the game on";
   if (g.GameState == State::GameOver)
     for (int round = 1; round <= RoundCount; ++round)
-      if (g.board.History.caption.find("Round " + std::to_string(round) + "\r\n") == std::string::npos)
+      if (g.table.history.find("Round " + std::to_string(round) + "\r\n") == std::string::npos)
         return "the history of the finished game lacks round " + std::to_string(round);
   return {};
 }

@@ -51,6 +51,8 @@ struct Game : GameRecord {
   // The seats EndOfGame named as winners (a tie names all in it); all false before.
   std::array<bool, SeatCount + 1> winners{};
   bool exitRequested = false;  // set by Exit; the window closes, the driver stops
+  // A test mode: every caption is garbled as soon as it is drawn, to show that play reads none.
+  bool captionsScrambled = false;
 };
 
 }  // namespace canvora

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/TableFacts.h"
+
 namespace canvora {
 
 using Int = std::int16_t;  // money, bids, codes and counts are 16-bit signed throughout
@@ -79,6 +81,7 @@ struct GameRecord {
   // the seats less what it took. The seats hold 400 plus it; the consistency check holds
   // them to that.
   long bankNet = 0;
+  TableFacts table;  // what the table shows; the board is drawn from it
 };
 
 }  // namespace canvora

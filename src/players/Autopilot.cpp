@@ -94,20 +94,19 @@ bool setPrice(Game& g)
 
 bool answerAuction(Game& g)
 {
-  const Board& b = g.board;
-  if (!bidStands(b) && !passStands(b)) {
+  if (!bidStands(g) && !passStands(g)) {
     const int limit = ownLimit(g);
     const int kind = lotKind(g);
     bool bid = false;
     if (kind == Kind::Hidden) {
       const int amount = std::max<int>(std::min<int>(limit, g.MaxBid), g.MinBid);
       typeIntoBidBox(g, std::to_string(amount));
-      bid = limit >= g.MinBid && click(g, "BidButton") && bidStands(b);
+      bid = limit >= g.MinBid && click(g, "BidButton") && bidStands(g);
     } else if (kind == Kind::FixedPrice) {
-      bid = limit >= g.MinBid && click(g, "BidButton") && bidStands(b);
+      bid = limit >= g.MinBid && click(g, "BidButton") && bidStands(g);
     } else if (limit >= g.MinBid && g.MinBid <= g.MaxBid) {
       typeIntoBidBox(g, std::to_string(g.MinBid));
-      bid = click(g, "BidButton") && bidStands(b);
+      bid = click(g, "BidButton") && bidStands(g);
     }
     if (!bid && !click(g, "AW_pass")) return false;
   }

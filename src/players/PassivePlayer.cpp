@@ -24,7 +24,7 @@ bool pass(Game& g)
 {
   // Pass may be disabled already, as when the human sells in a fixed-price auction and
   // must take the painting himself; Confirm settles either way.
-  if (!passStands(g.board) && !bidStands(g.board)) click(g, "AW_pass");
+  if (!passStands(g) && !bidStands(g)) click(g, "AW_pass");
   return click(g, "BW_confirm");
 }
 

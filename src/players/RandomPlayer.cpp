@@ -42,11 +42,11 @@ bool RandomPlayer::chooseSecond(Game& g, bool mayReturn)
 
 bool RandomPlayer::answer(Game& g)
 {
-  const Board& b = g.board;
-  if (!bidStands(b) && !passStands(b)) {
-    const bool mayBid = b.BidButton.enabled && (b.BidBox.enabled ? g.MinBid <= highestAmount(g) : true);
+  const TableFacts& t = g.table;
+  if (!bidStands(g) && !passStands(g)) {
+    const bool mayBid = t.bidOpen && (t.bidBoxOpen ? g.MinBid <= highestAmount(g) : true);
     if (mayBid && randomDraw(random_, 2) == 1) {
-      if (b.BidBox.enabled) typeIntoBidBox(g, std::to_string(amount(g)));
+      if (t.bidBoxOpen) typeIntoBidBox(g, std::to_string(amount(g)));
       click(g, "BidButton");
     } else {
       click(g, "AW_pass");

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "model/Consistency.h"
 #include "players/Autopilot.h"
 #include "players/HandActions.h"
 #include "players/PassivePlayer.h"
 #include "players/RandomPlayer.h"
 #include "players/ValuePlayer.h"
+#include "rules/DrawBoard.h"
 
 namespace canvora {
 
@@ -42,7 +42,7 @@ bool playToEnd(Game& g, SeatPlayer& player, int maxSteps)
   for (int step = 0; step < maxSteps && g.GameState != State::GameOver; ++step) {
     if (!player.step(g)) break;
 #ifndef NDEBUG
-    if (const std::string fault = consistencyFault(g); !fault.empty()) {
+    if (const std::string fault = playFault(g); !fault.empty()) {
       std::fprintf(stderr, "playToEnd: inconsistent state after step %d: %s\n", step, fault.c_str());
       std::abort();
     }

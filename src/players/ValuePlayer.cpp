@@ -95,16 +95,16 @@ int limitFor(const GameRecord& r)
 
 bool answerAuction(Game& g)
 {
-  const Board& b = g.board;
-  if (!bidStands(b) && !passStands(b)) {
+  const TableFacts& t = g.table;
+  if (!bidStands(g) && !passStands(g)) {
     const int limit = std::min(limitFor(g), highestAmount(g));
     bool bid = false;
-    if (b.BidButton.enabled && limit >= g.MinBid && limit > 0) {
+    if (t.bidOpen && limit >= g.MinBid && limit > 0) {
       // Sealed and once-around bids are given once, so they are the whole limit; an open
       // bid goes up one step at a time.
       const int kind = lotKind(g);
-      if (b.BidBox.enabled) typeIntoBidBox(g, std::to_string(kind == Kind::Open ? g.MinBid : limit));
-      bid = click(g, "BidButton") && bidStands(b);
+      if (t.bidBoxOpen) typeIntoBidBox(g, std::to_string(kind == Kind::Open ? g.MinBid : limit));
+      bid = click(g, "BidButton") && bidStands(g);
     }
     if (!bid) click(g, "AW_pass");
   }

@@ -21,6 +21,7 @@
 #include "qt/SeatNameLabel.h"
 #include "qt/TableWidgets.h"
 #include "qt/WarmUp.h"
+#include "rules/DrawBoard.h"
 #include "rules/Events.h"
 #include "rules/Startup.h"
 
@@ -364,6 +365,7 @@ void MainWindow::apply(const Binding& binding, const Control& c)
 void MainWindow::syncFromModel()
 {
   refreshWindowPlace();
+  drawBoard(*game_);
   const Board& board = game_->board;
   if (windowTitle() != text(board.window.caption)) setWindowTitle(text(board.window.caption));
   // After an event most controls are as they were: comparing the data is cheaper than

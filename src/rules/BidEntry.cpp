@@ -7,20 +7,21 @@
 #include "model/Catalogue.h"
 #include "model/NumberForms.h"
 #include "rules/LotText.h"
+#include "rules/TableWrites.h"
 
 namespace canvora {
 
-int bidBoxAmount(const Game& g) { return readNumber(g.board.BidBox.caption); }
+int bidBoxAmount(const Game& g) { return readNumber(g.table.bidBox); }
 
 void setBidBox(Game& g, const std::string& text)
 {
-  g.board.BidBox.caption = text;
+  g.table.bidBox = text;
   BidBox_Change(g);
 }
 
 void BidBox_Change(Game& g)
 {
-  std::string& text = g.board.BidBox.caption;
+  std::string& text = g.table.bidBox;
   std::erase_if(text, [](char c) { return c < '0' || c > '9'; });
 }
 
@@ -57,62 +58,62 @@ void BidDOWNDOWN_Click(Game& g)
 
 void BidButton_Click(Game& g)
 {
-  Board& b = g.board;
-  if (bidStands(b)) {
-    b.BidButton.caption = Caption::Bid;
-    if (!fixedPriceOnOffer(b)) {
-      b.BidBox.enabled = true;
-      setStepButtons(b, true);
+  TableFacts& t = g.table;
+  if (bidStands(g)) {
+    t.standing = BidStanding::None;
+    if (!fixedPriceOnOffer(g)) {
+      t.bidBoxOpen = true;
+      openStepButtons(t, true);
     }
-    b.BW_confirm.enabled = false;
-    b.AW_pass.enabled = true;
+    t.confirmOpen = false;
+    t.passOpen = true;
     return;
   }
   const int v = bidBoxAmount(g);
   if (v > g.MaxBid) {
-    g.dialogs->message("Cannot bid above" + displayForm(g.MaxBid));
+    tell(g, "Cannot bid above" + displayForm(g.MaxBid));
     setBidBox(g, plainDigits(g.MaxBid));
   } else if (v > g.Money[HumanSeat]) {
-    g.dialogs->message("Cannot bid above" + displayForm(g.Money[HumanSeat]));
+    tell(g, "Cannot bid above" + displayForm(g.Money[HumanSeat]));
     setBidBox(g, plainDigits(g.Money[HumanSeat]));
   } else if (v < g.MinBid) {
-    g.dialogs->message("Cannot bid below" + displayForm(g.MinBid));
+    tell(g, "Cannot bid below" + displayForm(g.MinBid));
     setBidBox(g, plainDigits(g.MinBid));
   } else {
-    b.BidButton.caption = Caption::Cancel;
-    b.BW_confirm.enabled = true;
-    moveFocus(b, "BW_confirm");
-    b.BidBox.enabled = false;
-    setStepButtons(b, false);
-    b.AW_pass.enabled = false;
+    t.standing = BidStanding::Bid;
+    t.confirmOpen = true;
+    giveFocus(g, "BW_confirm");
+    t.bidBoxOpen = false;
+    openStepButtons(t, false);
+    t.passOpen = false;
   }
 }
 
 void AW_pass_Click(Game& g)
 {
-  Board& b = g.board;
-  if (passStands(b)) {
-    b.AW_pass.caption = Caption::Pass;
-    if (!fixedPriceOnOffer(b)) {
-      setStepButtons(b, true);
-      b.BidBox.enabled = true;
+  TableFacts& t = g.table;
+  if (passStands(g)) {
+    t.standing = BidStanding::None;
+    if (!fixedPriceOnOffer(g)) {
+      openStepButtons(t, true);
+      t.bidBoxOpen = true;
     }
-    b.BW_confirm.enabled = false;
+    t.confirmOpen = false;
     setBidBox(g, plainDigits(g.HumanBid));
-    b.BidButton.enabled = true;
+    t.bidOpen = true;
     return;
   }
-  b.AW_pass.caption = Caption::Cancel;
-  b.BW_confirm.enabled = true;
-  moveFocus(b, "BW_confirm");
-  setStepButtons(b, false);
+  t.standing = BidStanding::Pass;
+  t.confirmOpen = true;
+  giveFocus(g, "BW_confirm");
+  openStepButtons(t, false);
   const int v = bidBoxAmount(g);
   // The box may hold more than a 16-bit amount; wrapped, Cancel would give back a
   // different number and settlement could read a negative minimum.
   if (v != 0) g.HumanBid = static_cast<Int>(std::min<int>(v, std::numeric_limits<Int>::max()));
   setBidBox(g, "0");
-  b.BidBox.enabled = false;
-  b.BidButton.enabled = false;
+  t.bidBoxOpen = false;
+  t.bidOpen = false;
 }
 
 }  // namespace canvora

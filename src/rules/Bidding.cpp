@@ -12,6 +12,7 @@
 #include "rules/LotText.h"
 #include "rules/Payments.h"
 #include "rules/SetupBoard.h"
+#include "rules/TableWrites.h"
 
 namespace canvora {
 namespace {
@@ -39,21 +40,20 @@ Lot describeLot(const GameRecord& r)
 
 void showLot(Game& g, const Lot& lot)
 {
-  Board& b = g.board;
-  if (!statusEndsWithCompletion(b)) b.status.caption.clear();
-  b.AW_ArtName.caption = std::string(ArtistName[lot.artistNumber]);
-  b.BidPic.picture = cardFacePicture(lot.artistNumber, typeofauction(static_cast<int>(g.AucCard)));
-  b.BidPic.visible = true;
+  TableFacts& t = g.table;
+  if (!statusEndsWithCompletion(g)) announce(g, "");
+  t.lotArtistLine = lotTag(g);
+  t.lotFaceCard[0] = g.AucCard;
+  t.lotFaceShown[0] = true;
   if (lot.isDouble) {
-    b.AW_ArtName.caption = "Double " + b.AW_ArtName.caption;
-    b.BidPicDub.picture =
-        cardFacePicture(artist(static_cast<int>(g.SecondCard)), typeofauction(static_cast<int>(g.SecondCard)));
-    b.BidPicDub.visible = true;
+    t.lotFaceCard[1] = g.SecondCard;
+    t.lotFaceShown[1] = true;
   }
-  b.AW_AucType.caption = std::string(Caption::OfKind[lot.kind]);
-  b.AW_Seller.caption = "Seller: " + std::string(SeatName[g.CurSeller]);
-  b.CanSecond.visible = false;
-  b.NoSecondCard.visible = false;
+  t.kindOnOffer = static_cast<Int>(lot.kind);
+  t.lotKindLine = std::string(Caption::OfKind[lot.kind]);
+  t.lotSellerLine = "Seller: " + std::string(SeatName[g.CurSeller]);
+  t.cancelDoubleShown = false;
+  t.noSecondCardShown = false;
 }
 
 void gatherComputerLimits(Game& g, const Lot& lot)
@@ -69,21 +69,20 @@ void gatherComputerLimits(Game& g, const Lot& lot)
 // The hidden auction and the once-around auction with the human bidding early end here.
 void endWithBidBoxFocus(Game& g)
 {
-  moveFocus(g.board, "BidBox");
+  giveFocus(g, "BidBox");
   setupboard(g);
 }
 
 void openHidden(Game& g, const Lot& lot)
 {
-  Board& b = g.board;
-  setBidControls(b, true);
+  openBidControls(g.table, true);
   g.MinBid = 0;
-  b.AW_High.caption = "High: (?)";
-  b.status.caption += "Enter Bid";
+  g.table.lotHighLine = "High: (?)";
+  announceMore(g, "Enter Bid");
   g.GameState = State::AwaitingBid;
   setBidBox(g, plainDigits(lot.openingAmount()));
   if (g.CurSeller == HumanSeat) {
-    moveFocus(b, "AW_pass");
+    giveFocus(g, "AW_pass");
     setupboard(g);
   } else {
     endWithBidBoxFocus(g);
@@ -92,14 +91,14 @@ void openHidden(Game& g, const Lot& lot)
 
 void openFixedPriceForHumanSeller(Game& g, const Lot& lot)
 {
-  Board& b = g.board;
-  b.AW_High.caption = "High: ?";
-  b.status.caption = "Enter Price";
-  b.BidBox.enabled = true;
-  setStepButtons(b, true);
-  moveFocus(b, "BidBox");
-  b.BW_confirm.caption = "Confirm Price";
-  b.BW_confirm.enabled = true;
+  TableFacts& t = g.table;
+  t.lotHighLine = "High: ?";
+  announce(g, "Enter Price");
+  t.bidBoxOpen = true;
+  openStepButtons(t, true);
+  giveFocus(g, "BidBox");
+  t.confirmCaption = "Confirm Price";
+  t.confirmOpen = true;
   g.GameState = State::HumanSetsPrice;
   setBidBox(g, plainDigits(lot.openingAmount()));
   g.MinBid = 0;
@@ -108,27 +107,27 @@ void openFixedPriceForHumanSeller(Game& g, const Lot& lot)
 
 void sellAtFixedPriceBeforeHuman(Game& g, int buyer, int price)
 {
-  Board& b = g.board;
+  TableFacts& t = g.table;
   const std::string name(SeatName[buyer]);
-  if (!statusEndsWithCompletion(b))
-    b.status.caption = b.AW_ArtName.caption + " bought by " + name + " for" + displayForm(price);
+  if (!statusEndsWithCompletion(g))
+    announce(g, lotTag(g) + " bought by " + name + " for" + displayForm(price));
   else
-    b.status.caption += "Sold to " + name + " for" + displayForm(price);
+    announceMore(g, "Sold to " + name + " for" + displayForm(price));
   setBidBox(g, displayForm(price));
-  b.AW_High.caption = highLine(buyer, price);
-  UpdateHistory(g, buyer, g.CurSeller, price, b.AW_ArtName.caption);
+  t.lotHighLine = highLine(buyer, price);
+  UpdateHistory(g, buyer, g.CurSeller, price, lotTag(g));
   paySale(g, buyer, g.CurSeller, price);
   setLotCode(g, static_cast<Int>(buyer + 4));
   g.GameState = State::FixedPriceBought;
   setupboard(g);
-  b.BW_confirm.caption = "OK";
-  b.BW_confirm.enabled = true;
-  moveFocus(b, "BW_confirm");
+  t.confirmCaption = "OK";
+  t.confirmOpen = true;
+  giveFocus(g, "BW_confirm");
 }
 
 void openFixedPriceForComputerSeller(Game& g, const Lot& lot)
 {
-  Board& b = g.board;
+  TableFacts& t = g.table;
   const float N = calcneurons(g, g.CurSeller, lot.kind, lot.artistNumber, lot.isDouble ? -1 : 0, 0, -1);
   const float F = g.PlayParamA[21][g.ParamSet[g.CurSeller]];
   const int price = computerFixedPrice(N, F, lot.topValue, lot.isDouble, g.Money[g.CurSeller]);
@@ -139,27 +138,27 @@ void openFixedPriceForComputerSeller(Game& g, const Lot& lot)
       return;
     }
   }
-  b.AW_pass.enabled = true;
+  t.passOpen = true;
   const bool canAfford = g.Money[HumanSeat] >= price;
-  b.BidButton.enabled = canAfford;
-  moveFocus(b, canAfford ? "BidButton" : "AW_pass");
+  t.bidOpen = canAfford;
+  giveFocus(g, canAfford ? "BidButton" : "AW_pass");
   g.GameState = State::AwaitingBid;
-  b.AW_High.caption = "High: ?";
-  b.status.caption += "Purchase?";
+  t.lotHighLine = "High: ?";
+  announceMore(g, "Purchase?");
   setBidBox(g, plainDigits(price));
   setupboard(g);
 }
 
 void openOnceAround(Game& g, const Lot& lot)
 {
-  Board& b = g.board;
+  TableFacts& t = g.table;
   const int firstBidder = g.CurSeller % 4 + 1;
   if (firstBidder == HumanSeat) {
     g.MinBid = 0;
-    setBidControls(b, true);
+    openBidControls(t, true);
     g.GameState = State::AwaitingBid;
-    b.status.caption = "Enter Bid";
-    b.AW_High.caption = "High: ?";
+    announce(g, "Enter Bid");
+    t.lotHighLine = "High: ?";
     setBidBox(g, plainDigits(g.MaxBid - (lot.isDouble ? 60 : 30)));
     endWithBidBoxFocus(g);
     return;
@@ -176,20 +175,20 @@ void openOnceAround(Game& g, const Lot& lot)
       leader = i;
     }
   }
-  b.AW_High.caption = leader == 0 ? "High: None (0)" : highLine(leader, g.Bids[leader]);
+  t.lotHighLine = leader == 0 ? "High: None (0)" : highLine(leader, g.Bids[leader]);
   g.MinBid = static_cast<Int>(g.Bids[leader] + 1);
-  b.BidBox.enabled = true;
-  setStepButtons(b, true);
+  t.bidBoxOpen = true;
+  openStepButtons(t, true);
   if (humanSells) {
     if (leader == 0) g.MinBid = 0;
     g.MaxBid = g.MinBid < g.Money[HumanSeat] ? g.MinBid : g.Money[HumanSeat];
   }
-  b.BidButton.enabled = b.AW_pass.enabled = true;
+  t.bidOpen = t.passOpen = true;
   g.GameState = State::AwaitingBid;
-  b.status.caption += "Enter Bid";
+  announceMore(g, "Enter Bid");
   setBidBox(g, plainDigits(g.MinBid));
   if (firstBidder == 2 || humanSells) {
-    moveFocus(b, humanSells ? "AW_pass" : "BidButton");
+    giveFocus(g, humanSells ? "AW_pass" : "BidButton");
     setupboard(g);
   } else {
     endWithBidBoxFocus(g);
@@ -198,7 +197,6 @@ void openOnceAround(Game& g, const Lot& lot)
 
 void openOpen(Game& g)
 {
-  Board& b = g.board;
   int top = 0;
   for (int i = 1; i <= 3; ++i) top = g.Bids[i] > top ? g.Bids[i] : top;
   std::vector<int> tied;
@@ -219,13 +217,13 @@ void openOpen(Game& g)
   }
   if (high == 0) leader = g.CurSeller;
   g.MinBid = static_cast<Int>(high + 1);
-  b.status.caption += "Enter Bid";
-  setBidControls(b, true);
+  announceMore(g, "Enter Bid");
+  openBidControls(g.table, true);
   g.HighBidder = static_cast<Int>(leader);
-  if (leader != HumanSeat) b.AW_High.caption = highLine(leader, high);
+  if (leader != HumanSeat) g.table.lotHighLine = highLine(leader, high);
   setBidBox(g, plainDigits(g.MinBid));
   g.GameState = State::AwaitingBid;
-  moveFocus(b, g.CurSeller == HumanSeat ? "AW_pass" : "BidButton");
+  giveFocus(g, g.CurSeller == HumanSeat ? "AW_pass" : "BidButton");
   setupboard(g);
 }
 

@@ -3,6 +3,7 @@
 #include "rules/History.h"
 #include "rules/Lifecycle.h"
 #include "rules/Settlement.h"
+#include "rules/TableWrites.h"
 #include "rules/Turn.h"
 
 namespace canvora {
@@ -10,12 +11,11 @@ namespace {
 
 void startNextTurn(Game& g)
 {
-  Board& b = g.board;
-  b.BW_confirm.caption = "Confirm Bid";
-  b.BW_confirm.enabled = false;
-  b.BidPic.visible = false;
-  b.BidPicDub.visible = false;
-  b.nameLbl[g.CurSeller].color = Colour::White;
+  TableFacts& t = g.table;
+  t.confirmCaption = "Confirm Bid";
+  t.confirmOpen = false;
+  t.lotFaceShown = {false, false};
+  markSeller(g, g.CurSeller, false);
   ++g.CurSeller;
   HoldAnAuction(g);
 }
@@ -24,11 +24,11 @@ void startNextTurn(Game& g)
 
 void BW_confirm_Click(Game& g)
 {
-  Control& confirm = g.board.BW_confirm;
+  TableFacts& t = g.table;
   switch (g.GameState) {
     case State::RoundValued:
-      confirm.caption = "Confirm Bid";
-      confirm.enabled = false;
+      t.confirmCaption = "Confirm Bid";
+      t.confirmOpen = false;
       newround(g);
       break;
     case State::FixedPriceBought:

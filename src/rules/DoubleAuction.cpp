@@ -8,6 +8,7 @@
 #include "rules/History.h"
 #include "rules/RoundEnd.h"
 #include "rules/SetupBoard.h"
+#include "rules/TableWrites.h"
 #include "rules/Turn.h"
 
 namespace canvora {
@@ -36,18 +37,19 @@ int completionCard(Game& g, int seat)
 
 void completeByComputer(Game& g, int seat, int card)
 {
-  Board& b = g.board;
   const int a = doubleArtist(g);
-  b.status.caption = std::string(OffersText[g.CurSeller]) + std::string(ArtistName[a]) + " and " +
-                     std::string(SeatName[seat]) + std::string(Caption::CompletesIt);
-  b.nameLbl[g.CurSeller].color = Colour::White;
+  announce(g,
+           std::string(OffersText[g.CurSeller]) + std::string(ArtistName[a]) + " and " + std::string(SeatName[seat]) +
+               std::string(Caption::CompletesIt),
+           StatusEnding::Completion);
+  markSeller(g, g.CurSeller, false);
   g.CurSeller = static_cast<Int>(seat);
-  b.nameLbl[seat].color = Colour::Red;
+  markSeller(g, seat, true);
   g.SecondCard = static_cast<Int>(card);
   lowerShownHandCount(g, seat, 1);
   if (soldCount(g)[a] == 3) {
     g.CardLoc[g.AucCard] = g.CardLoc[g.SecondCard] = Loc::EndedRound;
-    b.status.caption += "This ends the round.";
+    announceMore(g, "This ends the round.", StatusEnding::RoundEnd);
     EndOfRound(g);
     return;
   }
@@ -69,37 +71,39 @@ bool askComputerSeats(Game& g, int first, int last)
 
 void askHuman(Game& g)
 {
-  Board& b = g.board;
+  TableFacts& t = g.table;
   const std::string name(ArtistName[doubleArtist(g)]);
   g.GameState = State::HumanMayComplete;
-  b.AW_ArtName.caption = name;
-  b.status.caption = "Select a second " + name;
-  b.AW_Seller.caption = "Seller: " + std::string(SeatName[g.CurSeller]);
-  b.AW_High.caption = "High: ";
-  b.AW_AucType.caption = Caption::LoneDouble;
-  b.NoSecondCard.visible = true;
+  t.lotArtistLine = name;
+  announce(g, "Select a second " + name);
+  t.lotSellerLine = "Seller: " + std::string(SeatName[g.CurSeller]);
+  t.lotHighLine = "High: ";
+  t.kindOnOffer = 0;
+  t.lotKindLine = Caption::LoneDouble;
+  t.noSecondCardShown = true;
 }
 
 void keepForFree(Game& g)
 {
-  Board& b = g.board;
+  TableFacts& t = g.table;
   const int seller = g.CurSeller;
   const std::string name(ArtistName[doubleArtist(g)]);
-  b.status.caption = std::string(KeepsText[seller]);
+  announce(g, std::string(KeepsText[seller]));
   if (seller == HumanSeat) {
-    b.AW_ArtName.caption = name;
-    b.AW_Seller.caption = "Seller: Doris";
-    b.AW_High.caption = "High: Free";
-    b.AW_AucType.caption = Caption::LoneDouble;
+    t.lotArtistLine = name;
+    t.lotSellerLine = "Seller: Doris";
+    t.lotHighLine = "High: Free";
+    t.kindOnOffer = 0;
+    t.lotKindLine = Caption::LoneDouble;
   }
   addRoundLogLine(g, seller, "Recieved lone double " + name + " for free.");
   g.CardLoc[g.AucCard] = static_cast<Int>(4 + seller);
-  b.BW_confirm.enabled = true;
+  t.confirmOpen = true;
   setupboard(g);
   g.GameState = State::Settled;
 }
 
-void hideDoubleButtons(Board& b) { b.NoSecondCard.visible = b.CanSecond.visible = false; }
+void hideDoubleButtons(TableFacts& t) { t.noSecondCardShown = t.cancelDoubleShown = false; }
 
 }  // namespace
 
@@ -128,54 +132,53 @@ void NeedASecondCard(Game& g)
 
 void NoSecondCard_Click(Game& g)
 {
-  Board& b = g.board;
   if (g.GameState == State::HumanPicksSecond) {
-    if (!g.dialogs->askYesNo("Are you sure you want to give up your turn?")) return;
+    if (!askYesNo(g, "Are you sure you want to give up your turn?")) return;
     g.CardLoc[g.AucCard] = Loc::EndedRound;
     NeedASecondCard(g);
   } else if (g.GameState == State::HumanMayComplete) {
     if (g.CurSeller == 1 || !askComputerSeats(g, 1, g.CurSeller - 1)) keepForFree(g);
   }
-  hideDoubleButtons(b);
+  hideDoubleButtons(g.table);
   setupboard(g);
 }
 
 void CanSecond_Click(Game& g)
 {
   g.AucCard = 0;
-  hideDoubleButtons(g.board);
+  hideDoubleButtons(g.table);
   HoldAnAuction(g);
 }
 
 void chooseHumansSecondCard(Game& g, int k)
 {
-  Board& b = g.board;
+  TableFacts& t = g.table;
   SetUpHand(g, HumanSeat, 0);
   const int card = static_cast<int>(g.HandEval[1][k]);
   const int a = doubleArtist(g);
   if (card == g.AucCard || artist(card) != a || isDoubleCard(card)) return;
   g.SecondCard = static_cast<Int>(card);
   if (soldCount(g)[a] == 3) {
-    if (!g.dialogs->askYesNo("Are you sure you want to end the round?")) {
+    if (!askYesNo(g, "Are you sure you want to end the round?")) {
       g.SecondCard = 0;
       return;
     }
     g.CardLoc[g.AucCard] = g.CardLoc[g.SecondCard] = Loc::EndedRound;
-    hideDoubleButtons(b);
-    if (g.CurSeller != HumanSeat) b.nameLbl[g.CurSeller].color = Colour::White;
+    hideDoubleButtons(t);
+    if (g.CurSeller != HumanSeat) markSeller(g, g.CurSeller, false);
     g.CurSeller = HumanSeat;
-    b.nameLbl[HumanSeat].color = Colour::Red;
+    markSeller(g, HumanSeat, true);
     EndOfRound(g);
     return;
   }
   for (int j = 1; j <= HandSlots; ++j) {
     const int shown = static_cast<int>(g.HandEval[1][j]);
-    if (j <= HandSlots && (shown == g.AucCard || shown == g.SecondCard) && shown != 0) b.myHand[j].visible = false;
+    if (j <= HandSlots && (shown == g.AucCard || shown == g.SecondCard) && shown != 0) t.handSlotShown[j] = false;
   }
   if (g.GameState == State::HumanMayComplete) {
-    b.nameLbl[g.CurSeller].color = Colour::White;
+    markSeller(g, g.CurSeller, false);
     g.CurSeller = HumanSeat;
-    b.nameLbl[HumanSeat].color = Colour::Red;
+    markSeller(g, HumanSeat, true);
   }
   g.CardLoc[g.AucCard] = g.CardLoc[g.SecondCard] = Loc::HumanOnBlock;
   DoTheBid(g);

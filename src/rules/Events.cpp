@@ -5,6 +5,7 @@
 #include "rules/BidEntry.h"
 #include "rules/Confirm.h"
 #include "rules/DoubleAuction.h"
+#include "rules/DrawBoard.h"
 #include "rules/HandClicks.h"
 #include "rules/MenuCommands.h"
 
@@ -48,8 +49,10 @@ InputResult clickControl(Game& g, std::string_view name)
 {
   for (const ClickTarget& target : ClickTargets) {
     if (target.name != name) continue;
+    drawBoard(g);
     if (!takesInput(g, target.control)) return InputResult::Ignored;
     target.handler(g);
+    drawBoard(g);
     return InputResult::Handled;
   }
   return InputResult::UnknownControl;
@@ -58,16 +61,20 @@ InputResult clickControl(Game& g, std::string_view name)
 InputResult doubleClickHand(Game& g, int k)
 {
   if (k < 1 || k > HandSlots) return InputResult::UnknownControl;
+  drawBoard(g);
   if (!takesInput(g, "myHand(" + std::to_string(k) + ")")) return InputResult::Ignored;
   myHand_DblClick(g, k);
+  drawBoard(g);
   return InputResult::Handled;
 }
 
 InputResult typeIntoBidBox(Game& g, const std::string& text)
 {
+  drawBoard(g);
   if (!takesInput(g, "BidBox")) return InputResult::Ignored;
-  g.board.BidBox.caption = text;
+  g.table.bidBox = text;
   BidBox_Change(g);
+  drawBoard(g);
   return InputResult::Handled;
 }
 
@@ -76,16 +83,18 @@ InputResult typeKeysIntoBidBox(Game& g, std::string_view keys)
   if (typeIntoBidBox(g, "") != InputResult::Handled) return InputResult::Ignored;
   for (const char key : keys) {
     // A full box ignores the key; the filter only ever shortens, so it stays full.
-    if (g.board.BidBox.caption.size() >= BidBoxTypedLength) break;
-    typeIntoBidBox(g, g.board.BidBox.caption + key);
+    if (g.table.bidBox.size() >= BidBoxTypedLength) break;
+    typeIntoBidBox(g, g.table.bidBox + key);
   }
   return InputResult::Handled;
 }
 
 InputResult releaseKeyInBidBox(Game& g, int keyCode)
 {
+  drawBoard(g);
   if (!takesInput(g, "BidBox")) return InputResult::Ignored;
   BidBox_KeyUp(g, keyCode);
+  drawBoard(g);
   return InputResult::Handled;
 }
 

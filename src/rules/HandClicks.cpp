@@ -6,18 +6,19 @@
 #include "rules/Bidding.h"
 #include "rules/DoubleAuction.h"
 #include "rules/RoundEnd.h"
+#include "rules/TableWrites.h"
 
 namespace canvora {
 namespace {
 
 void offerHumansPainting(Game& g, int k)
 {
-  Board& b = g.board;
+  TableFacts& t = g.table;
   SetUpHand(g, HumanSeat, 0);
   g.AucCard = static_cast<Int>(g.HandEval[1][k]);
   const int a = artist(static_cast<int>(g.AucCard));
   if (soldCount(g)[a] >= 4) {
-    if (!g.dialogs->askYesNo("Are you sure you want to end the round?")) {
+    if (!askYesNo(g, "Are you sure you want to end the round?")) {
       g.AucCard = 0;
       return;
     }
@@ -26,11 +27,10 @@ void offerHumansPainting(Game& g, int k)
     return;
   }
   if (typeofauction(static_cast<int>(g.AucCard)) == Kind::Double) {
-    b.status.caption = "Select a second " + std::string(ArtistName[a]);
-    b.NoSecondCard.visible = true;
-    b.CanSecond.visible = true;
-    b.CanSecond.left = b.myHand[k].left;
-    b.CanSecond.top = b.myHand[k].top;
+    announce(g, "Select a second " + std::string(ArtistName[a]));
+    t.noSecondCardShown = true;
+    t.cancelDoubleShown = true;
+    t.cancelDoubleSlot = static_cast<Int>(k);
     g.GameState = State::HumanPicksSecond;
     return;
   }

@@ -8,7 +8,7 @@ namespace canvora {
 namespace {
 constexpr std::array<std::string_view, 5> HistoryName = {"the Bank", "Axel", "Beatrix", "Clemens", "Doris"};
 
-void addHistoryLine(Game& g, const std::string& line) { g.board.History.caption += line + LineBreak; }
+void addHistoryLine(Game& g, const std::string& line) { g.table.history += line + LineBreak; }
 }  // namespace
 
 void addRoundLogLine(Game& g, int seat, const std::string& line) { g.RoundLog[seat][g.Round] += line + LineBreak; }
@@ -24,7 +24,7 @@ void UpdateHistory(Game& g, int Buyer, int Seller, int Price, const std::string&
 
 void startHistory(Game& g)
 {
-  g.board.History.caption.clear();
+  g.table.history.clear();
   addHistoryLine(g, "Canvora");
   addHistoryLine(g, "Game started on " + g.clock->shortDate() + " at " + g.clock->shortTime());
   addHistoryLine(g, "");
@@ -37,23 +37,18 @@ void writeRoundLogsToHistory(Game& g)
     addHistoryLine(g, "Round" + displayForm(round));
     addHistoryLine(g, HistoryRule);
     for (int seat = 1; seat <= SeatCount; ++seat)
-      g.board.History.caption += std::string(SeatName[seat]) + ":" + LineBreak + g.RoundLog[seat][round] + LineBreak;
+      g.table.history += std::string(SeatName[seat]) + ":" + LineBreak + g.RoundLog[seat][round] + LineBreak;
     if (round < RoundCount) addHistoryLine(g, HistoryRule);
   }
 }
 
-void closeHistory(Game& g, const std::string& winnerText) { g.board.History.caption += "*** " + winnerText + " ***"; }
+void closeHistory(Game& g, const std::string& winnerText) { g.table.history += "*** " + winnerText + " ***"; }
 
 void toggleHistory(Game& g)
 {
-  Control& confirm = g.board.BW_confirm;
-  if (historyHidden(g.board)) {
-    g.board.History.visible = true;
-    confirm.caption = Caption::HideHistory;
-  } else {
-    g.board.History.visible = false;
-    confirm.caption = Caption::ShowHistory;
-  }
+  TableFacts& t = g.table;
+  t.historyShown = historyHidden(g);
+  t.confirmCaption = t.historyShown ? Caption::HideHistory : Caption::ShowHistory;
 }
 
 }  // namespace canvora

@@ -7,21 +7,21 @@
 #include "rules/Payments.h"
 #include "rules/RoundEnd.h"
 #include "rules/SetupBoard.h"
+#include "rules/TableWrites.h"
 #include "rules/Turn.h"
 
 namespace canvora {
 
 void NewGame(Game& g)
 {
-  Board& b = g.board;
+  TableFacts& t = g.table;
   g.CardLoc.fill(Loc::Deck);
-  for (int i = 1; i <= 20; ++i) b.ValueLbl[i].caption.clear();
-  for (int s = 1; s <= 3; ++s) b.nameLbl[s].caption = std::string(SeatName[s]);
-  b.BidPic.visible = false;
-  b.BidPicDub.visible = false;
-  b.BidBox.caption.clear();
+  for (auto& values : t.valueShown) values.fill(0);
+  for (int s = 1; s <= 3; ++s) t.moneyBesideName[s] = false;
+  t.lotFaceShown = {false, false};
+  t.bidBox.clear();
   // A new game may start while a double waits for its second card.
-  b.NoSecondCard.visible = b.CanSecond.visible = false;
+  t.noSecondCardShown = t.cancelDoubleShown = false;
   for (int a = 1; a <= ArtistCount; ++a)
     for (int r = 1; r <= RoundCount; ++r) g.ArtValue[a][r] = 0;
   startMoney(g);
@@ -30,11 +30,10 @@ void NewGame(Game& g)
   for (auto& seatLogs : g.RoundLog)
     for (auto& log : seatLogs) log.clear();
   g.HighBidder = 0;
-  b.History.visible = false;
-  b.BW_confirm.caption = "Confirm Bid";
-  b.BidButton.caption = Caption::Bid;
-  b.AW_pass.caption = Caption::Pass;
-  b.BW_confirm.enabled = b.BidButton.enabled = b.AW_pass.enabled = false;
+  t.historyShown = false;
+  t.confirmCaption = "Confirm Bid";
+  t.standing = BidStanding::None;
+  t.confirmOpen = t.bidOpen = t.passOpen = false;
   g.Round = 1;
   g.CurSeller = static_cast<Int>(randomDraw(*g.random, 4));
   newround(g);
@@ -42,7 +41,7 @@ void NewGame(Game& g)
 
 void newround(Game& g)
 {
-  for (int s = 1; s <= SeatCount; ++s) g.board.nameLbl[s].color = Colour::White;
+  g.table.sellerMarked = {};
   g.CurSeller = static_cast<Int>(g.CurSeller % 4 + 1);
   for (int n = 1; n <= CardCount; ++n)
     if (g.CardLoc[n] >= Loc::FirstBought && g.CardLoc[n] <= Loc::EndedRound) g.CardLoc[n] = Loc::OutOfPlay;
@@ -81,7 +80,7 @@ void deal(Game& g, int WhichRound)
 void SkipATurn(Game& g)
 {
   if (cardsInAllHands(g) > 0) {
-    if (g.CurSeller >= 1 && g.CurSeller <= SeatCount) g.board.nameLbl[g.CurSeller].color = Colour::White;
+    markSeller(g, g.CurSeller, false);
     ++g.CurSeller;
     HoldAnAuction(g);
   } else {

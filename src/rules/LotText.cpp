@@ -24,16 +24,10 @@ std::string highLine(int seat, int amount)
   return "High: " + std::string(SeatName[seat]) + " (" + moneyForm(amount) + ")";
 }
 
-void setStepButtons(Board& b, bool enabled)
+std::string lotTag(const GameRecord& r)
 {
-  b.bidUP.enabled = b.bidDOWN.enabled = b.BidUPUP.enabled = b.BidDOWNDOWN.enabled = enabled;
-}
-
-void setBidControls(Board& b, bool enabled)
-{
-  b.BidBox.enabled = enabled;
-  setStepButtons(b, enabled);
-  b.BidButton.enabled = b.AW_pass.enabled = enabled;
+  const std::string name(ArtistName[artist(static_cast<int>(r.AucCard))]);
+  return lotIsDouble(r) ? "Double " + name : name;
 }
 
 }  // namespace canvora

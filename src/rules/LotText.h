@@ -21,7 +21,7 @@ void setLotCode(GameRecord& r, Int code);
 
 // "High: Beatrix ( 12)": a seat and an amount in its three-character form.
 std::string highLine(int seat, int amount);
-void setStepButtons(Board& b, bool enabled);  // the four steps
-void setBidControls(Board& b, bool enabled);  // the box, the four steps, Bid and Pass
+// The lot as the panel and the history name it: "Zephyl", "Double Zephyl".
+std::string lotTag(const GameRecord& r);
 
 }  // namespace canvora

@@ -3,6 +3,7 @@
 #include "model/NumberForms.h"
 #include "model/Version.h"
 #include "rules/Lifecycle.h"
+#include "rules/TableWrites.h"
 
 namespace canvora {
 
@@ -23,13 +24,13 @@ void mnuAbout_Click(Game& g)
   box.frmAbout.left = main.left + static_cast<int>(bankersRound((main.width - box.frmAbout.width) / 2.0));
   box.frmAbout.top = main.top + static_cast<int>(bankersRound((main.height - box.frmAbout.height) / 3.0));
   box.frmAbout.visible = true;
-  moveFocus(g.board, "frmAbout.cmdOK");
+  giveFocus(g, "frmAbout.cmdOK");
 }
 
 void cmdOK_Click(Game& g)
 {
   g.board.about.frmAbout.visible = false;
-  if (g.board.focus.starts_with("frmAbout.")) g.board.focus.clear();
+  if (g.table.focus.starts_with("frmAbout.")) g.table.focus.clear();
 }
 
 }  // namespace canvora

@@ -6,6 +6,7 @@
 #include "model/NumberForms.h"
 #include "rules/History.h"
 #include "rules/Payments.h"
+#include "rules/TableWrites.h"
 
 namespace canvora {
 namespace {
@@ -35,7 +36,7 @@ void valueArtists(Game& g, const Places& p)
     const int a = p.artistAt[place];
     if (a == 0) continue;
     g.ArtValue[a][g.Round] = static_cast<Int>(valueOfPlace[place]);
-    g.board.ValueLbl[(a - 1) * 4 + g.Round].caption = std::to_string(valueOfPlace[place]);
+    g.table.valueShown[a][g.Round] = static_cast<Int>(valueOfPlace[place]);
   }
   for (int a = 1; a <= ArtistCount; ++a) {
     int total = 0;
@@ -63,15 +64,12 @@ std::string placeLine(const char* prefix, int artistNumber)
 
 void showRanking(Game& g, const Places& p)
 {
-  g.board.AW_ArtName.caption = placeLine("30: ", p.artistAt[1]);
-  g.board.AW_AucType.caption = placeLine("20: ", p.artistAt[2]);
-  g.board.AW_Seller.caption = placeLine("10: ", p.artistAt[3]);
-  g.board.AW_High.caption.clear();
-}
-
-bool endsWith(const std::string& text, const std::string& tail)
-{
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+  TableFacts& t = g.table;
+  t.lotArtistLine = placeLine("30: ", p.artistAt[1]);
+  t.kindOnOffer = 0;
+  t.lotKindLine = placeLine("20: ", p.artistAt[2]);
+  t.lotSellerLine = placeLine("10: ", p.artistAt[3]);
+  t.lotHighLine.clear();
 }
 
 std::string winsText(int seat) { return std::string(SeatName[seat]) + " wins!"; }
@@ -93,23 +91,23 @@ void EndOfRound(Game& g)
   }
   ++g.Round;
   g.GameState = State::RoundValued;
-  g.board.BW_confirm.enabled = true;
-  if (!endsWith(g.board.status.caption, "ends the round.")) {
+  g.table.confirmOpen = true;
+  if (g.table.statusEnding != StatusEnding::RoundEnd) {
     const int seat = (g.CurSeller - 1 + SeatCount) % SeatCount + 1;  // CurSeller may hold 5 for a moment
-    g.board.status.caption = std::string(SeatName[seat]) + " ends the round.";
+    announce(g, std::string(SeatName[seat]) + " ends the round.", StatusEnding::RoundEnd);
   }
   showRanking(g, places);
-  g.board.BW_confirm.caption = "Round" + displayForm(g.Round);
-  moveFocus(g.board, "BW_confirm");
+  g.table.confirmCaption = "Round" + displayForm(g.Round);
+  giveFocus(g, "BW_confirm");
 }
 
 void EndOfGame(Game& g)
 {
-  Board& b = g.board;
-  b.nameLbl[1].caption = "Axel (" + moneyForm(g.Money[1]) + ")";
-  b.nameLbl[2].caption = "Beatrix (" + moneyForm(g.Money[2]) + ")";
-  b.nameLbl[3].caption = "(" + moneyForm(g.Money[3]) + ") Clemens";
-  b.nameLbl[4].caption = "Doris (" + moneyForm(g.Money[4]) + ")";
+  TableFacts& t = g.table;
+  for (int s = 1; s <= SeatCount; ++s) {
+    t.moneyShown[s] = g.Money[s];
+    t.moneyBesideName[s] = true;
+  }
 
   // Seat 1 leads until a seat has more, so ties go to the lower seat number.
   int winner = 1;
@@ -123,12 +121,12 @@ void EndOfGame(Game& g)
       g.winners[s] = true;
       text += "  " + winsText(s);
     }
-  b.status.caption = text;
+  announce(g, text);
   closeHistory(g, text);
 
-  b.BW_confirm.caption = Caption::ShowHistory;
-  b.BW_confirm.enabled = true;
-  moveFocus(b, "BW_confirm");
+  t.confirmCaption = Caption::ShowHistory;
+  t.confirmOpen = true;
+  giveFocus(g, "BW_confirm");
   g.GameState = State::GameOver;
 }
 

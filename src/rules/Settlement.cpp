@@ -7,6 +7,7 @@
 #include "rules/LotText.h"
 #include "rules/Payments.h"
 #include "rules/SetupBoard.h"
+#include "rules/TableWrites.h"
 
 namespace canvora {
 namespace {
@@ -16,11 +17,10 @@ struct Sale {
   int price = 0;
 };
 
-void closeBidControls(Board& b)
+void closeBidControls(TableFacts& t)
 {
-  setBidControls(b, false);
-  b.BidButton.caption = Caption::Bid;
-  b.AW_pass.caption = Caption::Pass;
+  openBidControls(t, false);
+  t.standing = BidStanding::None;
 }
 
 // Seller, the next seat and so on clockwise: the first strictly highest bid wins.
@@ -81,7 +81,7 @@ Sale settleOnceAround(Game& g, int X)
 // The leader answers each human bid until the human passes or reaches its limit.
 bool leaderOutbidsHuman(Game& g, int X)
 {
-  Board& b = g.board;
+  TableFacts& t = g.table;
   const int leader = g.HighBidder;
   const int limit = g.Bids[leader];
   if (X >= limit || X == 0) return false;
@@ -91,14 +91,14 @@ bool leaderOutbidsHuman(Game& g, int X)
     g.MinBid = static_cast<Int>(limit + 1);
     setBidBox(g, plainDigits(g.MinBid));
   }
-  b.AW_High.caption = highLine(leader, g.MinBid - 1);
-  b.status.caption = std::string(SeatName[leader]) + " has outbid you.  Continue?";
-  b.BidBox.enabled = true;
-  setStepButtons(b, true);
-  b.BW_confirm.enabled = false;
-  b.BidButton.caption = Caption::Bid;
-  moveFocus(b, "BidButton");
-  b.AW_pass.enabled = true;
+  t.lotHighLine = highLine(leader, g.MinBid - 1);
+  announce(g, std::string(SeatName[leader]) + " has outbid you.  Continue?");
+  t.bidBoxOpen = true;
+  openStepButtons(t, true);
+  t.confirmOpen = false;
+  if (t.standing == BidStanding::Bid) t.standing = BidStanding::None;
+  giveFocus(g, "BidButton");
+  t.passOpen = true;
   return true;
 }
 
@@ -115,21 +115,19 @@ void noteBestComputerBid(Game& g)
   int best = 1;
   for (int i = 2; i <= 3; ++i)
     if (g.Bids[i] > g.Bids[best]) best = i;
-  if (g.Bids[best] > 0)
-    g.board.status.caption += "  (" + std::string(SeatName[best]) + ":" + displayForm(g.Bids[best]) + ")";
+  if (g.Bids[best] > 0) announceMore(g, "  (" + std::string(SeatName[best]) + ":" + displayForm(g.Bids[best]) + ")");
 }
 
 void completeSale(Game& g, const Sale& sale, int kind)
 {
-  Board& b = g.board;
-  closeBidControls(b);
-  b.BW_confirm.caption = "OK";
+  TableFacts& t = g.table;
+  closeBidControls(t);
+  t.confirmCaption = "OK";
   g.GameState = State::Settled;
   setBidBox(g, displayForm(sale.price));
-  b.AW_High.caption = highLine(sale.buyer, sale.price);
-  b.status.caption =
-      std::string(SeatName[sale.buyer]) + " purchases " + b.AW_ArtName.caption + " for" + displayForm(sale.price);
-  UpdateHistory(g, sale.buyer, g.CurSeller, sale.price, b.AW_ArtName.caption);
+  t.lotHighLine = highLine(sale.buyer, sale.price);
+  announce(g, std::string(SeatName[sale.buyer]) + " purchases " + lotTag(g) + " for" + displayForm(sale.price));
+  UpdateHistory(g, sale.buyer, g.CurSeller, sale.price, lotTag(g));
   if (kind == Kind::Hidden && sale.buyer == HumanSeat) noteBestComputerBid(g);
   paySale(g, sale.buyer, g.CurSeller, sale.price);
   setLotCode(g, static_cast<Int>(sale.buyer + 4));
@@ -141,11 +139,11 @@ void completeSale(Game& g, const Sale& sale, int kind)
 
 void takeHumansFixedPrice(Game& g)
 {
-  Board& b = g.board;
+  TableFacts& t = g.table;
   g.MinBid = 0;
   const int X = bidBoxAmount(g);
   if (X > g.Money[HumanSeat]) {
-    g.dialogs->message("You must be able to afford the price you set for the auction.");
+    tell(g, "You must be able to afford the price you set for the auction.");
     return;
   }
   const int price = X;
@@ -155,25 +153,25 @@ void takeHumansFixedPrice(Game& g)
 
   if (buyer != 0) {
     const std::string name(SeatName[buyer]);
-    if (!statusEndsWithCompletion(b))
-      b.status.caption = b.AW_ArtName.caption + " bought by " + name + " for" + displayForm(price);
+    if (!statusEndsWithCompletion(g))
+      announce(g, lotTag(g) + " bought by " + name + " for" + displayForm(price));
     else
-      b.status.caption += "Sold to " + name + " for" + displayForm(price);
-    b.AW_High.caption = highLine(buyer, price);
-    UpdateHistory(g, buyer, HumanSeat, price, b.AW_ArtName.caption);
+      announceMore(g, "Sold to " + name + " for" + displayForm(price));
+    t.lotHighLine = highLine(buyer, price);
+    UpdateHistory(g, buyer, HumanSeat, price, lotTag(g));
     paySale(g, buyer, HumanSeat, price);
     setLotCode(g, static_cast<Int>(buyer + 4));
   } else {
-    b.status.caption = lotIsDouble(g) ? "You have been forced to purchase your own paintings."
-                                      : "You have been forced to purchase your own painting.";
-    UpdateHistory(g, HumanSeat, HumanSeat, price, b.AW_ArtName.caption);
+    announce(g, lotIsDouble(g) ? "You have been forced to purchase your own paintings."
+                               : "You have been forced to purchase your own painting.");
+    UpdateHistory(g, HumanSeat, HumanSeat, price, lotTag(g));
     paySale(g, HumanSeat, HumanSeat, price);
     setLotCode(g, static_cast<Int>(HumanSeat + 4));
   }
   setupboard(g);
   g.GameState = State::FixedPriceBought;
-  b.BW_confirm.caption = "OK";
-  closeBidControls(b);
+  t.confirmCaption = "OK";
+  closeBidControls(t);
 }
 
 void settleAuction(Game& g)

@@ -11,6 +11,7 @@
 #include "rules/DoubleAuction.h"
 #include "rules/Lifecycle.h"
 #include "rules/RoundEnd.h"
+#include "rules/TableWrites.h"
 
 namespace canvora {
 
@@ -38,19 +39,20 @@ void chooseComputerLot(Game& g, int n)
 void lowerShownHandCount(Game& g, int seat, int by)
 {
   if (seat < 1 || seat > 3) return;
-  Control& label = g.board.CardsInHandLbl[seat];
-  label.caption = lastChars(readNumber(label.caption) - by, 2);
+  // The count keeps what its two-character label could show.
+  Int& shown = g.table.handCountShown[seat];
+  shown = static_cast<Int>(readNumber(lastChars(shown - by, 2)));
 }
 
 void HoldAnAuction(Game& g)
 {
-  Board& b = g.board;
+  TableFacts& t = g.table;
   g.HumanBid = 0;
-  b.BidBox.caption.clear();
+  t.bidBox.clear();
   g.SecondCard = 0;
   g.AucCard = 0;
   if (g.CurSeller == 5) g.CurSeller = 1;
-  b.nameLbl[g.CurSeller].color = Colour::Red;
+  markSeller(g, g.CurSeller, true);
 
   if (g.CurSeller == HumanSeat) {
     // A human without cards would wait for a double-click that cannot come.
@@ -59,11 +61,12 @@ void HoldAnAuction(Game& g)
       return;
     }
     g.GameState = State::HumanPicks;
-    b.status.caption = "Double-click painting to auction";
-    b.AW_ArtName.caption = "Artist";
-    b.AW_AucType.caption = Caption::AuctionType;
-    b.AW_Seller.caption = "Seller: Doris";
-    b.AW_High.caption = "High:";
+    announce(g, "Double-click painting to auction");
+    t.lotArtistLine = "Artist";
+    t.kindOnOffer = 0;
+    t.lotKindLine = Caption::AuctionType;
+    t.lotSellerLine = "Seller: Doris";
+    t.lotHighLine = "High:";
     return;
   }
 

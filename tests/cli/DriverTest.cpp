@@ -9,6 +9,7 @@
 #include "Driver.h"
 #include "Dump.h"
 #include "model/Catalogue.h"
+#include "support/Shown.h"
 
 namespace canvora::cli {
 namespace {
@@ -239,11 +240,11 @@ TEST_F(DriverTest, TypeReachesTheBidBoxOnlyWhenItTakesInput)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    Control& box = driver.game().board.BidBox;
-    box.caption = "0";
-    box.visible = box.enabled = c.open;
+    TableFacts& table = driver.game().table;
+    table.bidBox = "0";
+    table.bidBoxOpen = c.open;
     ASSERT_EQ(driver.execute(c.line, 1), ExitCode::Ok) << err.str();
-    EXPECT_EQ(box.caption, c.caption);
+    EXPECT_EQ(driver.game().board.BidBox.caption, c.caption);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "model/Captions.h"
 #include "model/Catalogue.h"
 #include "model/Counts.h"
+#include "support/Shown.h"
 
 namespace canvora::cli {
 namespace {
@@ -124,7 +125,7 @@ private:
   void bidElsePass()
   {
     command("click BidButton");
-    if (!bidStands(game().board))
+    if (!bidStands(game()))
       command("click AW_pass");
     else
       ++coverage.bids;
@@ -133,7 +134,7 @@ private:
   void answerAuction()
   {
     Game& g = game();
-    if (bidStands(g.board) || passStands(g.board)) {
+    if (bidStands(g) || passStands(g)) {
       command("click BW_confirm");
       return;
     }
@@ -141,7 +142,7 @@ private:
       case 0:  // bid the lowest amount, think again, then pass
         command("type " + std::to_string(g.MinBid));
         command("click BidButton");
-        if (bidStands(g.board)) {
+        if (bidStands(g)) {
           command("click BidButton");
           ++coverage.cancels;
         }
@@ -150,17 +151,17 @@ private:
         break;
       case 1:  // a typing slip the box filters, then the lowest amount
         command("type 1a");
-        coverage.filtered += g.board.BidBox.caption == "1";
+        coverage.filtered += fixture::shown(g).BidBox.caption == "1";
         command("type " + std::to_string(g.MinBid));
         command("click bidUP");
         command("click bidDOWN");
         bidElsePass();
         break;
       case 2:  // too much, refused and set to the bound, then bid at the bound
-        if (g.board.BidBox.enabled) {
+        if (fixture::shown(g).BidBox.enabled) {
           command("type 999");
           command("click BidButton");
-          coverage.boxRefusals += !bidStands(g.board);
+          coverage.boxRefusals += !bidStands(g);
         }
         bidElsePass();
         break;
@@ -195,8 +196,8 @@ TEST(ScriptedGames, FromNewGameToTheHistoryAndReplayedByteForByte)
     }
     ASSERT_EQ(player.game().GameState, State::GameOver) << "seed " << seed;
     player.command("click BW_confirm");
-    EXPECT_TRUE(player.game().board.History.visible);
-    EXPECT_EQ(player.game().board.BW_confirm.caption, "Hide History");
+    EXPECT_TRUE(fixture::shown(player.game()).History.visible);
+    EXPECT_EQ(fixture::shown(player.game()).BW_confirm.caption, "Hide History");
     player.command("dump");
 
     const Outcome first = runCli(player.script());

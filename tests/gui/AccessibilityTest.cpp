@@ -68,7 +68,7 @@ TEST(Accessibility, NamesComeFromTheBoard)
       tuvo = n;
     }
   ASSERT_NE(tuvo, 0);
-  g.board.ValueLbl[(2 - 1) * 4 + 2].caption = "20";
+  g.table.valueShown[2][2] = 20;
   setupboard(g);
   window->syncFromModel();
 

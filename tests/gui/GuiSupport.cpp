@@ -13,6 +13,7 @@
 #include "model/Catalogue.h"
 #include "qt/AboutDialog.h"
 #include "qt/TableWidgets.h"
+#include "rules/DrawBoard.h"
 #include "rules/SetupBoard.h"
 
 namespace canvora::guitest {
@@ -187,18 +188,20 @@ void openHiddenAuctionByAxel(gui::MainWindow& window, std::array<Int, 4> compute
   g.MinBid = 0;
   g.MaxBid = static_cast<Int>(maxBid);
   g.GameState = State::AwaitingBid;
-  Board& b = g.board;
-  b.AW_ArtName.caption = std::string(ArtistName[artist(card)]);
-  b.AW_AucType.caption = "Hidden Auction";
-  b.AW_Seller.caption = "Seller: Axel";
-  b.AW_High.caption = "High: (?)";
-  b.BidPic.picture = cardFacePicture(artist(card), typeofauction(card));
-  b.BidPic.visible = true;
-  b.BidBox.caption = "0";
-  for (Control* c : {&b.BidBox, &b.bidUP, &b.bidDOWN, &b.BidUPUP, &b.BidDOWNDOWN, &b.BidButton, &b.AW_pass})
-    c->enabled = true;
-  moveFocus(b, "BidBox");
+  TableFacts& t = g.table;
+  t.lotArtistLine = std::string(ArtistName[artist(card)]);
+  t.kindOnOffer = Kind::Hidden;
+  t.lotKindLine = "Hidden Auction";
+  t.lotSellerLine = "Seller: Axel";
+  t.lotHighLine = "High: (?)";
+  t.lotFaceCard[0] = static_cast<Int>(card);
+  t.lotFaceShown[0] = true;
+  t.bidBox = "0";
+  t.bidBoxOpen = t.stepButtonsOpen = t.bidOpen = t.passOpen = true;
+  t.focus = "BidBox";
+  ++g.board.focusMoves;
   setupboard(g);
+  drawBoard(g);
   window.syncFromModel();
 }
 

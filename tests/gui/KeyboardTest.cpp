@@ -11,6 +11,7 @@
 #include "model/Catalogue.h"
 #include "model/Counts.h"
 #include "qt/KeyboardPlay.h"
+#include "rules/DrawBoard.h"
 #include "rules/SetupBoard.h"
 
 using namespace canvora;
@@ -222,8 +223,9 @@ TEST(Keyboard, EnterInTheBidBoxBidsOnlyWhileBidIsEnabled)
   EXPECT_EQ(focused(), window->widgetFor("BW_confirm"));
 
   // The same key with Bid disabled does nothing.
-  g.board.BidButton.enabled = false;
-  g.board.BidBox.enabled = true;
+  g.table.bidOpen = false;
+  g.table.bidBoxOpen = true;
+  drawBoard(g);
   window->syncFromModel();
   auto* box = window->widgetFor("BidBox");
   box->setFocus();

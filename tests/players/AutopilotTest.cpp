@@ -7,6 +7,7 @@
 #include "players/Autopilot.h"
 #include "rules/Lifecycle.h"
 #include "support/GameFixture.h"
+#include "support/Shown.h"
 
 using namespace canvora;
 
@@ -44,7 +45,7 @@ TEST(Autopilot, PlaysWholeGamesThroughThePlayersHandlers)
     int steps = 0, roundsValued = 0;
     while (g->GameState != State::GameOver && steps < 2000) {
       ASSERT_TRUE(autopilotStep(*g)) << "seed " << seed << ", stuck in state " << g->GameState << " after " << steps
-                                     << " steps: " << g->board.status.caption;
+                                     << " steps: " << fixture::shown(*g).status.caption;
       ASSERT_EQ(consistencyFault(*g), "") << "seed " << seed << " after step " << steps;
       ++steps;
       // A round's end waits for Confirm, so every step that ends one stops right there.
@@ -56,7 +57,7 @@ TEST(Autopilot, PlaysWholeGamesThroughThePlayersHandlers)
     }
     EXPECT_EQ(g->GameState, State::GameOver) << "seed " << seed;
     EXPECT_EQ(roundsValued, RoundCount) << "seed " << seed;
-    EXPECT_NE(g->board.History.caption.find("Round 4\r\n"), std::string::npos);
+    EXPECT_NE(fixture::shown(*g).History.caption.find("Round 4\r\n"), std::string::npos);
     for (const Purchase& p : g->purchases) {
       expected[p.buyer] -= p.price;
       if (p.seller != p.buyer) expected[p.seller] += p.price;

@@ -16,6 +16,7 @@
 #include "rules/SetupBoard.h"
 #include "rules/Turn.h"
 #include "support/GameFixture.h"
+#include "support/Shown.h"
 
 using namespace canvora;
 
@@ -36,7 +37,7 @@ std::unique_ptr<Game> playGame(std::string_view name, std::uint64_t seed, std::u
   for (int step = 0; g->GameState != State::GameOver && step < 5000; ++step) {
     const GameRecord before = *g;
     EXPECT_TRUE(player->step(*g)) << name << " seed " << seed << ", stuck in state " << g->GameState << ": "
-                                  << g->board.status.caption;
+                                  << fixture::shown(*g).status.caption;
     if (::testing::Test::HasFailure()) break;
     EXPECT_EQ(consistencyFault(*g), "") << name << " seed " << seed << " after step " << step;
     if (observe) observe(before, *g);
@@ -67,7 +68,7 @@ TEST(SeatPlayers, EveryPlayerPlaysWholeGamesThroughTheHandlersWithoutARefusal)
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
       auto g = playGame(name, seed, seed * 31);
       ASSERT_FALSE(::testing::Test::HasFailure());
-      EXPECT_NE(g->board.History.caption.find("Round 4\r\n"), std::string::npos) << name;
+      EXPECT_NE(fixture::shown(*g).History.caption.find("Round 4\r\n"), std::string::npos) << name;
       EXPECT_FALSE(refused(*g)) << name << " seed " << seed << " met a refusal";
     }
   EXPECT_EQ(makeSeatPlayer("ladder"), nullptr);
@@ -77,14 +78,13 @@ TEST(SeatPlayers, AGameReplaysFromItsSeeds)
 {
   for (std::string_view name : SeatPlayerNames) {
     auto a = playGame(name, 7, 99), b = playGame(name, 7, 99);
-    EXPECT_EQ(a->board.History.caption, b->board.History.caption) << name;
+    EXPECT_EQ(fixture::shown(*a).History.caption, fixture::shown(*b).History.caption) << name;
     EXPECT_EQ(a->Money, b->Money) << name;
   }
   // The random player's seed is its own: another seed plays another game on the same deal.
   int differing = 0;
   for (std::uint64_t seed = 1; seed <= 4; ++seed)
-    if (playGame("random", seed, 1)->board.History.caption != playGame("random", seed, 2)->board.History.caption)
-      ++differing;
+    if (playGame("random", seed, 1)->table.history != playGame("random", seed, 2)->table.history) ++differing;
   EXPECT_GE(differing, 3);
 }
 
@@ -96,7 +96,8 @@ TEST(PassivePlayer, NeverPaysOffersItsLeastValuedCardAndPricesAtTheMinimum)
       EXPECT_GE(g.Money[HumanSeat], before.Money[HumanSeat]) << "seed " << seed << ": Doris paid";
       if (before.GameState == State::HumanSetsPrice) {
         ++prices;
-        EXPECT_NE(g.board.status.caption.find(" for 0"), std::string::npos) << g.board.status.caption;
+        EXPECT_NE(fixture::shown(g).status.caption.find(" for 0"), std::string::npos)
+            << fixture::shown(g).status.caption;
       }
       if (before.GameState != State::HumanPicks) return;
       ++offers;

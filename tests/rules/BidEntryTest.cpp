@@ -3,23 +3,25 @@
 #include "rules/BidEntry.h"
 #include "rules/Events.h"
 #include "rules/LotText.h"
+#include "rules/TableWrites.h"
 #include "support/GameFixture.h"
+#include "support/Shown.h"
 
 using namespace canvora;
 
 namespace {
 
 // An auction waiting for the human's bid, every bid control enabled.
-std::unique_ptr<Game> awaitingBid(int minBid, int maxBid, const std::string& box, const char* kind = "Open Auction")
+std::unique_ptr<Game> awaitingBid(int minBid, int maxBid, const std::string& box, int kind = Kind::Open)
 {
   auto g = fixture::loadedGame();
   g->GameState = State::AwaitingBid;
   g->Money[4] = 100;
   g->MinBid = static_cast<Int>(minBid);
   g->MaxBid = static_cast<Int>(maxBid);
-  g->board.AW_AucType.caption = kind;
-  setBidControls(g->board, true);
-  g->board.BidBox.caption = box;
+  g->table.kindOnOffer = static_cast<Int>(kind);
+  openBidControls(g->table, true);
+  g->table.bidBox = box;
   return g;
 }
 
@@ -38,11 +40,11 @@ TEST(BidBox, KeepsDigitsOnly)
   for (auto [typed, kept] : cases) {
     auto g = awaitingBid(0, 50, "");
     typeIntoBidBox(*g, typed);
-    EXPECT_EQ(g->board.BidBox.caption, kept) << typed;
+    EXPECT_EQ(fixture::shown(*g).BidBox.caption, kept) << typed;
   }
   auto g = awaitingBid(0, 50, "");
   setBidBox(*g, " 100");  // the program writes the display form
-  EXPECT_EQ(g->board.BidBox.caption, "100");
+  EXPECT_EQ(fixture::shown(*g).BidBox.caption, "100");
 }
 
 TEST(BidBox, StepsStopAtTheBounds)
@@ -66,15 +68,15 @@ TEST(BidBox, StepsStopAtTheBounds)
   for (const Case& c : cases) {
     auto g = awaitingBid(c.minBid, c.maxBid, c.box);
     c.step(*g);
-    EXPECT_EQ(g->board.BidBox.caption, c.expected) << c.name;
+    EXPECT_EQ(fixture::shown(*g).BidBox.caption, c.expected) << c.name;
   }
   auto g = awaitingBid(0, 45, "");
   releaseKeyInBidBox(*g, 38);
-  EXPECT_EQ(g->board.BidBox.caption, "1");
+  EXPECT_EQ(fixture::shown(*g).BidBox.caption, "1");
   releaseKeyInBidBox(*g, 40);
-  EXPECT_EQ(g->board.BidBox.caption, "0");
+  EXPECT_EQ(fixture::shown(*g).BidBox.caption, "0");
   releaseKeyInBidBox(*g, 40);
-  EXPECT_EQ(g->board.BidBox.caption, "0");
+  EXPECT_EQ(fixture::shown(*g).BidBox.caption, "0");
 }
 
 TEST(BidButton, RefusesOutOfBoundsAndSetsTheBound)
@@ -95,9 +97,9 @@ TEST(BidButton, RefusesOutOfBoundsAndSetsTheBound)
     g->Money[4] = static_cast<Int>(c.money);
     BidButton_Click(*g);
     EXPECT_EQ(messages(*g), std::vector<std::string>{c.message});
-    EXPECT_EQ(g->board.BidBox.caption, c.boxAfter);
-    EXPECT_EQ(g->board.BidButton.caption, "Bid");
-    EXPECT_FALSE(g->board.BW_confirm.enabled);
+    EXPECT_EQ(fixture::shown(*g).BidBox.caption, c.boxAfter);
+    EXPECT_EQ(fixture::shown(*g).BidButton.caption, "Bid");
+    EXPECT_FALSE(fixture::shown(*g).BW_confirm.enabled);
   }
 }
 
@@ -125,16 +127,16 @@ TEST(PassButton, RemembersTheAmountForCancel)
 {
   auto g = awaitingBid(0, 45, "25");
   AW_pass_Click(*g);
-  EXPECT_EQ(g->board.AW_pass.caption, "Cancel");
-  EXPECT_EQ(g->board.BidBox.caption, "0");
-  EXPECT_FALSE(g->board.BidBox.enabled);
-  EXPECT_FALSE(g->board.BidButton.enabled);
-  EXPECT_TRUE(g->board.BW_confirm.enabled);
+  EXPECT_EQ(fixture::shown(*g).AW_pass.caption, "Cancel");
+  EXPECT_EQ(fixture::shown(*g).BidBox.caption, "0");
+  EXPECT_FALSE(fixture::shown(*g).BidBox.enabled);
+  EXPECT_FALSE(fixture::shown(*g).BidButton.enabled);
+  EXPECT_TRUE(fixture::shown(*g).BW_confirm.enabled);
   EXPECT_EQ(g->HumanBid, 25);
   AW_pass_Click(*g);
-  EXPECT_EQ(g->board.BidBox.caption, "25");
-  EXPECT_TRUE(g->board.BidButton.enabled);
-  EXPECT_TRUE(g->board.BidBox.enabled);
+  EXPECT_EQ(fixture::shown(*g).BidBox.caption, "25");
+  EXPECT_TRUE(fixture::shown(*g).BidButton.enabled);
+  EXPECT_TRUE(fixture::shown(*g).BidBox.enabled);
 
   setBidBox(*g, "0");
   AW_pass_Click(*g);  // passing with 0 keeps the earlier amount
@@ -143,18 +145,18 @@ TEST(PassButton, RemembersTheAmountForCancel)
 
 TEST(PassButton, FixedPriceCancelKeepsThePriceLocked)
 {
-  auto g = awaitingBid(30, 30, "30", "Fixed Price Auction");
-  g->board.BidBox.enabled = false;
+  auto g = awaitingBid(30, 30, "30", Kind::FixedPrice);
+  g->table.bidBoxOpen = false;
   g->Money[4] = 20;
   AW_pass_Click(*g);
   AW_pass_Click(*g);
-  EXPECT_FALSE(g->board.BidBox.enabled);
-  EXPECT_FALSE(g->board.bidUP.enabled);
-  EXPECT_TRUE(g->board.BidButton.enabled);
+  EXPECT_FALSE(fixture::shown(*g).BidBox.enabled);
+  EXPECT_FALSE(fixture::shown(*g).bidUP.enabled);
+  EXPECT_TRUE(fixture::shown(*g).BidButton.enabled);
   BidButton_Click(*g);
   EXPECT_EQ(messages(*g), std::vector<std::string>{"Cannot bid above 20"});
-  EXPECT_EQ(g->board.BidBox.caption, "20");
+  EXPECT_EQ(fixture::shown(*g).BidBox.caption, "20");
   BidButton_Click(*g);  // the human's money is below the price: no amount is accepted
   EXPECT_EQ(messages(*g).back(), "Cannot bid below 30");
-  EXPECT_FALSE(g->board.BidBox.enabled);
+  EXPECT_FALSE(fixture::shown(*g).BidBox.enabled);
 }

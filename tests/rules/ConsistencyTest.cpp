@@ -38,13 +38,13 @@ TEST(Consistency, FreshGameIsSoundAndEachFaultIsNamed)
       {"no way on",
        [](Game& g) {
          g.GameState = State::Settled;
-         g.board.BW_confirm.enabled = false;
+         g.table.confirmOpen = false;
        },
        "turn state 11 offers no control that moves the game on"},
       {"money made outside the transfer",
        [](Game& g) {
          g.GameState = State::Settled;
-         g.board.BW_confirm.enabled = true;
+         g.table.confirmOpen = true;
          g.Money[2] = static_cast<Int>(g.Money[2] + 5);
        },
        "the seats hold 405 but the bank's payments leave 400"},
@@ -65,7 +65,7 @@ TEST(Consistency, FreshGameIsSoundAndEachFaultIsNamed)
       {"history without its rounds",
        [](Game& g) {
          g.GameState = State::GameOver;
-         g.board.BW_confirm.enabled = true;
+         g.table.confirmOpen = true;
        },
        "the history of the finished game lacks round 1"},
   };

@@ -6,6 +6,7 @@
 #include "rules/SetupBoard.h"
 #include "rules/Turn.h"
 #include "support/GameFixture.h"
+#include "support/Shown.h"
 
 using namespace canvora;
 
@@ -22,7 +23,7 @@ std::unique_ptr<Game> loneDouble(int seller, const std::vector<std::pair<int, In
   g->AucCard = AmbrellDouble;
   g->CardLoc[AmbrellDouble] = static_cast<Int>(seller == 4 ? Loc::EndedRound : seller);
   g->CurSeller = static_cast<Int>(seller);
-  g->board.nameLbl[seller].color = Colour::Red;
+  g->table.sellerMarked[seller] = true;
   setupboard(*g);
   return g;
 }
@@ -54,40 +55,41 @@ TEST(LoneDouble, SeatsAreAskedClockwiseAndTheSellerKeepsIt)
     NeedASecondCard(*g);
     if (c.humanAskedBeforeTheEnd) {
       ASSERT_EQ(g->GameState, State::HumanMayComplete) << c.name;
-      EXPECT_EQ(g->board.status.caption, "Select a second Ambrell");
-      EXPECT_EQ(g->board.AW_AucType.caption, "Lone Double");
+      EXPECT_EQ(fixture::shown(*g).status.caption, "Select a second Ambrell");
+      EXPECT_EQ(fixture::shown(*g).AW_AucType.caption, "Lone Double");
       EXPECT_TRUE(takesInput(*g, "NoSecondCard"));
       clickControl(*g, "NoSecondCard");
     }
     EXPECT_EQ(g->GameState, State::Settled) << c.name;
     EXPECT_EQ(g->CardLoc[AmbrellDouble], c.keptCode) << c.name;
-    EXPECT_EQ(g->board.status.caption, c.status) << c.name;
-    EXPECT_TRUE(g->board.BW_confirm.enabled);
-    EXPECT_EQ(g->board.BW_confirm.caption, "Confirm Bid");
+    EXPECT_EQ(fixture::shown(*g).status.caption, c.status) << c.name;
+    EXPECT_TRUE(fixture::shown(*g).BW_confirm.enabled);
+    EXPECT_EQ(fixture::shown(*g).BW_confirm.caption, "Confirm Bid");
     EXPECT_EQ(g->RoundLog[c.seller][3], "Recieved lone double Ambrell for free.\r\n");
-    EXPECT_FALSE(g->board.NoSecondCard.visible);
+    EXPECT_FALSE(fixture::shown(*g).NoSecondCard.visible);
     for (int s = 1; s <= 4; ++s) EXPECT_EQ(g->Money[s], 100);
   }
   auto human = loneDouble(4, {});
   NeedASecondCard(*human);
-  EXPECT_EQ(human->board.AW_High.caption, "High: Free");
-  EXPECT_EQ(human->board.AW_Seller.caption, "Seller: Doris");
+  EXPECT_EQ(fixture::shown(*human).AW_High.caption, "High: Free");
+  EXPECT_EQ(fixture::shown(*human).AW_Seller.caption, "Seller: Doris");
 }
 
 TEST(LoneDouble, OnlyTheFirstSeatClockwiseCompletes)
 {
   auto g = loneDouble(1, {{AmbrellHidden, 2}, {AmbrellOpen, 3}, {TuvoHidden, 3}});
-  const std::string clemensCount = g->board.CardsInHandLbl[3].caption;
+  const std::string clemensCount = fixture::shown(*g).CardsInHandLbl[3].caption;
   NeedASecondCard(*g);
   EXPECT_EQ(g->CurSeller, 2);
   EXPECT_EQ(g->SecondCard, AmbrellHidden);
-  EXPECT_TRUE(g->board.status.caption.starts_with("Axel plays a lone dual Ambrell and Beatrix completes it.  "))
-      << g->board.status.caption;
-  EXPECT_EQ(g->board.nameLbl[1].color, Colour::White);
-  EXPECT_EQ(g->board.nameLbl[2].color, Colour::Red);
-  EXPECT_EQ(g->board.AW_ArtName.caption, "Double Ambrell");
+  EXPECT_TRUE(
+      fixture::shown(*g).status.caption.starts_with("Axel plays a lone dual Ambrell and Beatrix completes it.  "))
+      << fixture::shown(*g).status.caption;
+  EXPECT_EQ(fixture::shown(*g).nameLbl[1].color, Colour::White);
+  EXPECT_EQ(fixture::shown(*g).nameLbl[2].color, Colour::Red);
+  EXPECT_EQ(fixture::shown(*g).AW_ArtName.caption, "Double Ambrell");
   EXPECT_EQ(g->CardLoc[AmbrellOpen], 3);
-  EXPECT_EQ(g->board.CardsInHandLbl[3].caption, clemensCount);
+  EXPECT_EQ(fixture::shown(*g).CardsInHandLbl[3].caption, clemensCount);
 }
 
 TEST(LoneDouble, ASeatWithOnlyDoublesDeclinesWithoutBeingEvaluated)
@@ -105,7 +107,7 @@ TEST(LoneDouble, CompletionWithThreeSoldEndsTheRound)
   NeedASecondCard(*g);
   EXPECT_EQ(g->CardLoc[AmbrellDouble], Loc::EndedRound);
   EXPECT_EQ(g->CardLoc[AmbrellHidden], Loc::EndedRound);
-  EXPECT_TRUE(g->board.status.caption.ends_with("Beatrix completes it.  This ends the round."));
+  EXPECT_TRUE(fixture::shown(*g).status.caption.ends_with("Beatrix completes it.  This ends the round."));
   EXPECT_EQ(g->GameState, State::RoundValued);
   EXPECT_EQ(g->Round, 4);
   EXPECT_EQ(g->ArtValue[1][3], 30);  // the pair counts for the ranking
@@ -124,9 +126,9 @@ TEST(HumansDouble, SecondCardCancelAndGivingUp)
   // Doris holds 1, 2, 3 and 15 in slots 1..4.
   doubleClickHand(*g, 1);
   ASSERT_EQ(g->GameState, State::HumanPicksSecond);
-  EXPECT_EQ(g->board.status.caption, "Select a second Ambrell");
-  EXPECT_EQ(g->board.CanSecond.left, g->board.myHand[1].left);
-  EXPECT_EQ(g->board.CanSecond.top, g->board.myHand[1].top);
+  EXPECT_EQ(fixture::shown(*g).status.caption, "Select a second Ambrell");
+  EXPECT_EQ(fixture::shown(*g).CanSecond.left, fixture::shown(*g).myHand[1].left);
+  EXPECT_EQ(fixture::shown(*g).CanSecond.top, fixture::shown(*g).myHand[1].top);
   for (int ignored : {1, 2, 4}) {  // the double itself, another double, another artist
     doubleClickHand(*g, ignored);
     EXPECT_EQ(g->GameState, State::HumanPicksSecond) << ignored;
@@ -134,7 +136,7 @@ TEST(HumansDouble, SecondCardCancelAndGivingUp)
   clickControl(*g, "CanSecond");
   EXPECT_EQ(g->GameState, State::HumanPicks);
   EXPECT_EQ(g->AucCard, 0);
-  EXPECT_FALSE(g->board.CanSecond.visible);
+  EXPECT_FALSE(fixture::shown(*g).CanSecond.visible);
 
   doubleClickHand(*g, 1);
   fixture::dialogsOf(*g).answers.push_back(false);
@@ -144,9 +146,9 @@ TEST(HumansDouble, SecondCardCancelAndGivingUp)
   EXPECT_EQ(g->GameState, State::AwaitingBid);
   EXPECT_EQ(g->CardLoc[AmbrellDouble], Loc::HumanOnBlock);
   EXPECT_EQ(g->CardLoc[AmbrellHidden], Loc::HumanOnBlock);
-  EXPECT_EQ(g->board.AW_ArtName.caption, "Double Ambrell");
-  EXPECT_EQ(g->board.AW_AucType.caption, "Hidden Auction");
-  EXPECT_TRUE(g->board.BidPicDub.visible);
+  EXPECT_EQ(fixture::shown(*g).AW_ArtName.caption, "Double Ambrell");
+  EXPECT_EQ(fixture::shown(*g).AW_AucType.caption, "Hidden Auction");
+  EXPECT_TRUE(fixture::shown(*g).BidPicDub.visible);
 }
 
 TEST(LoneDouble, TheHumanCompletesAnotherSeatsDouble)
@@ -164,14 +166,14 @@ TEST(LoneDouble, TheHumanCompletesAnotherSeatsDouble)
     EXPECT_EQ(g->SecondCard, AmbrellHidden);
     EXPECT_EQ(g->CardLoc[AmbrellDouble], Loc::HumanOnBlock);
     EXPECT_EQ(g->CardLoc[AmbrellHidden], Loc::HumanOnBlock);
-    EXPECT_EQ(g->board.nameLbl[seller].color, Colour::White) << "seller " << seller;
-    EXPECT_EQ(g->board.nameLbl[HumanSeat].color, Colour::Red);
+    EXPECT_EQ(fixture::shown(*g).nameLbl[seller].color, Colour::White) << "seller " << seller;
+    EXPECT_EQ(fixture::shown(*g).nameLbl[HumanSeat].color, Colour::Red);
     // The pair is sold as the second card's kind, with Doris selling.
     EXPECT_EQ(g->GameState, State::AwaitingBid);
-    EXPECT_EQ(g->board.AW_ArtName.caption, "Double Ambrell");
-    EXPECT_EQ(g->board.AW_AucType.caption, "Hidden Auction");
-    EXPECT_EQ(g->board.AW_Seller.caption, "Seller: Doris");
-    EXPECT_FALSE(g->board.NoSecondCard.visible);
+    EXPECT_EQ(fixture::shown(*g).AW_ArtName.caption, "Double Ambrell");
+    EXPECT_EQ(fixture::shown(*g).AW_AucType.caption, "Hidden Auction");
+    EXPECT_EQ(fixture::shown(*g).AW_Seller.caption, "Seller: Doris");
+    EXPECT_FALSE(fixture::shown(*g).NoSecondCard.visible);
     for (int s = 1; s <= 4; ++s) EXPECT_EQ(g->Money[s], 100);
   }
 }
@@ -205,10 +207,11 @@ TEST(LoneDouble, EarlierSeatsMayCompleteAfterTheHumanDeclines)
     EXPECT_EQ(g->CardLoc[4], HumanSeat) << c.name;
     const std::string expectedStart = std::string(SeatName[c.seller]) + " plays a lone dual Ambrell and " +
                                       std::string(SeatName[c.completer]) + " completes it.  ";
-    EXPECT_TRUE(g->board.status.caption.starts_with(expectedStart)) << c.name << ": " << g->board.status.caption;
-    EXPECT_EQ(g->board.nameLbl[c.seller].color, Colour::White) << c.name;
-    EXPECT_EQ(g->board.nameLbl[c.completer].color, Colour::Red) << c.name;
-    EXPECT_EQ(g->board.AW_ArtName.caption, "Double Ambrell") << c.name;
-    EXPECT_FALSE(g->board.NoSecondCard.visible) << c.name;
+    EXPECT_TRUE(fixture::shown(*g).status.caption.starts_with(expectedStart))
+        << c.name << ": " << fixture::shown(*g).status.caption;
+    EXPECT_EQ(fixture::shown(*g).nameLbl[c.seller].color, Colour::White) << c.name;
+    EXPECT_EQ(fixture::shown(*g).nameLbl[c.completer].color, Colour::Red) << c.name;
+    EXPECT_EQ(fixture::shown(*g).AW_ArtName.caption, "Double Ambrell") << c.name;
+    EXPECT_FALSE(fixture::shown(*g).NoSecondCard.visible) << c.name;
   }
 }

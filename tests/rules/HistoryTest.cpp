@@ -4,6 +4,7 @@
 #include "rules/Lifecycle.h"
 #include "rules/RoundEnd.h"
 #include "support/GameFixture.h"
+#include "support/Shown.h"
 
 using namespace canvora;
 
@@ -39,9 +40,9 @@ TEST(History, HeaderAtNewGameAndNothingOfAnEarlierGame)
 {
   auto g = fixture::loadedGame();
   NewGame(*g);
-  g->board.History.caption += "left over";
+  g->table.history += "left over";
   NewGame(*g);
-  EXPECT_EQ(g->board.History.caption,
+  EXPECT_EQ(fixture::shown(*g).History.caption,
             "Canvora\r\nGame started on 2000-01-01 at 12:00:00\r\n\r\n----------------------\r\n");
 }
 
@@ -49,7 +50,7 @@ TEST(History, FinishedGameLayout)
 {
   auto g = fixture::loadedGame();
   NewGame(*g);
-  const std::string header = g->board.History.caption;
+  const std::string header = fixture::shown(*g).History.caption;
   for (int s = 1; s <= 4; ++s) g->Money[s] = static_cast<Int>(100 + s);
   g->CardLoc.fill(Loc::OutOfPlay);
   g->CardLoc[0] = 0;
@@ -68,7 +69,7 @@ TEST(History, FinishedGameLayout)
     if (round < 4) expected += "----------------------\r\n";
   }
   expected += "*** Doris wins! ***";
-  EXPECT_EQ(g->board.History.caption, expected);
+  EXPECT_EQ(fixture::shown(*g).History.caption, expected);
   EXPECT_EQ(g->RoundLog[4][4], "Round 4 total: 104\r\n");
   EXPECT_EQ(g->RoundLog[4][1], "Tuvo bought from Axel for 5\r\n");
 }
@@ -76,11 +77,11 @@ TEST(History, FinishedGameLayout)
 TEST(History, ConfirmShowsAndHidesTheHistory)
 {
   auto g = fixture::loadedGame();
-  g->board.BW_confirm.caption = "Show History";
+  g->table.confirmCaption = "Show History";
   toggleHistory(*g);
-  EXPECT_TRUE(g->board.History.visible);
-  EXPECT_EQ(g->board.BW_confirm.caption, "Hide History");
+  EXPECT_TRUE(fixture::shown(*g).History.visible);
+  EXPECT_EQ(fixture::shown(*g).BW_confirm.caption, "Hide History");
   toggleHistory(*g);
-  EXPECT_FALSE(g->board.History.visible);
-  EXPECT_EQ(g->board.BW_confirm.caption, "Show History");
+  EXPECT_FALSE(fixture::shown(*g).History.visible);
+  EXPECT_EQ(fixture::shown(*g).BW_confirm.caption, "Show History");
 }

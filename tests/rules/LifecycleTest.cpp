@@ -5,6 +5,7 @@
 #include "rules/Turn.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedRandom.h"
+#include "support/Shown.h"
 
 using namespace canvora;
 
@@ -22,9 +23,9 @@ TEST(NewGame, StartsAfreshFromAnyMoment)
   g->RoundLog[2][1] = "x\r\n";
   g->HumanBid = 12;
   g->HighBidder = 3;
-  g->board.History.visible = true;
-  g->board.ValueLbl[7].caption = "20";
-  g->board.BidPic.visible = true;
+  g->table.historyShown = true;
+  g->table.valueShown[2][3] = 20;
+  g->table.lotFaceShown[0] = true;
   g->random = std::make_unique<fixture::ScriptedRandom>(std::vector<double>{0.6, 0.0});
   NewGame(*g);
 
@@ -38,11 +39,11 @@ TEST(NewGame, StartsAfreshFromAnyMoment)
   EXPECT_EQ(g->ArtValue[2][1], 0);
   EXPECT_EQ(g->HumanBid, 0);
   EXPECT_EQ(g->HighBidder, 0);
-  EXPECT_FALSE(g->board.History.visible);
-  EXPECT_FALSE(g->board.BidPic.visible);
-  EXPECT_EQ(g->board.ValueLbl[7].caption, "");
-  EXPECT_EQ(g->board.BW_confirm.caption, "Confirm Bid");
-  EXPECT_FALSE(g->board.BW_confirm.enabled);
+  EXPECT_FALSE(fixture::shown(*g).History.visible);
+  EXPECT_FALSE(fixture::shown(*g).BidPic.visible);
+  EXPECT_EQ(fixture::shown(*g).ValueLbl[7].caption, "");
+  EXPECT_EQ(fixture::shown(*g).BW_confirm.caption, "Confirm Bid");
+  EXPECT_FALSE(fixture::shown(*g).BW_confirm.enabled);
   EXPECT_EQ(g->CurSeller, 4);
 }
 
@@ -55,7 +56,7 @@ TEST(NewGame, FirstSellerIsTheSeatAfterTheDrawnOne)
     g->random = std::make_unique<fixture::ScriptedRandom>(std::vector<double>{r, 0.0});
     NewGame(*g);
     EXPECT_EQ(g->CurSeller, firstSeller) << r;
-    EXPECT_EQ(g->board.nameLbl[firstSeller].color, Colour::Red);
+    EXPECT_EQ(fixture::shown(*g).nameLbl[firstSeller].color, Colour::Red);
   }
 }
 
@@ -66,11 +67,11 @@ TEST(NewGame, HumanSellerWaitsForADoubleClick)
   NewGame(*g);
   ASSERT_EQ(g->CurSeller, 4);
   EXPECT_EQ(g->GameState, State::HumanPicks);
-  EXPECT_EQ(g->board.status.caption, "Double-click painting to auction");
-  EXPECT_EQ(g->board.AW_Seller.caption, "Seller: Doris");
-  EXPECT_EQ(g->board.AW_ArtName.caption, "Artist");
-  EXPECT_EQ(g->board.AW_AucType.caption, "Auction Type");
-  EXPECT_EQ(g->board.AW_High.caption, "High:");
+  EXPECT_EQ(fixture::shown(*g).status.caption, "Double-click painting to auction");
+  EXPECT_EQ(fixture::shown(*g).AW_Seller.caption, "Seller: Doris");
+  EXPECT_EQ(fixture::shown(*g).AW_ArtName.caption, "Artist");
+  EXPECT_EQ(fixture::shown(*g).AW_AucType.caption, "Auction Type");
+  EXPECT_EQ(fixture::shown(*g).AW_High.caption, "High:");
 }
 
 TEST(NewRound, RetiresTheRoundsPaintingsAndKeepsHands)
@@ -98,9 +99,9 @@ TEST(SkipATurn, PassesOverSeveralEmptySeats)
   g->CurSeller = 1;
   HoldAnAuction(*g);
   EXPECT_EQ(g->CurSeller, 3);
-  EXPECT_EQ(g->board.nameLbl[1].color, Colour::White);
-  EXPECT_EQ(g->board.nameLbl[2].color, Colour::White);
-  EXPECT_EQ(g->board.nameLbl[3].color, Colour::Red);
+  EXPECT_EQ(fixture::shown(*g).nameLbl[1].color, Colour::White);
+  EXPECT_EQ(fixture::shown(*g).nameLbl[2].color, Colour::White);
+  EXPECT_EQ(fixture::shown(*g).nameLbl[3].color, Colour::Red);
   EXPECT_EQ(g->Round, 2);
 }
 
@@ -114,7 +115,7 @@ TEST(SkipATurn, EmptyHandsEndTheRoundOnce)
   HoldAnAuction(*g);
   EXPECT_EQ(g->Round, 3);
   EXPECT_EQ(g->GameState, State::RoundValued);
-  EXPECT_EQ(g->board.status.caption, "Beatrix ends the round.");
+  EXPECT_EQ(fixture::shown(*g).status.caption, "Beatrix ends the round.");
   EXPECT_EQ(g->ArtValue[1][2], 30);
   for (int s = 1; s <= 4; ++s) EXPECT_EQ(g->RoundLog[s][2], "Round 2 total: 0\r\n");
 }
@@ -132,12 +133,12 @@ TEST(NewGame, HidesTheDoubleButtonsOfTheGameLeftBehind)
     g->random = std::make_unique<fixture::ScriptedRandom>(std::vector<double>{0.6, 0.0});
     NewGame(*g);
     g->GameState = c.state;
-    g->board.NoSecondCard.visible = true;
-    g->board.CanSecond.visible = c.cancelShown;
+    g->table.noSecondCardShown = true;
+    g->table.cancelDoubleShown = c.cancelShown;
     g->random = std::make_unique<fixture::ScriptedRandom>(std::vector<double>{0.6, 0.0});
     NewGame(*g);
     EXPECT_EQ(g->GameState, State::HumanPicks) << c.state;
-    EXPECT_FALSE(g->board.NoSecondCard.visible) << c.state;
-    EXPECT_FALSE(g->board.CanSecond.visible) << c.state;
+    EXPECT_FALSE(fixture::shown(*g).NoSecondCard.visible) << c.state;
+    EXPECT_FALSE(fixture::shown(*g).CanSecond.visible) << c.state;
   }
 }

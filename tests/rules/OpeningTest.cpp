@@ -4,6 +4,7 @@
 #include "rules/LotText.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedRandom.h"
+#include "support/Shown.h"
 
 using namespace canvora;
 
@@ -41,16 +42,17 @@ TEST(Opening, OpenAuctionAmongTheComputerSeats)
   };
   for (const Case& c : cases) {
     auto g = lotOnOffer(OpenCard, c.seller, c.limits);
-    g->board.AW_High.caption = "High:";
+    g->table.lotHighLine = "High:";
     g->random = std::make_unique<fixture::ScriptedRandom>(std::vector<double>{c.draw});
     openBidding(*g);
     EXPECT_EQ(g->HighBidder, c.leader) << c.name;
     EXPECT_EQ(g->MinBid, c.minBid) << c.name;
-    EXPECT_EQ(g->board.BidBox.caption, std::to_string(c.minBid)) << c.name;
-    EXPECT_EQ(g->board.AW_High.caption, c.high) << c.name;
+    EXPECT_EQ(fixture::shown(*g).BidBox.caption, std::to_string(c.minBid)) << c.name;
+    EXPECT_EQ(fixture::shown(*g).AW_High.caption, c.high) << c.name;
     EXPECT_EQ(g->GameState, State::AwaitingBid);
-    EXPECT_TRUE(g->board.BidButton.enabled && g->board.AW_pass.enabled && g->board.BidBox.enabled);
-    EXPECT_EQ(g->board.focus, c.seller == 4 ? "AW_pass" : "BidButton");
+    EXPECT_TRUE(fixture::shown(*g).BidButton.enabled && fixture::shown(*g).AW_pass.enabled &&
+                fixture::shown(*g).BidBox.enabled);
+    EXPECT_EQ(fixture::shown(*g).focus, c.seller == 4 ? "AW_pass" : "BidButton");
   }
 }
 
@@ -75,19 +77,19 @@ TEST(Opening, OnceAroundBeforeTheHuman)
     openBidding(*g);
     EXPECT_EQ(g->MinBid, c.minBid) << c.name;
     EXPECT_EQ(g->MaxBid, c.maxBid) << c.name;
-    EXPECT_EQ(g->board.AW_High.caption, c.high) << c.name;
-    EXPECT_EQ(g->board.focus, c.focus) << c.name;
-    EXPECT_EQ(g->board.BidBox.caption, std::to_string(c.minBid)) << c.name;
-    EXPECT_TRUE(g->board.status.caption.ends_with("Enter Bid")) << c.name;
+    EXPECT_EQ(fixture::shown(*g).AW_High.caption, c.high) << c.name;
+    EXPECT_EQ(fixture::shown(*g).focus, c.focus) << c.name;
+    EXPECT_EQ(fixture::shown(*g).BidBox.caption, std::to_string(c.minBid)) << c.name;
+    EXPECT_TRUE(fixture::shown(*g).status.caption.ends_with("Enter Bid")) << c.name;
   }
   auto first = lotOnOffer(OnceAroundCard, 3, {0, 1, 2, 3});
-  first->board.status.caption = "old text";
+  first->table.status = "old text";
   openBidding(*first);
-  EXPECT_EQ(first->board.status.caption, "Enter Bid");
+  EXPECT_EQ(fixture::shown(*first).status.caption, "Enter Bid");
   EXPECT_EQ(first->MinBid, 0);
-  EXPECT_EQ(first->board.BidBox.caption, "0");  // MaxBid 30 less 30
-  EXPECT_EQ(first->board.AW_High.caption, "High: ?");
-  EXPECT_EQ(first->board.focus, "BidBox");
+  EXPECT_EQ(fixture::shown(*first).BidBox.caption, "0");  // MaxBid 30 less 30
+  EXPECT_EQ(fixture::shown(*first).AW_High.caption, "High: ?");
+  EXPECT_EQ(fixture::shown(*first).focus, "BidBox");
 }
 
 TEST(Opening, FixedPriceOfAComputerSeller)
@@ -100,9 +102,9 @@ TEST(Opening, FixedPriceOfAComputerSeller)
   EXPECT_EQ(sold->CardLoc[FixedCard], 6);  // seat 2 is asked first
   EXPECT_EQ(sold->Money[2], 100 - price);
   EXPECT_EQ(sold->Money[1], 100 + price);
-  EXPECT_EQ(sold->board.status.caption, "Ambrell bought by Beatrix for " + std::to_string(price));
-  EXPECT_EQ(sold->board.BW_confirm.caption, "OK");
-  EXPECT_TRUE(sold->board.BW_confirm.enabled);
+  EXPECT_EQ(fixture::shown(*sold).status.caption, "Ambrell bought by Beatrix for " + std::to_string(price));
+  EXPECT_EQ(fixture::shown(*sold).BW_confirm.caption, "OK");
+  EXPECT_TRUE(fixture::shown(*sold).BW_confirm.enabled);
   EXPECT_EQ(sold->RoundLog[2][1], "Ambrell bought from Axel for " + std::to_string(price) + "\r\n");
 
   auto offered = lotOnOffer(FixedCard, 3, {0, 100, 100, 0});  // seat 3 sells: nobody before the human
@@ -110,11 +112,11 @@ TEST(Opening, FixedPriceOfAComputerSeller)
   openBidding(*offered);
   EXPECT_EQ(offered->GameState, State::AwaitingBid);
   EXPECT_EQ(offered->CardLoc[FixedCard], 3);
-  EXPECT_FALSE(offered->board.BidButton.enabled);
-  EXPECT_TRUE(offered->board.AW_pass.enabled);
-  EXPECT_FALSE(offered->board.BidBox.enabled);
-  EXPECT_EQ(offered->board.focus, "AW_pass");
-  EXPECT_TRUE(offered->board.status.caption.ends_with("Purchase?"));
+  EXPECT_FALSE(fixture::shown(*offered).BidButton.enabled);
+  EXPECT_TRUE(fixture::shown(*offered).AW_pass.enabled);
+  EXPECT_FALSE(fixture::shown(*offered).BidBox.enabled);
+  EXPECT_EQ(fixture::shown(*offered).focus, "AW_pass");
+  EXPECT_TRUE(fixture::shown(*offered).status.caption.ends_with("Purchase?"));
 }
 
 TEST(Opening, HiddenAuctionAndTheHumansFixedPrice)
@@ -122,17 +124,17 @@ TEST(Opening, HiddenAuctionAndTheHumansFixedPrice)
   auto hidden = lotOnOffer(HiddenCard, 4, {0, 5, 6, 7});
   hidden->ArtValue[1][1] = 30;  // TopValue 60: the box opens at 30
   openBidding(*hidden);
-  EXPECT_EQ(hidden->board.AW_High.caption, "High: (?)");
-  EXPECT_EQ(hidden->board.BidBox.caption, "30");
-  EXPECT_EQ(hidden->board.focus, "AW_pass");
+  EXPECT_EQ(fixture::shown(*hidden).AW_High.caption, "High: (?)");
+  EXPECT_EQ(fixture::shown(*hidden).BidBox.caption, "30");
+  EXPECT_EQ(fixture::shown(*hidden).focus, "AW_pass");
   EXPECT_EQ(hidden->MinBid, 0);
 
   auto fixed = lotOnOffer(FixedCard, 4, {0, 5, 6, 7});
   openBidding(*fixed);
   EXPECT_EQ(fixed->GameState, State::HumanSetsPrice);
-  EXPECT_EQ(fixed->board.status.caption, "Enter Price");
-  EXPECT_EQ(fixed->board.BW_confirm.caption, "Confirm Price");
-  EXPECT_TRUE(fixed->board.BW_confirm.enabled);
-  EXPECT_EQ(fixed->board.focus, "BidBox");
-  EXPECT_FALSE(fixed->board.BidButton.enabled);
+  EXPECT_EQ(fixture::shown(*fixed).status.caption, "Enter Price");
+  EXPECT_EQ(fixture::shown(*fixed).BW_confirm.caption, "Confirm Price");
+  EXPECT_TRUE(fixture::shown(*fixed).BW_confirm.enabled);
+  EXPECT_EQ(fixture::shown(*fixed).focus, "BidBox");
+  EXPECT_FALSE(fixture::shown(*fixed).BidButton.enabled);
 }

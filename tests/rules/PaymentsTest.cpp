@@ -16,7 +16,7 @@ std::unique_ptr<Game> startedGame()
   auto g = fixture::quietRound(1);
   startMoney(*g);
   g->GameState = State::Settled;
-  g->board.BW_confirm.enabled = true;
+  g->table.confirmOpen = true;
   for (int n = 1; n <= CardCount; ++n)
     if (artist(n) == 1 && !isDoubleCard(n)) g->AucCard = static_cast<Int>(n);
   g->SecondCard = 0;

@@ -2,6 +2,7 @@
 
 #include "rules/RoundEnd.h"
 #include "support/GameFixture.h"
+#include "support/Shown.h"
 
 using namespace canvora;
 
@@ -44,7 +45,7 @@ TEST(EndOfRound, RanksByPaintingsWithTiesToTheLowerArtist)
     for (int a = 1; a <= 5; ++a) {
       EXPECT_EQ(g->ArtValue[a][1], c.values[a]) << c.name << ", artist " << a;
       const std::string shown = c.values[a] ? std::to_string(c.values[a]) : "";
-      EXPECT_EQ(g->board.ValueLbl[(a - 1) * 4 + 1].caption, shown) << c.name;
+      EXPECT_EQ(fixture::shown(*g).ValueLbl[(a - 1) * 4 + 1].caption, shown) << c.name;
     }
   }
 }
@@ -76,13 +77,13 @@ TEST(EndOfRound, BankPaysRunningTotalsAndNothingForTheEndingCard)
   EXPECT_EQ(g->RoundLog[1][2], "Round 2 total: 100\r\n");
   EXPECT_EQ(g->Round, 3);
   EXPECT_EQ(g->GameState, State::RoundValued);
-  EXPECT_TRUE(g->board.BW_confirm.enabled);
-  EXPECT_EQ(g->board.BW_confirm.caption, "Round 3");
-  EXPECT_EQ(g->board.focus, "BW_confirm");
-  EXPECT_EQ(g->board.AW_ArtName.caption, "30: Ambrell");
-  EXPECT_EQ(g->board.AW_AucType.caption, "20: Tuvo");
-  EXPECT_EQ(g->board.AW_Seller.caption, "10: Marisel");
-  EXPECT_EQ(g->board.AW_High.caption, "");
+  EXPECT_TRUE(fixture::shown(*g).BW_confirm.enabled);
+  EXPECT_EQ(fixture::shown(*g).BW_confirm.caption, "Round 3");
+  EXPECT_EQ(fixture::shown(*g).focus, "BW_confirm");
+  EXPECT_EQ(fixture::shown(*g).AW_ArtName.caption, "30: Ambrell");
+  EXPECT_EQ(fixture::shown(*g).AW_AucType.caption, "20: Tuvo");
+  EXPECT_EQ(fixture::shown(*g).AW_Seller.caption, "10: Marisel");
+  EXPECT_EQ(fixture::shown(*g).AW_High.caption, "");
 }
 
 TEST(EndOfRound, OnlyFirstPlaceOnThePanelWhenNothingSold)
@@ -90,19 +91,20 @@ TEST(EndOfRound, OnlyFirstPlaceOnThePanelWhenNothingSold)
   auto g = roundInProgress(1);
   g->CurSeller = 5;  // the seat after Doris found every hand empty
   EndOfRound(*g);
-  EXPECT_EQ(g->board.AW_ArtName.caption, "30: Ambrell");
-  EXPECT_EQ(g->board.AW_AucType.caption, "");
-  EXPECT_EQ(g->board.AW_Seller.caption, "");
-  EXPECT_EQ(g->board.status.caption, "Axel ends the round.");
+  EXPECT_EQ(fixture::shown(*g).AW_ArtName.caption, "30: Ambrell");
+  EXPECT_EQ(fixture::shown(*g).AW_AucType.caption, "");
+  EXPECT_EQ(fixture::shown(*g).AW_Seller.caption, "");
+  EXPECT_EQ(fixture::shown(*g).status.caption, "Axel ends the round.");
 }
 
 TEST(EndOfRound, KeepsAnEndingTextAlreadyOnTheStatusLine)
 {
   auto g = roundInProgress(1);
-  g->board.status.caption = "Axel plays a lone dual Tuvo. This ends the round.";
+  g->table.status = "Axel plays a lone dual Tuvo. This ends the round.";
+  g->table.statusEnding = StatusEnding::RoundEnd;
   g->CurSeller = 3;
   EndOfRound(*g);
-  EXPECT_EQ(g->board.status.caption, "Axel plays a lone dual Tuvo. This ends the round.");
+  EXPECT_EQ(fixture::shown(*g).status.caption, "Axel plays a lone dual Tuvo. This ends the round.");
 }
 
 TEST(EndOfRound, UnvaluedArtistsPaintingsAreWorthNothing)
@@ -135,11 +137,11 @@ TEST(EndOfGame, NamesTheWinnerAndEveryTie)
     auto g = roundInProgress(4);
     g->Money = c.money;
     EndOfGame(*g);
-    EXPECT_EQ(g->board.status.caption, c.status);
+    EXPECT_EQ(fixture::shown(*g).status.caption, c.status);
     EXPECT_EQ(g->GameState, State::GameOver);
-    EXPECT_EQ(g->board.BW_confirm.caption, "Show History");
-    EXPECT_TRUE(g->board.BW_confirm.enabled);
-    const std::string& history = g->board.History.caption;
+    EXPECT_EQ(fixture::shown(*g).BW_confirm.caption, "Show History");
+    EXPECT_TRUE(fixture::shown(*g).BW_confirm.enabled);
+    const std::string& history = fixture::shown(*g).History.caption;
     EXPECT_EQ(history.substr(history.size() - std::string(c.status).size() - 8),
               std::string("*** ") + c.status + " ***");
   }
@@ -150,8 +152,8 @@ TEST(EndOfGame, NameLabelsShowTheWholeAmount)
   auto g = roundInProgress(4);
   g->Money = {0, 95, 1045, 7, 100};
   EndOfGame(*g);
-  EXPECT_EQ(g->board.nameLbl[1].caption, "Axel ( 95)");
-  EXPECT_EQ(g->board.nameLbl[2].caption, "Beatrix (1045)");
-  EXPECT_EQ(g->board.nameLbl[3].caption, "( 7) Clemens");
-  EXPECT_EQ(g->board.nameLbl[4].caption, "Doris (100)");
+  EXPECT_EQ(fixture::shown(*g).nameLbl[1].caption, "Axel ( 95)");
+  EXPECT_EQ(fixture::shown(*g).nameLbl[2].caption, "Beatrix (1045)");
+  EXPECT_EQ(fixture::shown(*g).nameLbl[3].caption, "( 7) Clemens");
+  EXPECT_EQ(fixture::shown(*g).nameLbl[4].caption, "Doris (100)");
 }

@@ -3,7 +3,9 @@
 #include "rules/BidEntry.h"
 #include "rules/Confirm.h"
 #include "rules/LotText.h"
+#include "rules/TableWrites.h"
 #include "support/GameFixture.h"
+#include "support/Shown.h"
 
 using namespace canvora;
 
@@ -36,8 +38,7 @@ std::unique_ptr<Game> auctionWaitingForHuman(const Auction& a)
   g->HumanBid = static_cast<Int>(a.humanBid);
   g->HighBidder = static_cast<Int>(a.highBidder);
   g->GameState = State::AwaitingBid;
-  g->board.AW_ArtName.caption = "Ambrell";
-  setBidControls(g->board, true);
+  openBidControls(g->table, true);
   return g;
 }
 
@@ -88,14 +89,14 @@ TEST(Settlement, BuyerAndPriceByKind)
       EXPECT_EQ(g->Money[seller], moneyBefore[seller] + c.price) << c.name;
     }
     EXPECT_EQ(g->GameState, State::Settled) << c.name;
-    EXPECT_EQ(g->board.BW_confirm.caption, "OK") << c.name;
-    EXPECT_EQ(g->board.BidButton.caption, "Bid");
-    EXPECT_EQ(g->board.AW_pass.caption, "Pass");
+    EXPECT_EQ(fixture::shown(*g).BW_confirm.caption, "OK") << c.name;
+    EXPECT_EQ(fixture::shown(*g).BidButton.caption, "Bid");
+    EXPECT_EQ(fixture::shown(*g).AW_pass.caption, "Pass");
     for (int s = 1; s <= 4; ++s) EXPECT_EQ(g->Bids[s], 0) << c.name;
     const std::string buyerName[] = {"", "Axel", "Beatrix", "Clemens", "Doris"};
-    EXPECT_TRUE(
-        g->board.status.caption.starts_with(buyerName[c.buyer] + " purchases Ambrell for " + std::to_string(c.price)))
-        << c.name << ": " << g->board.status.caption;
+    EXPECT_TRUE(fixture::shown(*g).status.caption.starts_with(buyerName[c.buyer] + " purchases Ambrell for " +
+                                                              std::to_string(c.price)))
+        << c.name << ": " << fixture::shown(*g).status.caption;
   }
 }
 
@@ -103,8 +104,8 @@ TEST(Settlement, HiddenWinShowsTheBestComputerBid)
 {
   auto g = auctionWaitingForHuman({HiddenCard, 3, {0, 10, 12, 0, 0}});
   answer(*g, 12);
-  EXPECT_EQ(g->board.status.caption, "Doris purchases Ambrell for 12  (Beatrix: 12)");
-  EXPECT_EQ(g->board.AW_High.caption, "High: Doris ( 12)");
+  EXPECT_EQ(fixture::shown(*g).status.caption, "Doris purchases Ambrell for 12  (Beatrix: 12)");
+  EXPECT_EQ(fixture::shown(*g).AW_High.caption, "High: Doris ( 12)");
   EXPECT_EQ(g->RoundLog[3][1], "Ambrell sold to Doris for 12\r\n");
   EXPECT_EQ(g->RoundLog[4][1], "Ambrell bought from Clemens for 12\r\n");
 }
@@ -115,14 +116,14 @@ TEST(Settlement, OpenAuctionLeaderAnswersEachBid)
   answer(*g, 10);
   EXPECT_EQ(g->GameState, State::AwaitingBid);
   EXPECT_EQ(g->MinBid, 12);
-  EXPECT_EQ(g->board.BidBox.caption, "12");
-  EXPECT_EQ(g->board.AW_High.caption, "High: Beatrix ( 11)");
-  EXPECT_EQ(g->board.status.caption, "Beatrix has outbid you.  Continue?");
-  EXPECT_FALSE(g->board.BW_confirm.enabled);
-  EXPECT_EQ(g->board.BidButton.caption, "Bid");
+  EXPECT_EQ(fixture::shown(*g).BidBox.caption, "12");
+  EXPECT_EQ(fixture::shown(*g).AW_High.caption, "High: Beatrix ( 11)");
+  EXPECT_EQ(fixture::shown(*g).status.caption, "Beatrix has outbid you.  Continue?");
+  EXPECT_FALSE(fixture::shown(*g).BW_confirm.enabled);
+  EXPECT_EQ(fixture::shown(*g).BidButton.caption, "Bid");
   answer(*g, 12);
   EXPECT_EQ(g->MinBid, 15);  // the leader's whole limit, two above the human's bid
-  EXPECT_EQ(g->board.AW_High.caption, "High: Beatrix ( 14)");
+  EXPECT_EQ(fixture::shown(*g).AW_High.caption, "High: Beatrix ( 14)");
   answer(*g, 15);
   EXPECT_EQ(g->GameState, State::Settled);
   EXPECT_EQ(g->CardLoc[OpenCard], 8);
@@ -177,8 +178,8 @@ TEST(HumansFixedPrice, OfferedRoundTheTable)
                 "You must be able to afford the price you set for the auction.");
       EXPECT_EQ(g->Money[4], c.money);
     } else {
-      EXPECT_EQ(g->board.status.caption, c.status) << c.name;
-      EXPECT_EQ(g->board.BW_confirm.caption, "OK");
+      EXPECT_EQ(fixture::shown(*g).status.caption, c.status) << c.name;
+      EXPECT_EQ(fixture::shown(*g).BW_confirm.caption, "OK");
     }
   }
 }

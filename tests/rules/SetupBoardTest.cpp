@@ -2,6 +2,7 @@
 
 #include "rules/SetupBoard.h"
 #include "support/GameFixture.h"
+#include "support/Shown.h"
 
 using namespace canvora;
 
@@ -101,19 +102,20 @@ TEST(SetupBoard, FullAndEmptyHandsAndSmallMoney)
   auto g = tableWith(codes);
   g->Money[4] = 7;
   setupboard(*g);
-  for (int j = 1; j <= 17; ++j) EXPECT_TRUE(g->board.myHand[j].visible) << j;
-  EXPECT_EQ(g->board.nameLbl[4].caption, "Doris ( 7)");
+  for (int j = 1; j <= 17; ++j) EXPECT_TRUE(fixture::shown(*g).myHand[j].visible) << j;
+  EXPECT_EQ(fixture::shown(*g).nameLbl[4].caption, "Doris ( 7)");
   for (int n = 1; n <= 17; ++n) g->CardLoc[n] = Loc::OutOfPlay;
   setupboard(*g);
-  for (int j = 1; j <= 17; ++j) EXPECT_FALSE(g->board.myHand[j].visible) << j;
+  for (int j = 1; j <= 17; ++j) EXPECT_FALSE(fixture::shown(*g).myHand[j].visible) << j;
 }
 
 TEST(SetupBoard, RedrawingTwiceChangesNothing)
 {
   auto g = tableWith({{2, 6}, {30, 6}, {41, 8}, {56, 5}, {20, 7}, {3, 4}, {4, 2}});
   setupboard(*g);
-  const Board once = g->board;
+  const Board once = fixture::shown(*g);
   setupboard(*g);
+  drawBoard(*g);
   forEachControl(once, [&](const std::string& name, const Control& expected) {
     const Control* actual = findControl(g->board, name);
     ASSERT_NE(actual, nullptr) << name;

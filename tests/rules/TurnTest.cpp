@@ -5,6 +5,7 @@
 #include "rules/Turn.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedRandom.h"
+#include "support/Shown.h"
 
 using namespace canvora;
 
@@ -53,7 +54,7 @@ TEST(Turn, HumanWithoutCardsPassesTheTurnOn)
   g->CardLoc[3] = 2;  // only Beatrix holds a card
   g->CurSeller = 4;
   HoldAnAuction(*g);
-  EXPECT_EQ(g->board.nameLbl[4].color, Colour::White);
+  EXPECT_EQ(fixture::shown(*g).nameLbl[4].color, Colour::White);
   EXPECT_EQ(g->CurSeller, 2) << "Axel holds nothing either";
   EXPECT_EQ(g->AucCard, 3);
   EXPECT_EQ(g->GameState, State::AwaitingBid);
@@ -68,7 +69,7 @@ TEST(Turn, FifthPaintingEndsTheRoundWithoutASale)
   HoldAnAuction(*g);
   EXPECT_EQ(g->CardLoc[7], Loc::EndedRound);
   EXPECT_EQ(g->GameState, State::RoundValued);
-  EXPECT_EQ(g->board.status.caption, "Axel ends the round.");
+  EXPECT_EQ(fixture::shown(*g).status.caption, "Axel ends the round.");
 
   auto human = fixture::quietRound(2);
   for (int n = 3; n <= 6; ++n) human->CardLoc[n] = 5;
@@ -77,7 +78,6 @@ TEST(Turn, FifthPaintingEndsTheRoundWithoutASale)
   HoldAnAuction(*human);
   setupboard(*human);
   fixture::dialogsOf(*human).answers = {false};
-  human->board.myHand[1].enabled = true;
   myHand_DblClick(*human, 1);
   EXPECT_EQ(human->GameState, State::HumanPicks);
   EXPECT_EQ(human->AucCard, 0);

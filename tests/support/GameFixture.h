@@ -87,7 +87,6 @@ inline void putLotUp(Game& g, int card, int seller, std::array<int, 4> limits = 
   g.Bids = {};
   for (int s = 1; s <= 3; ++s) g.Bids[s] = static_cast<Int>(limits[s]);
   g.MaxBid = 30;
-  g.board.AW_ArtName.caption = std::string(ArtistName[artist(card)]);
 }
 
 // A hand as the evaluator lays it out: column k holds a card number and its score.

@@ -9,6 +9,7 @@
 #include "PlayerInput.h"
 #include "SetField.h"
 #include "players/Autopilot.h"
+#include "rules/DrawBoard.h"
 #include "rules/MenuCommands.h"
 #include "rules/Startup.h"
 
@@ -125,6 +126,8 @@ void Driver::dispatch(std::string_view line)
   for (const Entry& e : Commands) {
     if (e.name != command) continue;
     e.run(*this, g, args);
+    // `set` and `call` reach the record past the event routing, which draws after every event.
+    drawBoard(g);
     return;
   }
   throw ScriptError("unknown command '" + command + "'");

@@ -29,6 +29,44 @@ ordered_json table(const std::array<std::array<T, M>, N>& a)
 
 }  // namespace
 
+ordered_json tableJson(const TableFacts& t)
+{
+  ordered_json j;
+  j["status"] = t.status;
+  j["statusEnding"] = static_cast<int>(t.statusEnding);
+  j["history"] = t.history;
+  j["historyShown"] = t.historyShown;
+  j["bidBox"] = t.bidBox;
+  j["standing"] = static_cast<int>(t.standing);
+  j["kindOnOffer"] = t.kindOnOffer;
+  j["lotArtistLine"] = t.lotArtistLine;
+  j["lotKindLine"] = t.lotKindLine;
+  j["lotSellerLine"] = t.lotSellerLine;
+  j["lotHighLine"] = t.lotHighLine;
+  j["lotFaceCard"] = t.lotFaceCard;
+  j["lotFaceShown"] = t.lotFaceShown;
+  j["bidBoxOpen"] = t.bidBoxOpen;
+  j["stepButtonsOpen"] = t.stepButtonsOpen;
+  j["bidOpen"] = t.bidOpen;
+  j["passOpen"] = t.passOpen;
+  j["confirmOpen"] = t.confirmOpen;
+  j["confirmCaption"] = t.confirmCaption;
+  j["noSecondCardShown"] = t.noSecondCardShown;
+  j["cancelDoubleShown"] = t.cancelDoubleShown;
+  j["cancelDoubleSlot"] = t.cancelDoubleSlot;
+  j["seatsDrawn"] = t.seatsDrawn;
+  j["handCountShown"] = t.handCountShown;
+  j["boughtShown"] = t.boughtShown;
+  j["handSlotCard"] = t.handSlotCard;
+  j["handSlotShown"] = t.handSlotShown;
+  j["moneyShown"] = t.moneyShown;
+  j["moneyBesideName"] = t.moneyBesideName;
+  j["sellerMarked"] = t.sellerMarked;
+  j["valueShown"] = t.valueShown;
+  j["focus"] = t.focus;
+  return j;
+}
+
 ordered_json recordJson(const GameRecord& r)
 {
   ordered_json j;
@@ -53,6 +91,8 @@ ordered_json recordJson(const GameRecord& r)
   j["ParamSet"] = table(r.ParamSet);
   j["ParamRow"] = table(r.ParamRow);
   j["EstValue"] = r.EstValue;
+  j["bankNet"] = r.bankNet;
+  j["table"] = tableJson(r.table);
   return j;
 }
 

@@ -7,10 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include "CommandArgs.h"
-#include "model/Consistency.h"
+#include "Dump.h"
+#include "Signature.h"
 #include "model/Game.h"
 #include "model/Random.h"
 #include "model/ScriptedOutside.h"
+#include "rules/DrawBoard.h"
 #include "rules/Events.h"
 #include "rules/MenuCommands.h"
 #include "rules/Startup.h"
@@ -28,6 +30,7 @@ class Fuzzer {
 public:
   explicit Fuzzer(const FuzzOptions& options) : options_(options), choices_(options.seed ^ 0x5DEECE66DULL)
   {
+    g_.captionsScrambled = options.scrambleCaptions;
     dialogs_ = &handOverScriptedOutside(g_).dialogs;
     // A Yes/No box gets a random answer, written into the script before the event that raised it.
     dialogs_->onUnanswered = [this](const std::string&) {
@@ -63,6 +66,8 @@ public:
     summary["gamesFinished"] = gamesFinished_;
     summary["eventsHandled"] = handled_;
     summary["violations"] = 0;
+    // The whole record at the end: the same events must leave the same game.
+    summary["endState"] = std::to_string(chainSignature(0xCBF29CE484222325ull, recordJson(g_).dump()));
     out << summary.dump() << '\n';
     return 0;
   }
@@ -115,7 +120,7 @@ private:
     const std::string argument = blank == std::string::npos ? "" : event.substr(blank + 1);
     InputResult result = InputResult::Handled;
     if (verb == "newgame") {
-      menuStartNewGame_Click(g_);
+      result = clickControl(g_, "menuStartNewGame");
       ++gamesStarted_;
     } else if (verb == "click") {
       result = clickControl(g_, argument);
@@ -131,7 +136,7 @@ private:
     finishedCounted_ = g_.GameState == State::GameOver;
   }
 
-  std::string check() { return consistencyFault(g_); }
+  std::string check() { return playFault(g_); }
 
   FuzzOptions options_;
   SeededRandom choices_;
@@ -156,7 +161,10 @@ OptionReader fuzzOptions(FuzzOptions& options)
                       "Random player input, the whole state checked after every event; a fault prints a script "
                       "that reproduces it.");
   reader.whole("--actions", "N", "events to send (10000)", 0, 1'000'000'000, options.actions)
-      .seed("--seed", "seed of the game and of the choice of events (1)", options.seed);
+      .seed("--seed", "seed of the game and of the choice of events (1)", options.seed)
+      .text("--captions", "normal|scrambled",
+            "scrambled garbles every caption as it is drawn; the summary must not change (normal)",
+            readCaptionsMode(options.scrambleCaptions));
   return reader;
 }
 

@@ -11,6 +11,7 @@ namespace canvora::cli {
 struct FuzzOptions {
   long actions = 10000;
   std::uint64_t seed = 1;
+  bool scrambleCaptions = false;
 };
 
 // Runs the events; on a violation prints the fault and a driver script that reproduces it

@@ -155,4 +155,12 @@ std::optional<int> readOptions(const OptionReader& reader, std::string_view name
   return std::nullopt;
 }
 
+std::function<void(const std::string&)> readCaptionsMode(bool& scrambled)
+{
+  return [&scrambled](const std::string& mode) {
+    if (mode != "normal" && mode != "scrambled") throw ScriptError("--captions must be normal or scrambled");
+    scrambled = mode == "scrambled";
+  };
+}
+
 }  // namespace canvora::cli

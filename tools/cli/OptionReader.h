@@ -56,6 +56,10 @@ private:
   std::vector<Option> options_;
 };
 
+// `--captions normal|scrambled`: scrambled garbles every caption as soon as it is drawn
+// (Game::captionsScrambled), to show that play reads none.
+std::function<void(const std::string&)> readCaptionsMode(bool& scrambled);
+
 // Reads the options of one mode. "--help" prints the help to `out` and gives exit code 0; a
 // fault prints "<name>: <fault>" and the usage line to `err` and gives 2; nothing when the
 // mode should run.

@@ -21,7 +21,7 @@ std::string signedBytes(const Game& g)
   for (const Int money : g.Money) append<std::int64_t>(bytes, money);
   for (const auto& values : g.ArtValue)
     for (const Int value : values) append<std::int64_t>(bytes, value);
-  bytes += g.board.History.caption;
+  bytes += g.table.history;
   return bytes;
 }
 

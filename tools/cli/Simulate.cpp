@@ -49,8 +49,9 @@ nlohmann::ordered_json simulate(const SimulationOptions& options)
   const auto started = std::chrono::steady_clock::now();
   playInParallel<Game, GameOutcome>(
       options.games, options.threads,
-      [] {
+      [&] {
         auto g = std::make_unique<Game>();
+        g->captionsScrambled = options.scrambleCaptions;
         handOverScriptedOutside(*g);
         startup(*g, false);
         return g;
@@ -98,7 +99,10 @@ OptionReader simulateOptions(SimulationOptions& options)
   reader.whole("--games", "N", "games to play (100)", 0, 100'000'000, options.games)
       .seed("--seed", "seed of the first game; the next games take the next seeds (1)", options.seed)
       .whole("--threads", "N", "threads sharing the games; the report is the same for any (all cores)", 1, 1024,
-             options.threads);
+             options.threads)
+      .text("--captions", "normal|scrambled",
+            "scrambled garbles every caption as it is drawn; the report must not change (normal)",
+            readCaptionsMode(options.scrambleCaptions));
   return reader;
 }
 

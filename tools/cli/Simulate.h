@@ -14,6 +14,7 @@ struct SimulationOptions {
   long games = 100;
   std::uint64_t seed = 1;
   int threads = 1;  // the command's default is all cores
+  bool scrambleCaptions = false;
 };
 
 // The report of the games seeded seed, seed + 1, ...; "signature" identifies the games

@@ -102,15 +102,15 @@ public:
   void bid()
   {
     const Board& b = g_.board;
-    const bool cancels = bidStands(b);
+    const bool cancels = bidStands(g_);
     const int v = amount();
     const std::size_t messages = shownMessages();
     if (clickControl(g_, "BidButton") != InputResult::Handled) return check();
     if (cancels) {
-      if (bidStands(b) || b.BW_confirm.enabled) fail("Cancel left the bid standing");
+      if (bidStands(g_) || b.BW_confirm.enabled) fail("Cancel left the bid standing");
       return check();
     }
-    const bool accepted = bidStands(b);
+    const bool accepted = bidStands(g_);
     const bool allowed = v >= g_.MinBid && v <= g_.MaxBid && v <= g_.Money[HumanSeat];
     const std::string bounds = std::to_string(v) + " within " + std::to_string(g_.MinBid) + ".." +
                                std::to_string(g_.MaxBid) + ", money " + std::to_string(g_.Money[HumanSeat]);
@@ -128,7 +128,7 @@ public:
   // amounts hold; Cancel gives that amount back.
   void pass()
   {
-    const bool cancels = passStands(g_.board);
+    const bool cancels = passStands(g_);
     const int v = amount();
     const int earlier = g_.HumanBid;
     if (clickControl(g_, "AW_pass") != InputResult::Handled) return check();
@@ -145,7 +145,7 @@ public:
   const std::string& fault() const { return fault_; }
 
 private:
-  const std::string& box() const { return g_.board.BidBox.caption; }
+  const std::string& box() const { return g_.table.bidBox; }
   int amount() const { return bidBoxAmount(g_); }
   std::size_t shownMessages() const { return static_cast<ScriptedDialogs&>(*g_.dialogs).shown.size(); }
   void fail(const std::string& what)

@@ -113,8 +113,9 @@ private:
 
   std::pair<std::array<Int, CardCount + 1>, std::string> fingerprint() const
   {
-    return {g_.CardLoc, std::to_string(g_.GameState) + "|" + g_.board.status.caption + "|" + g_.board.BidBox.caption +
-                            "|" + g_.board.BidButton.caption + "|" + g_.board.AW_pass.caption};
+    const TableFacts& t = g_.table;
+    return {g_.CardLoc, std::to_string(g_.GameState) + "|" + t.status + "|" + t.bidBox + "|" +
+                            std::to_string(static_cast<int>(t.standing))};
   }
 
   void settle()

@@ -1,0 +1,74 @@
+#pragma once
+// What the table shows, kept as facts in the record: the rules write these, never the
+// controls, and one function (rules/DrawBoard) draws every game control from them. Where
+// the rules redraw a display only at set moments (the seat displays after a sale, not
+// after a round's end), the facts keep what the last redraw showed, so the table stays as
+// the rules leave it. Tables keep the game's 1-based indices.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace canvora {
+
+using Int = std::int16_t;
+
+// Doris pressed Bid or Pass and it stands, its button offering Cancel, until Confirm or Cancel.
+enum class BidStanding : Int { None = 0, Bid = 1, Pass = 2 };
+
+// What the status line's last words announce, where play goes by them.
+enum class StatusEnding : Int {
+  Plain = 0,
+  Completion = 1,  // a seat completes a lone double: the sale's words follow it
+  RoundEnd = 2,    // the offer ends the round: the round's end keeps the words
+};
+
+struct TableFacts {
+  // The status line, and what its last words announce.
+  std::string status;
+  StatusEnding statusEnding = StatusEnding::Plain;
+  // The sales history as written so far, and whether Confirm has shown it.
+  std::string history;
+  bool historyShown = false;
+  // The bid box's text: what the rules wrote, or what Doris typed, filtered.
+  std::string bidBox = "0";
+  BidStanding standing = BidStanding::None;
+  // The auction kind the panel names (2..5), 0 while it names none: a lone double on
+  // offer, the round's ranking, or Doris choosing a card.
+  Int kindOnOffer = 0;
+  // The auction panel's four lines.
+  std::string lotArtistLine = "Artist";
+  std::string lotKindLine = "Auction Type";
+  std::string lotSellerLine = "Seller:";
+  std::string lotHighLine = "High:";
+  // The lot's faces: the card each shows (kept while hidden) and whether it shows.
+  std::array<Int, 2> lotFaceCard{};
+  std::array<bool, 2> lotFaceShown{};
+  // Which of Doris's controls take input.
+  bool bidBoxOpen = false;
+  bool stepButtonsOpen = false;
+  bool bidOpen = false;
+  bool passOpen = false;
+  bool confirmOpen = false;
+  std::string confirmCaption = "Confirm Bid";
+  // The double's buttons: No Second Card, and Cancel Double beside the hand image it was
+  // offered from (0 at its own place).
+  bool noSecondCardShown = false;
+  bool cancelDoubleShown = false;
+  Int cancelDoubleSlot = 0;
+  // The seat displays as the last redraw of them left them; nothing of them shows before it.
+  bool seatsDrawn = false;
+  std::array<Int, 4> handCountShown{};              // seats 1..3
+  std::array<std::array<Int, 6>, 5> boughtShown{};  // [seat][artist], this round
+  std::array<Int, 18> handSlotCard{};               // the card each hand image last showed
+  std::array<bool, 18> handSlotShown{};
+  // A seat's money beside its name (Doris's after every redraw, everyone's at the end).
+  std::array<Int, 5> moneyShown{};
+  std::array<bool, 5> moneyBesideName{};
+  std::array<bool, 5> sellerMarked{};              // the seat offering, in red
+  std::array<std::array<Int, 5>, 6> valueShown{};  // [artist][round], 0 blank
+  // The control play gave the focus last ("" for none).
+  std::string focus;
+};
+
+}  // namespace canvora

@@ -1,0 +1,212 @@
+#include "rules/DrawBoard.h"
+
+#include "model/Captions.h"
+#include "model/Catalogue.h"
+#include "model/Consistency.h"
+#include "model/NumberForms.h"
+
+namespace canvora {
+namespace {
+
+constexpr int TilePitch = 56;
+constexpr int HalfPitch = 28;
+
+void placeTilesAtBase(Board& b)
+{
+  for (int k = 1; k <= ArtistCount; ++k) {
+    b.a[k].top = b.c[k].top = 80 + TilePitch * k;
+    b.CardsBoughtLbl[k].top = b.CardsBoughtLbl[10 + k].top = 88 + TilePitch * k;
+    b.b[k].left = b.CardsBoughtLbl[5 + k].left = 224 + TilePitch * k;
+    b.d[k].left = b.CardsBoughtLbl[15 + k].left = 88 + TilePitch * k;
+  }
+}
+
+// A seat's column of tiles packs upwards over the artists it did not buy.
+void packColumn(std::array<Control, 6>& tiles, Board& b, int labelBase, const std::array<Int, 6>& bought)
+{
+  for (int k = 1; k <= ArtistCount; ++k) {
+    const bool shown = bought[k] != 0;
+    tiles[k].visible = b.CardsBoughtLbl[labelBase + k].visible = shown;
+    if (shown) continue;
+    for (int below = k + 1; below <= ArtistCount; ++below) {
+      tiles[below].top -= TilePitch;
+      b.CardsBoughtLbl[labelBase + below].top -= TilePitch;
+    }
+  }
+}
+
+// A seat's row of tiles closes in on its middle over the artists it did not buy; the hand
+// marker, if any, keeps one pitch to the left of the first tile.
+void packRow(std::array<Control, 6>& tiles, Board& b, int labelBase, const std::array<Int, 6>& bought, Control* marker,
+             Control* markerLabel)
+{
+  for (int k = 1; k <= ArtistCount; ++k) {
+    const bool shown = bought[k] != 0;
+    tiles[k].visible = b.CardsBoughtLbl[labelBase + k].visible = shown;
+    if (shown) continue;
+    if (marker) {
+      marker->left += HalfPitch;
+      markerLabel->left += HalfPitch;
+    }
+    for (int i = 1; i <= ArtistCount; ++i) {
+      if (i == k) continue;
+      const int shift = i > k ? -HalfPitch : HalfPitch;
+      tiles[i].left += shift;
+      b.CardsBoughtLbl[labelBase + i].left += shift;
+    }
+  }
+}
+
+void drawSeatTiles(const TableFacts& t, Board& b)
+{
+  b.bShape.left = b.CardsInHandLbl[2].left = t.seatsDrawn ? 224 : 364;
+  placeTilesAtBase(b);
+  std::array<std::array<Control, 6>*, 5> tiles = {nullptr, &b.a, &b.b, &b.c, &b.d};
+  for (int seat = 1; seat <= SeatCount; ++seat)
+    for (int k = 1; k <= ArtistCount; ++k) {
+      Control& label = b.CardsBoughtLbl[(seat - 1) * 5 + k];
+      label.caption = t.seatsDrawn ? displayForm(t.boughtShown[seat][k]) : "";
+      label.visible = (*tiles[seat])[k].visible = false;
+    }
+  for (int s = 1; s <= 3; ++s) b.CardsInHandLbl[s].caption = t.seatsDrawn ? lastChars(t.handCountShown[s], 2) : "";
+  if (!t.seatsDrawn) return;
+  packColumn(b.a, b, 0, t.boughtShown[1]);
+  packColumn(b.c, b, 10, t.boughtShown[3]);
+  packRow(b.b, b, 5, t.boughtShown[2], &b.bShape, &b.CardsInHandLbl[2]);
+  packRow(b.d, b, 15, t.boughtShown[4], nullptr, nullptr);
+}
+
+void drawHand(const TableFacts& t, Board& b)
+{
+  for (int j = 1; j <= HandSlots; ++j) {
+    Control& slot = b.myHand[j];
+    const int card = t.handSlotCard[j];
+    slot.visible = t.handSlotShown[j];
+    slot.picture = card == 0 ? 0 : cardFacePicture(artist(card), typeofauction(card));
+    slot.tooltip =
+        card == 0 ? "" : std::string(KindWord[typeofauction(card)]) + std::string(ArtistName[artist(card)]) + " ";
+  }
+}
+
+void drawNames(const TableFacts& t, Board& b)
+{
+  for (int s = 1; s <= SeatCount; ++s) {
+    const std::string name(SeatName[s]);
+    const std::string money = moneyForm(t.moneyShown[s]);
+    std::string caption = name;
+    if (t.moneyBesideName[s]) caption = s == 3 ? "(" + money + ") " + name : name + " (" + money + ")";
+    b.nameLbl[s].caption = std::move(caption);
+    b.nameLbl[s].color = t.sellerMarked[s] ? Colour::Red : Colour::White;
+  }
+}
+
+void drawValues(const TableFacts& t, Board& b)
+{
+  for (int a = 1; a <= ArtistCount; ++a)
+    for (int r = 1; r <= RoundCount; ++r) {
+      const int value = t.valueShown[a][r];
+      b.ValueLbl[(a - 1) * 4 + r].caption = value == 0 ? "" : std::to_string(value);
+    }
+}
+
+void drawLotFace(Control& face, Int card, bool shown)
+{
+  face.visible = shown;
+  face.picture = card == 0 ? 0 : cardFacePicture(artist(card), typeofauction(card));
+}
+
+void drawAuctionPanel(const TableFacts& t, Board& b)
+{
+  b.AW_ArtName.caption = t.lotArtistLine;
+  b.AW_AucType.caption = t.lotKindLine;
+  b.AW_Seller.caption = t.lotSellerLine;
+  b.AW_High.caption = t.lotHighLine;
+  drawLotFace(b.BidPic, t.lotFaceCard[0], t.lotFaceShown[0]);
+  drawLotFace(b.BidPicDub, t.lotFaceCard[1], t.lotFaceShown[1]);
+  b.BidBox.caption = t.bidBox;
+  b.BidBox.enabled = t.bidBoxOpen;
+  b.bidUP.enabled = b.bidDOWN.enabled = b.BidUPUP.enabled = b.BidDOWNDOWN.enabled = t.stepButtonsOpen;
+  b.BidButton.caption = std::string(t.standing == BidStanding::Bid ? Caption::Cancel : Caption::Bid);
+  b.BidButton.enabled = t.bidOpen;
+  b.AW_pass.caption = std::string(t.standing == BidStanding::Pass ? Caption::Cancel : Caption::Pass);
+  b.AW_pass.enabled = t.passOpen;
+  b.BW_confirm.caption = t.confirmCaption;
+  b.BW_confirm.enabled = t.confirmOpen;
+  b.NoSecondCard.visible = t.noSecondCardShown;
+  b.CanSecond.visible = t.cancelDoubleShown;
+  static const Control home = initialBoard().CanSecond;
+  const Control& beside = t.cancelDoubleSlot == 0 ? home : b.myHand[t.cancelDoubleSlot];
+  b.CanSecond.left = beside.left;
+  b.CanSecond.top = beside.top;
+}
+
+}  // namespace
+
+void drawBoard(const GameRecord& r, Board& b)
+{
+  const TableFacts& t = r.table;
+  drawSeatTiles(t, b);
+  drawHand(t, b);
+  drawNames(t, b);
+  drawValues(t, b);
+  drawAuctionPanel(t, b);
+  b.status.caption = t.status;
+  b.History.caption = t.history;
+  b.History.visible = t.historyShown;
+  b.focus = t.focus;
+}
+
+void drawBoard(Game& g)
+{
+  drawBoard(g, g.board);
+  if (g.captionsScrambled) scrambleCaptions(g.board);
+}
+
+}  // namespace canvora
+
+namespace canvora {
+
+std::string boardDrawnAfreshFault(const Game& g)
+{
+  const Board& live = g.board;
+  Board fresh = initialBoard();
+  fresh.window = live.window;
+  fresh.about = live.about;
+  for (Control Board::*menu : {&Board::mnuGame, &Board::menuStartNewGame, &Board::sepbar2, &Board::leave,
+                               &Board::mnuHelp, &Board::mnuRunReadme, &Board::sepbar1, &Board::mnuAbout})
+    fresh.*menu = live.*menu;
+  fresh.focusMoves = live.focusMoves;
+  const GameRecord copy = g;
+  drawBoard(copy, fresh);
+  if (fresh.focus != live.focus) return "the focus drawn afresh is '" + fresh.focus + "', not '" + live.focus + "'";
+  std::string fault;
+  forEachControl(live, [&](const std::string& name, const Control& shown) {
+    if (!fault.empty()) return;
+    const Control* drawn = findControl(fresh, name);
+    if (!drawn || *drawn == shown) return;
+    fault = name + " drawn afresh shows '" + drawn->caption + "' (" + (drawn->enabled ? "enabled" : "disabled") + ", " +
+            (drawn->visible ? "visible" : "hidden") + " at " + std::to_string(drawn->left) + "," +
+            std::to_string(drawn->top) + ", picture " + std::to_string(drawn->picture) + ", tooltip '" +
+            drawn->tooltip + "'), not '" + shown.caption + "' (" + (shown.enabled ? "enabled" : "disabled") + ", " +
+            (shown.visible ? "visible" : "hidden") + " at " + std::to_string(shown.left) + "," +
+            std::to_string(shown.top) + ", picture " + std::to_string(shown.picture) + ", tooltip '" + shown.tooltip +
+            "')";
+  });
+  return fault;
+}
+
+std::string playFault(const Game& g)
+{
+  if (std::string fault = consistencyFault(g); !fault.empty()) return fault;
+  return g.captionsScrambled ? std::string() : boardDrawnAfreshFault(g);
+}
+
+void scrambleCaptions(Board& b)
+{
+  forEachControl(b, [](const std::string&, Control& c) {
+    std::string garbled(c.caption.rbegin(), c.caption.rend());
+    c.caption = "~" + garbled + "~ Cancel ends the round. completes it.  ";
+  });
+}
+
+}  // namespace canvora
