@@ -1,9 +1,42 @@
+# Everything the project installs, and the Debian package made of it; included from the top
+# once the window is built. The game's files are installed whenever it is; the package,
+# which also holds canvora-cli, only with the tools.
+include(GNUInstallDirs)
+# Debian keeps games apart from other programs.
+set(CANVORA_INSTALL_GAMESDIR games CACHE STRING "Where the game is installed, relative to the prefix")
+# The freedesktop name of the game: desktop entry, metainfo and icons share it.
+set(CANVORA_APP_ID io.github.canvora.Canvora)
+set(CANVORA_DATA ${CMAKE_SOURCE_DIR}/data)
+set(CANVORA_PACKAGING ${CMAKE_SOURCE_DIR}/packaging)
+
+install(TARGETS canvora RUNTIME DESTINATION ${CANVORA_INSTALL_GAMESDIR})
+install(FILES ${CANVORA_DATA}/readme.txt ${CMAKE_BINARY_DIR}/canvora-fonts.rcc DESTINATION ${CMAKE_INSTALL_DATADIR}/canvora)
+install(FILES ${CANVORA_DATA}/${CANVORA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The metainfo's release is the project's version, dated as the changelog's newest entry.
+include(${CMAKE_SOURCE_DIR}/cmake/ReleaseDate.cmake)
+canvora_release_date(${CANVORA_PACKAGING}/changelog CANVORA_RELEASE_DATE)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CANVORA_PACKAGING}/changelog)
+configure_file(${CANVORA_DATA}/${CANVORA_APP_ID}.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/generated/${CANVORA_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/generated/${CANVORA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${CANVORA_DATA}/pictures/canvora.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${CANVORA_APP_ID}.svg)
+install(FILES ${CANVORA_DATA}/pictures/canvora-48.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps RENAME ${CANVORA_APP_ID}.png)
+# Anton is built into the executable, Liberation Sans lies in canvora-fonts.rcc; their
+# licences travel with them.
+install(FILES ${CANVORA_DATA}/fonts/README.txt ${CANVORA_DATA}/fonts/Anton-OFL.txt
+              ${CANVORA_DATA}/fonts/LiberationSans-LICENSE.txt
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/canvora/fonts)
+
+if(NOT TARGET canvora-cli)
+  return()
+endif()
+
 # The Debian package: the game and its headless driver in /usr/games, each with its manual
 # page, and the changelog and copyright Debian asks for.
 # The manual pages and the changelog go in compressed, without a time stamp, so that the
 # package is the same on every build.
-
-set(CANVORA_PACKAGING ${CMAKE_SOURCE_DIR}/packaging)
 set(CANVORA_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/canvora)
 set(CANVORA_GZIPPED ${CMAKE_BINARY_DIR}/packaging)
 

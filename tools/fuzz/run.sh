@@ -27,7 +27,14 @@ fi
 cmake -S "$root" -B "$build/core" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCANVORA_SANITIZE=ON -DCANVORA_BUILD_GUI=OFF -DCANVORA_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
-cmake --build "$build/core" --target canvora_core
+cmake --build "$build/core" --target canvora_players
+# The whole engine, as a tool sees it: each layer's include roots and its library.
+engine=()
+libraries=()
+for layer in players rules ai model; do
+  engine+=(-I "$build/core/layers/$layer/include" -I "$build/core/layers/$layer/generated")
+  libraries+=("$build/core/libcanvora_$layer.a")
+done
 
 # Whole tables are 27167 characters; parameter tables and bid-box texts are short. The
 # shipped tables seed the table targets at full length, which mutation alone is slow to reach.
@@ -39,7 +46,7 @@ status=0
 for target in "${targets[@]}"; do
   [ -n "${maxLength[$target]:-}" ] || { echo "unknown target '$target'" >&2; exit 2; }
   "$cxx" -std=c++20 -O1 -g -Wall -Wextra -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-    -I "$root/src" -I "$root/tools/fuzz" "$root/tools/fuzz/${target}Fuzz.cpp" "$build/core/libcanvora_core.a" \
+    "${engine[@]}" -I "$root/tools/fuzz" "$root/tools/fuzz/${target}Fuzz.cpp" "${libraries[@]}" \
     -o "$build/$target"
   regressions=$root/tests/fuzz-regressions/$target
   mkdir -p "$build/corpus/$target" "$regressions"
