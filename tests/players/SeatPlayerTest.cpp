@@ -11,6 +11,7 @@
 #include "players/HandActions.h"
 #include "players/SeatPlayer.h"
 #include "players/ValuePlayer.h"
+#include "rules/Bidding.h"
 #include "rules/Lifecycle.h"
 #include "rules/LotText.h"
 #include "rules/SetupBoard.h"
@@ -167,19 +168,53 @@ TEST(ValuePlayer, ForeseesThePayoutFromThePlaceAndTheRunningTotal)
   }
 }
 
+// A hidden Ambrell offered by Axel, whom nobody else outbids: Doris's sealed bid is her whole
+// limit, and she pays it. The limit, worked by hand: three quarters of the payout foreseen
+// (first place 30, second 20, third 10, plus the running total; blended with an even chance,
+// 0.6 x (total + 20), by the fifths the leader has sold), rounded down, within her money and
+// the box's 30.
 TEST(ValuePlayer, PaysNoMoreThanItsShareOfTheForeseenPayout)
 {
-  int purchases = 0;
-  for (std::uint64_t seed = 1; seed <= 20; ++seed)
-    playGame("value", seed, 0, [&](const GameRecord& before, Game& after) {
-      if (before.GameState != State::AwaitingBid || after.Money[HumanSeat] >= before.Money[HumanSeat]) return;
-      ++purchases;
-      const int lot = lotIsDouble(before) ? 2 : 1;
-      const int a = artist(static_cast<int>(before.AucCard));
-      const double limit = lot * ValueShare * foreseenPayout(before, soldCount(before), a, lot);
-      EXPECT_LE(before.Money[HumanSeat] - after.Money[HumanSeat], limit) << "seed " << seed;
-    });
-  EXPECT_GT(purchases, 20);
+  constexpr int HiddenAmbrell = 3;
+  struct Case {
+    const char* what;
+    int round, runningTotal;
+    std::array<int, 6> sold;  // paintings of each artist bought by Beatrix this round
+    int money;
+    int paid;  // 0: she passes
+  };
+  const Case cases[] = {
+      {"nothing sold: 3/4 of (30/5 + 4/5 of 12) = 11.7", 1, 0, {}, 100, 11},
+      {"first on the tie with Tuvo at three: 3/4 of (3/5 of 30 + 2/5 of 12) = 17.1", 1, 0, {0, 2, 3}, 100, 17},
+      {"the same with 9 left", 1, 0, {0, 2, 3}, 9, 9},
+      {"fourth: 3/4 of 2/5 of 12 = 3.6", 1, 0, {0, 0, 3, 3, 2}, 100, 3},
+      {"30 earned in round 1: 3/4 of (60/5 + 4/5 of 30) = 27", 2, 30, {}, 100, 27},
+      {"3/4 of (4/5 of 60 + 30/5) = 40.5 is more than the box takes", 2, 30, {0, 3}, 100, 30},
+      {"no money: a pass", 1, 0, {}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto g = fixture::loadedGame();
+    fixture::putLotUp(*g, HiddenAmbrell, 1);
+    g->Round = static_cast<Int>(c.round);
+    g->ArtValue[1][1] = static_cast<Int>(c.runningTotal);
+    g->Money[HumanSeat] = static_cast<Int>(c.money);
+    std::array<int, 6> left = c.sold;
+    for (int n = CardCount; n >= 1; --n)
+      if (n != HiddenAmbrell && left[artist(n)] > 0) g->CardLoc[n] = Loc::FirstBought + 1, --left[artist(n)];
+    openBidding(*g);
+    ASSERT_EQ(g->GameState, State::AwaitingBid);
+    ASSERT_TRUE(makeSeatPlayer("value")->step(*g));
+    ASSERT_EQ(g->purchases.size(), 1u);
+    const Purchase& p = g->purchases.back();
+    if (c.paid == 0) {
+      EXPECT_NE(p.buyer, HumanSeat);
+      continue;
+    }
+    EXPECT_EQ(p.buyer, HumanSeat);
+    EXPECT_EQ(p.price, c.paid);
+    EXPECT_EQ(g->Money[HumanSeat], c.money - c.paid);
+  }
 }
 
 TEST(ValuePlayer, OffersTheArtistOfThePaintingsItBought)
