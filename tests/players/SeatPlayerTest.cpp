@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <set>
+#include <utility>
 
 #include "ai/HandEvaluator.h"
 #include "model/Catalogue.h"
@@ -82,11 +84,22 @@ TEST(SeatPlayers, AGameReplaysFromItsSeeds)
     EXPECT_EQ(a->Money, b->Money) << name;
   }
   // The random player's seed is its own: another seed plays another game on the same deal.
-  int differing = 0;
-  for (std::uint64_t seed = 1; seed <= 4; ++seed)
-    if (playGame("random", seed, 1)->board.History.caption != playGame("random", seed, 2)->board.History.caption)
-      ++differing;
-  EXPECT_GE(differing, 3);
+  struct Case {
+    std::uint64_t seed, playerSeed;
+    std::array<int, 5> money;
+    std::size_t lots;
+  };
+  const Case cases[] = {
+      {1, 1, {0, 604, 582, 425, 141}, 45}, {1, 2, {0, 587, 494, 657, 322}, 39}, {2, 1, {0, 681, 415, 558, 218}, 45},
+      {2, 2, {0, 583, 361, 453, 103}, 45}, {3, 1, {0, 543, 701, 411, 230}, 36}, {3, 2, {0, 608, 614, 392, 171}, 38},
+      {4, 1, {0, 593, 402, 578, 250}, 40}, {4, 2, {0, 563, 497, 477, 269}, 41},
+  };
+  for (const Case& c : cases) {
+    auto g = playGame("random", c.seed, c.playerSeed);
+    for (int s = 1; s <= SeatCount; ++s)
+      EXPECT_EQ(g->Money[s], c.money[s]) << "seed " << c.seed << ", player's seed " << c.playerSeed << ", seat " << s;
+    EXPECT_EQ(g->purchases.size(), c.lots) << "seed " << c.seed << ", player's seed " << c.playerSeed;
+  }
 }
 
 TEST(PassivePlayer, NeverPaysOffersItsLeastValuedCardAndPricesAtTheMinimum)
@@ -113,8 +126,8 @@ TEST(PassivePlayer, NeverPaysOffersItsLeastValuedCardAndPricesAtTheMinimum)
       }
       EXPECT_EQ(chosen, lowest) << "seed " << seed << ": offered card " << g.AucCard;
     });
-  EXPECT_GT(offers, 50);
-  EXPECT_GT(prices, 3);
+  EXPECT_EQ(offers, 171);
+  EXPECT_EQ(prices, 25);
 }
 
 TEST(RandomPlayer, TakesEveryKindOfActionWithinTheBounds)
@@ -136,12 +149,14 @@ TEST(RandomPlayer, TakesEveryKindOfActionWithinTheBounds)
     for (const ShownMessage& m : fixture::dialogsOf(*g).shown)
       if (m.yesNo) (*m.answer ? yes : no) += 1;
   }
-  EXPECT_GT(yes, 0);
-  EXPECT_GT(no, 0);
-  EXPECT_GT(bought, 20);
-  EXPECT_GT(passed, 20);
-  EXPECT_GT(prices.size(), 10u) << "amounts spread over the bounds";
-  EXPECT_GT(slots.size(), 5u) << "cards taken from all over the hand";
+  EXPECT_EQ(yes, 33);
+  EXPECT_EQ(no, 28);
+  EXPECT_EQ(bought, 257);
+  EXPECT_EQ(passed, 493);
+  // Amounts spread from 1 to 128 and cards taken from every hand image up to the eleventh.
+  EXPECT_EQ(prices.size(), 77u);
+  EXPECT_EQ(std::pair(*prices.begin(), *prices.rbegin()), std::pair(1, 128));
+  EXPECT_EQ(slots, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
 TEST(ValuePlayer, ForeseesThePayoutFromThePlaceAndTheRunningTotal)
