@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 
 #include "model/Catalogue.h"
 #include "model/Counts.h"
@@ -70,19 +71,14 @@ struct Tallies {
   PerArtist doublesInHand{};
 };
 
+// The player is a seat 1..4 (0 would read the deck as its hand); the driver and play ask for no other.
 Tallies tally(const GameRecord& r, int player)
 {
+  assert(player >= 0 && player <= SeatCount);
   const BoardCounts& c = boardCounts(r);
   Tallies t{c.bought, c.soldThisRound};
-  if (player >= 0 && player <= SeatCount) {
-    t.singlesInHand = c.singlesHeld[player];
-    t.doublesInHand = c.doublesHeld[player];
-    return t;
-  }
-  // Only the driver asks for other codes; a code of the bought cards holds no hand.
-  for (int n = 1; n <= CardCount; ++n)
-    if (r.CardLoc[n] == player && (player < Loc::FirstBought || player > Loc::LastBought))
-      ++(isDoubleCard(n) ? t.doublesInHand : t.singlesInHand)[artist(n)];
+  t.singlesInHand = c.singlesHeld[player];
+  t.doublesInHand = c.doublesHeld[player];
   return t;
 }
 

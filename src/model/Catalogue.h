@@ -47,14 +47,12 @@ constexpr int artist(int cardnum)
   if (cardnum >= 1 && cardnum <= catalogue::DeckSize) return catalogue::Cards.artistOf[cardnum];
   return cardnum < 1 ? 1 : 5;
 }
-int artist(double cardnum);  // a HandEval cell holding a whole number
 // Outside 1..70 there is no card; answer "double", as no lone lot can be made of one.
 constexpr int typeofauction(int cardnum)
 {
   if (cardnum >= 1 && cardnum <= catalogue::DeckSize) return catalogue::Cards.kindOf[cardnum];
   return Kind::Double;
 }
-int typeofauction(double cardnum);
 // A double is sold only together with a second painting of its artist.
 constexpr bool isDoubleCard(int cardnum) { return typeofauction(cardnum) == Kind::Double; }
 

@@ -78,7 +78,6 @@ class StepButton : public QPushButton {
   Q_OBJECT
 public:
   StepButton(bool pointsUp, QWidget* parent = nullptr);
-  bool pointsUp() const { return up_; }
 
 protected:
   void paintEvent(QPaintEvent*) override;

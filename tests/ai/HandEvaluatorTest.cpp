@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "AiFixture.h"
 #include "ai/Network.h"
 #include "ai/NetworkLayout.h"
-#include "ai/PlayParams.h"
 #include "ai/Standing.h"
 
 using namespace canvora;
@@ -28,6 +28,17 @@ void fixOutput(Game& g, float outputBias)
 }
 constexpr float Half = 0.0f;  // output 0.5
 constexpr float Low = 4.0f;   // output about 0.119, below the knee at 0.24
+
+// Feature weights w[1..5] for every seat, round and stage: each round's base row holds them
+// and every stage adjustment is 0, so the scores below follow from the rows by hand.
+void fixWeights(Game& g, std::array<float, 5> w)
+{
+  g.PlayParamA = {};
+  g.PlayParamB = {};
+  for (int round = 1; round <= RoundCount; ++round)
+    for (int j = 1; j <= 5; ++j) g.PlayParamA[5 * (round - 1) + j][1] = w[j - 1];
+  for (int seat = 1; seat <= SeatCount; ++seat) g.ParamSet[seat] = g.ParamRow[seat] = 1;
+}
 
 std::unique_ptr<Game> roundWithOutput(int round, float outputBias)
 {
@@ -218,25 +229,44 @@ TEST(SetUpHand, FixedPriceBonusReadsTheLastRunEvenWithoutItsOwn)
   }
 }
 
+// Round 1, every network output 0.5. Seat 2 bought two Tuvos, seat 1 three Ambrells, so
+// the order is Ambrell, Tuvo, Marisel and seat 2's Tuvos are worth 30 + 10 = 40 each. Its
+// hand: a Tuvo double and two once-around Tuvos, a hidden Marisel. Worked by hand, as rows
+// (gain, outlook, estimate, singles, doubles):
+//   once-around Tuvo: (0, 10, 45, 5, 5): one short of the leader, 60 - 30 + 30 x 0.5, one
+//                     single and one double left besides;
+//   hidden Marisel:   (0, 0, 15.1, 0, 0): 30 - 30 + 15 and the hidden bonus;
+//   Tuvo double:      scored 0 in round 1, as it makes the only Tuvo pair.
 TEST(SetUpHand, ScoreCountsOnlyWeightsAboveZero)
 {
-  auto g = roundWithOutput(1, Half);
-  g->ArtValue[2][1] = 30;
-  fixture::bought(*g, 2, 2, Seat);
-  fixture::bought(*g, 1, 3, 1);
-  fixture::put(*g, 2, Kind::OnceAround, 2, Seat);
-  fixture::put(*g, 2, Kind::Double, 1, Seat);
-  fixture::put(*g, 3, Kind::Hidden, 1, Seat);
-  const int count = SetUpHand(*g, Seat, 0);
-  const auto w = featureWeights(*g, Seat, 1, takeStanding(*g, Seat).RoundStage);
-  ASSERT_LT(w[3], 0.0f) << "the sale estimate should be left out here";
-  EXPECT_NE(columnOf(*g, first(2, Kind::OnceAround)).estimate, 0.0f);
-  for (int i = 1; i <= count; ++i) {
-    if (typeofauction(static_cast<int>(g->HandEval[1][i])) == Kind::Double) continue;
-    double expected = 0;
-    for (int j = 1; j <= 5; ++j)
-      if (w[j] > 0) expected += static_cast<double>(w[j]) * g->HandEval[j + 1][i];
-    EXPECT_NEAR(g->HandEval[7][i], expected, 1e-3) << "column " << i;
+  struct Case {
+    std::array<float, 5> w;
+    float onceAround, hidden;
+  };
+  const Case cases[] = {
+      {{0.5f, 3, -2, 0.25f, 4}, 3 * 10 + 0.25f * 5 + 4 * 5, 0},  // the estimate left out
+      {{0.5f, -3, 2, 0, 4}, 2 * 45 + 4 * 5, 2 * 15.1f},          // outlook and singles left out
+      {{-1, -1, -1, -1, -1}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "w2 " << c.w[1] << ", w3 " << c.w[2]);
+    auto g = roundWithOutput(1, Half);
+    fixWeights(*g, c.w);
+    g->ArtValue[2][1] = 30;
+    fixture::bought(*g, 2, 2, Seat);
+    fixture::bought(*g, 1, 3, 1);
+    fixture::put(*g, 2, Kind::OnceAround, 2, Seat);
+    fixture::put(*g, 2, Kind::Double, 1, Seat);
+    fixture::put(*g, 3, Kind::Hidden, 1, Seat);
+    ASSERT_EQ(SetUpHand(*g, Seat, 0), 4);
+    for (const int n : fixture::cardsOf(2, Kind::OnceAround)) {
+      const Column col = columnOf(*g, n);
+      EXPECT_EQ(col.outlook, 10.0f);
+      EXPECT_EQ(col.estimate, 45.0f);
+      EXPECT_FLOAT_EQ(col.score, c.onceAround) << "card " << n;
+    }
+    EXPECT_FLOAT_EQ(columnOf(*g, first(3, Kind::Hidden)).score, c.hidden);
+    EXPECT_EQ(columnOf(*g, first(2, Kind::Double)).score, 0.0f);
   }
 }
 
@@ -262,25 +292,30 @@ TEST(SetUpHand, LastRoundOfferScoreIgnoresDepth)
   }
 }
 
+// Seat 2 bought a Tuvo, the only painting sold: Tuvo leads, its Tuvos are worth 10 each.
+// With every output 0.5 a Tuvo pair's rows before the rules for doubles are (0, 5, 30, 5s, 5d):
+// the leader's outlook, 60 - 60 + 60 x 0.5, and s singles and d doubles left besides its
+// partner; the weights 0.5, 3, 2, 0.25, 4 score that 15 + 60 + 1.25 s + 20 d.
 TEST(SetUpHand, RulesForDoublesByRound)
 {
   struct Case {
     const char* name;
     int round, doubles, singles, otherPairs;  // of artist 2, and pairs of artist 4 besides
-    bool zero, estimateTakenBack;
+    float score, estimate;
   };
   const Case cases[] = {
-      {"round 1, one pair", 1, 1, 1, 0, true, false},
-      {"round 1, one pair of the artist, another elsewhere", 1, 1, 1, 1, true, false},
-      {"round 2, two pairs", 2, 2, 2, 0, false, false},
-      {"round 3, one pair, more singles", 3, 1, 2, 0, false, true},
-      {"round 3, one pair, as many doubles", 3, 2, 1, 0, true, false},
-      {"round 3, two pairs in the hand", 3, 1, 2, 1, false, false},
-      {"round 4, one pair", 4, 1, 1, 0, false, false},
+      {"round 1, one pair", 1, 1, 1, 0, 0, 30},
+      {"round 1, one pair of the artist, another elsewhere", 1, 1, 1, 1, 0, 30},
+      {"round 2, two pairs", 2, 2, 2, 0, 15 + 60 + 1.25f + 20, 30},
+      {"round 3, one pair, more singles: the estimate taken back", 3, 1, 2, 0, 15 + 1.25f, 0},
+      {"round 3, one pair, as many doubles", 3, 2, 1, 0, 0, 30},
+      {"round 3, two pairs in the hand", 3, 1, 2, 1, 15 + 60 + 1.25f, 30},
+      {"round 4, one pair: nothing kept for later", 4, 1, 1, 0, 15 + 60, 30},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto g = roundWithOutput(c.round, Half);
+    fixWeights(*g, {0.5f, 3, 2, 0.25f, 4});
     fixture::bought(*g, 2, 1, Seat);
     fixture::put(*g, 2, Kind::Double, c.doubles, Seat);
     fixture::put(*g, 2, Kind::Hidden, c.singles, Seat);
@@ -288,17 +323,9 @@ TEST(SetUpHand, RulesForDoublesByRound)
     fixture::put(*g, 4, Kind::Hidden, c.otherPairs, Seat);
     SetUpHand(*g, Seat, 0);
     const Column col = columnOf(*g, first(2, Kind::Double));
-    if (c.zero) {
-      EXPECT_EQ(col.score, 0.0f);
-      continue;
-    }
-    EXPECT_GT(col.score, 0.0f);
-    EXPECT_EQ(col.estimate == 0.0f, c.estimateTakenBack);
-    if (c.estimateTakenBack) {
-      const auto w = featureWeights(*g, Seat, c.round, 0);
-      const double rest = w[1] * col.gain + w[2] * col.outlook + w[4] * col.singles + w[5] * col.doubles;
-      EXPECT_NEAR(col.score, rest, 1e-3);
-    }
+    EXPECT_EQ(col.outlook, 5.0f);
+    EXPECT_EQ(col.estimate, c.estimate);
+    EXPECT_FLOAT_EQ(col.score, c.score);
   }
 }
 
@@ -307,6 +334,7 @@ TEST(SetUpHand, RulesForDoublesByRound)
 TEST(SetUpHand, CompletionMode)
 {
   auto g = roundWithOutput(4, Half);
+  fixWeights(*g, {0.5f, 3, -2, 0.25f, 4});
   const int offered = first(3, Kind::Double);
   g->CardLoc[offered] = Loc::EndedRound;
   fixture::bought(*g, 3, 1, Seat);
@@ -321,19 +349,16 @@ TEST(SetUpHand, CompletionMode)
   const Column s = columnOf(*g, single), o = columnOf(*g, other), d = columnOf(*g, dbl);
   EXPECT_EQ(s.gain, asPair.gain);
   EXPECT_EQ(s.outlook, asPair.outlook);
-  EXPECT_NE(s.gain, 0.0f);
+  EXPECT_EQ(s.gain, 10.0f) << "the pair passes the leader, Ambrell, by one";
   EXPECT_EQ(d.gain, 0.0f);
   EXPECT_EQ(d.outlook, 0.0f);
   for (const Column& c : {s, o, d}) EXPECT_EQ(c.singles, 5.0f) << "two others, less one";
   EXPECT_EQ(s.doubles, 1.0f);
   EXPECT_EQ(d.doubles, 0.0f) << "no double left to pair with";
   EXPECT_FLOAT_EQ(o.estimate, 2 * (0 + 30 * 0.5f)) << "a pair of an artist with no value yet";
-  EXPECT_NE(d.score, 0.0f) << "completion zeroes no double";
-  const auto w = featureWeights(*g, Seat, 4, st.RoundStage);
-  ASSERT_GT(w[5], 0.0f) << "depth in doubles should count in the last round too";
-  const float rows[] = {0, o.gain, o.outlook, o.estimate, o.singles, o.doubles};
-  double expected = 0;
-  for (int j = 1; j <= 5; ++j)
-    if (w[j] > 0) expected += static_cast<double>(w[j]) * rows[j];
-  EXPECT_NEAR(o.score, expected, 1e-3);
+  // Rows (10, 0, 30, 5, 1) for the once-around single, the hidden one's estimate 30.1
+  // left out with the outlook; depth counts in the last round too, and no double is zeroed.
+  EXPECT_FLOAT_EQ(o.score, 0.5f * 10 + 0.25f * 5 + 4 * 1);
+  EXPECT_FLOAT_EQ(s.score, 0.5f * 10 + 0.25f * 5 + 4 * 1);
+  EXPECT_FLOAT_EQ(d.score, 0.25f * 5);
 }

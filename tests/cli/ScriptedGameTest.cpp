@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <ostream>
 #include <sstream>
 
 #include "Driver.h"
@@ -18,7 +20,15 @@ namespace {
 struct Coverage {
   int bids = 0, passes = 0, cancels = 0, fixedPrices = 0, refusedPrices = 0, boxRefusals = 0, filtered = 0;
   int ownPairs = 0, completions = 0, declined = 0;
+  bool operator==(const Coverage&) const = default;
 };
+
+void PrintTo(const Coverage& c, std::ostream* os)
+{
+  *os << "bids " << c.bids << ", passes " << c.passes << ", cancels " << c.cancels << ", fixed prices " << c.fixedPrices
+      << ", refused prices " << c.refusedPrices << ", box refusals " << c.boxRefusals << ", filtered " << c.filtered
+      << ", own pairs " << c.ownPairs << ", completions " << c.completions << ", declined " << c.declined;
+}
 
 // Hand image of a card of Doris's hand, 0 when she does not hold it.
 int slotOf(const Game& g, int card)
@@ -183,12 +193,46 @@ private:
   int moves_ = 0;
 };
 
+// Each seeded game's end as it is played now: the seats' money, the lots Doris sold to
+// another seat and those she bought, and how often each kind of answer was given.
+struct Pinned {
+  std::uint64_t seed;
+  std::array<int, SeatCount + 1> money;
+  int lotsSold, lotsBought;
+  Coverage moves;
+};
+// clang-format off
+const Pinned PinnedGames[] = {
+  //      money of seats 1..4       sold bought  bids pass canc fixd refP boxR filt pair comp decl
+  {11, {0, 671, 453, 526, 257},      8,  12,    {20,  21,  20,  2,   1,   10,  10,  2,   1,   1}},
+  {12, {0, 639, 540, 541,  80},      6,   9,    {12,  14,  14,  2,   1,   7,   7,   2,   0,   0}},
+  {13, {0, 589, 444, 535, 146},      4,  10,    {13,  13,  13,  1,   1,   5,   6,   2,   0,   0}},
+  {14, {0, 814, 494, 512, 114},      9,   8,    {13,  16,  15,  1,   1,   8,   7,   1,   0,   0}},
+  {15, {0, 679, 517, 445, 220},      9,  13,    {21,  21,  19,  3,   1,   10,  10,  3,   0,   0}},
+  {16, {0, 604, 459, 363, 145},      4,   9,    {9,   13,  12,  2,   1,   6,   4,   1,   0,   0}},
+  {17, {0, 621, 607, 350, 286},      9,  11,    {14,  16,  13,  3,   1,   7,   6,   1,   0,   0}},
+  {18, {0, 683, 588, 550, 130},      5,  13,    {19,  20,  19,  1,   1,   10,  8,   1,   0,   1}},
+  {19, {0, 733, 379, 559, 276},      9,  12,    {18,  19,  18,  3,   1,   5,   10,  2,   0,   0}},
+  {20, {0, 592, 456, 455, 167},      3,  11,    {15,  15,  15,  2,   1,   6,   6,   1,   0,   0}},
+  {21, {0, 767, 556, 554, 130},      9,   8,    {13,  16,  15,  3,   1,   8,   8,   1,   1,   0}},
+  {22, {0, 715, 604, 471,  40},      6,  10,    {15,  15,  14,  3,   1,   8,   8,   1,   0,   0}},
+  {23, {0, 563, 586, 399, 329},      4,  12,    {16,  17,  17,  2,   1,   7,   6,   4,   0,   0}},
+  {24, {0, 430, 509, 589, 311},      6,  11,    {17,  17,  17,  0,   0,   6,   8,   4,   0,   0}},
+  {25, {0, 782, 372, 457, 150},      5,  13,    {14,  14,  13,  4,   1,   6,   7,   3,   0,   0}},
+  {26, {0, 585, 560, 526,  80},      6,  11,    {17,  17,  16,  1,   1,   9,   9,   4,   0,   0}},
+  {27, {0, 425, 732, 580, 143},      8,  10,    {15,  19,  18,  0,   0,   8,   8,   3,   0,   0}},
+  {28, {0, 631, 582, 627, 296},      9,  11,    {18,  19,  18,  1,   1,   7,   9,   4,   0,   0}},
+  {29, {0, 667, 576, 413, 169},      7,  14,    {17,  17,  17,  1,   1,   6,   8,   2,   0,   1}},
+  {30, {0, 647, 498, 489, 164},      4,  11,    {13,  14,  14,  1,   1,   7,   6,   1,   0,   0}},
+};
+// clang-format on
+
 }  // namespace
 
 TEST(ScriptedGames, FromNewGameToTheHistoryAndReplayedByteForByte)
 {
-  Coverage total;
-  for (std::uint64_t seed = 11; seed <= 30; ++seed) {
+  for (const Pinned& pinned : PinnedGames) {
+    const std::uint64_t seed = pinned.seed;
     ScriptedPlayer player(seed);
     for (int moves = 0; player.game().GameState != State::GameOver && moves < 3000; ++moves) {
       player.move();
@@ -206,34 +250,22 @@ TEST(ScriptedGames, FromNewGameToTheHistoryAndReplayedByteForByte)
     EXPECT_EQ(first.out, player.output()) << "seed " << seed;
     EXPECT_EQ(second.out, first.out) << "seed " << seed;
 
+    const Game& g = player.game();
     const Coverage& c = player.coverage;
     // Doris sells a pair only when she offers her own or completes another seat's lone
     // double, and every lot she sells goes to someone: her sales of pairs count both.
-    long pairsSold = 0;
-    for (const Purchase& p : player.game().purchases) pairsSold += p.seller == HumanSeat && p.paintings == 2;
+    int pairsSold = 0, sold = 0, bought = 0;
+    for (const Purchase& p : g.purchases) {
+      pairsSold += p.seller == HumanSeat && p.paintings == 2;
+      sold += p.seller == HumanSeat && p.buyer != HumanSeat;
+      bought += p.buyer == HumanSeat;
+    }
     EXPECT_EQ(pairsSold, c.ownPairs + c.completions) << "seed " << seed;
-
-    total.bids += c.bids;
-    total.passes += c.passes;
-    total.cancels += c.cancels;
-    total.fixedPrices += c.fixedPrices;
-    total.refusedPrices += c.refusedPrices;
-    total.boxRefusals += c.boxRefusals;
-    total.filtered += c.filtered;
-    total.ownPairs += c.ownPairs;
-    total.completions += c.completions;
-    total.declined += c.declined;
+    EXPECT_EQ(c, pinned.moves) << "seed " << seed;
+    EXPECT_EQ(sold, pinned.lotsSold) << "seed " << seed;
+    EXPECT_EQ(bought, pinned.lotsBought) << "seed " << seed;
+    for (int s = 1; s <= SeatCount; ++s) EXPECT_EQ(g.Money[s], pinned.money[s]) << "seed " << seed << ", seat " << s;
   }
-  EXPECT_GT(total.bids, 0);
-  EXPECT_GT(total.passes, 0);
-  EXPECT_GT(total.cancels, 0);
-  EXPECT_GT(total.fixedPrices, 0);
-  EXPECT_GT(total.refusedPrices, 0);
-  EXPECT_GT(total.boxRefusals, 0);
-  EXPECT_GT(total.filtered, 0);
-  EXPECT_GT(total.ownPairs, 0);
-  EXPECT_GT(total.completions, 0);
-  EXPECT_GT(total.declined, 0);
 }
 
 }  // namespace canvora::cli

@@ -191,6 +191,8 @@ TEST(About, OpensWhereTheModelPlacesItAcrossTheMovedWindow)
   const Control& box = window->game().board.about.frmAbout;
   ASSERT_NE(window->aboutBox(), nullptr);
   EXPECT_EQ(window->aboutBox()->pos(), QPoint(box.left, box.top));
-  EXPECT_GT(box.left, main.left);
-  EXPECT_GT(box.top, main.top);
+  // The offscreen frame is 780 x 669 outside; the box's 382 x 206 goes centred across it,
+  // 140 + (780 - 382) / 2, and a third of the free height down, 90 + 463 / 3 rounded.
+  ASSERT_EQ(window->frameGeometry(), QRect(140, 90, 780, 669));
+  EXPECT_EQ(window->aboutBox()->pos(), QPoint(339, 244));
 }

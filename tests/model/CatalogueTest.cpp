@@ -10,7 +10,6 @@ TEST(Catalogue, ArtistBlockEdges)
   const std::pair<int, int> cases[] = {{-40, 1}, {0, 1},  {1, 1},  {12, 1}, {13, 2}, {25, 2}, {26, 3},
                                        {39, 3},  {40, 4}, {54, 4}, {55, 5}, {70, 5}, {71, 5}, {9000, 5}};
   for (auto [card, expected] : cases) EXPECT_EQ(artist(card), expected) << "card " << card;
-  EXPECT_EQ(artist(26.0), 3);
 }
 
 TEST(Catalogue, AuctionKindOfListedCards)
@@ -18,7 +17,6 @@ TEST(Catalogue, AuctionKindOfListedCards)
   const std::pair<int, int> cases[] = {{1, 1},  {13, 1}, {26, 1}, {42, 1}, {57, 1}, {9, 4},  {22, 4}, {36, 4}, {66, 4},
                                        {12, 5}, {25, 5}, {39, 5}, {54, 5}, {67, 5}, {70, 5}, {17, 2}, {46, 3}};
   for (auto [card, expected] : cases) EXPECT_EQ(typeofauction(card), expected) << "card " << card;
-  EXPECT_EQ(typeofauction(46.0), 3);
   for (const int outside : {-1, 0, 71, 9000}) EXPECT_EQ(typeofauction(outside), Kind::Double) << "card " << outside;
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <set>
+#include <utility>
 
 #include "ai/HandEvaluator.h"
 #include "model/Catalogue.h"
@@ -11,6 +13,7 @@
 #include "players/HandActions.h"
 #include "players/SeatPlayer.h"
 #include "players/ValuePlayer.h"
+#include "rules/Bidding.h"
 #include "rules/Lifecycle.h"
 #include "rules/LotText.h"
 #include "rules/SetupBoard.h"
@@ -82,10 +85,22 @@ TEST(SeatPlayers, AGameReplaysFromItsSeeds)
     EXPECT_EQ(a->Money, b->Money) << name;
   }
   // The random player's seed is its own: another seed plays another game on the same deal.
-  int differing = 0;
-  for (std::uint64_t seed = 1; seed <= 4; ++seed)
-    if (playGame("random", seed, 1)->table.history != playGame("random", seed, 2)->table.history) ++differing;
-  EXPECT_GE(differing, 3);
+  struct Case {
+    std::uint64_t seed, playerSeed;
+    std::array<int, 5> money;
+    std::size_t lots;
+  };
+  const Case cases[] = {
+      {1, 1, {0, 604, 582, 425, 141}, 45}, {1, 2, {0, 587, 494, 657, 322}, 39}, {2, 1, {0, 681, 415, 558, 218}, 45},
+      {2, 2, {0, 583, 361, 453, 103}, 45}, {3, 1, {0, 543, 701, 411, 230}, 36}, {3, 2, {0, 608, 614, 392, 171}, 38},
+      {4, 1, {0, 593, 402, 578, 250}, 40}, {4, 2, {0, 563, 497, 477, 269}, 41},
+  };
+  for (const Case& c : cases) {
+    auto g = playGame("random", c.seed, c.playerSeed);
+    for (int s = 1; s <= SeatCount; ++s)
+      EXPECT_EQ(g->Money[s], c.money[s]) << "seed " << c.seed << ", player's seed " << c.playerSeed << ", seat " << s;
+    EXPECT_EQ(g->purchases.size(), c.lots) << "seed " << c.seed << ", player's seed " << c.playerSeed;
+  }
 }
 
 TEST(PassivePlayer, NeverPaysOffersItsLeastValuedCardAndPricesAtTheMinimum)
@@ -113,8 +128,8 @@ TEST(PassivePlayer, NeverPaysOffersItsLeastValuedCardAndPricesAtTheMinimum)
       }
       EXPECT_EQ(chosen, lowest) << "seed " << seed << ": offered card " << g.AucCard;
     });
-  EXPECT_GT(offers, 50);
-  EXPECT_GT(prices, 3);
+  EXPECT_EQ(offers, 171);
+  EXPECT_EQ(prices, 25);
 }
 
 TEST(RandomPlayer, TakesEveryKindOfActionWithinTheBounds)
@@ -136,12 +151,14 @@ TEST(RandomPlayer, TakesEveryKindOfActionWithinTheBounds)
     for (const ShownMessage& m : fixture::dialogsOf(*g).shown)
       if (m.yesNo) (*m.answer ? yes : no) += 1;
   }
-  EXPECT_GT(yes, 0);
-  EXPECT_GT(no, 0);
-  EXPECT_GT(bought, 20);
-  EXPECT_GT(passed, 20);
-  EXPECT_GT(prices.size(), 10u) << "amounts spread over the bounds";
-  EXPECT_GT(slots.size(), 5u) << "cards taken from all over the hand";
+  EXPECT_EQ(yes, 33);
+  EXPECT_EQ(no, 28);
+  EXPECT_EQ(bought, 257);
+  EXPECT_EQ(passed, 493);
+  // Amounts spread from 1 to 128 and cards taken from every hand image up to the eleventh.
+  EXPECT_EQ(prices.size(), 77u);
+  EXPECT_EQ(std::pair(*prices.begin(), *prices.rbegin()), std::pair(1, 128));
+  EXPECT_EQ(slots, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
 TEST(ValuePlayer, ForeseesThePayoutFromThePlaceAndTheRunningTotal)
@@ -168,19 +185,53 @@ TEST(ValuePlayer, ForeseesThePayoutFromThePlaceAndTheRunningTotal)
   }
 }
 
+// A hidden Ambrell offered by Axel, whom nobody else outbids: Doris's sealed bid is her whole
+// limit, and she pays it. The limit, worked by hand: three quarters of the payout foreseen
+// (first place 30, second 20, third 10, plus the running total; blended with an even chance,
+// 0.6 x (total + 20), by the fifths the leader has sold), rounded down, within her money and
+// the box's 30.
 TEST(ValuePlayer, PaysNoMoreThanItsShareOfTheForeseenPayout)
 {
-  int purchases = 0;
-  for (std::uint64_t seed = 1; seed <= 20; ++seed)
-    playGame("value", seed, 0, [&](const GameRecord& before, Game& after) {
-      if (before.GameState != State::AwaitingBid || after.Money[HumanSeat] >= before.Money[HumanSeat]) return;
-      ++purchases;
-      const int lot = lotIsDouble(before) ? 2 : 1;
-      const int a = artist(static_cast<int>(before.AucCard));
-      const double limit = lot * ValueShare * foreseenPayout(before, soldCount(before), a, lot);
-      EXPECT_LE(before.Money[HumanSeat] - after.Money[HumanSeat], limit) << "seed " << seed;
-    });
-  EXPECT_GT(purchases, 20);
+  constexpr int HiddenAmbrell = 3;
+  struct Case {
+    const char* what;
+    int round, runningTotal;
+    std::array<int, 6> sold;  // paintings of each artist bought by Beatrix this round
+    int money;
+    int paid;  // 0: she passes
+  };
+  const Case cases[] = {
+      {"nothing sold: 3/4 of (30/5 + 4/5 of 12) = 11.7", 1, 0, {}, 100, 11},
+      {"first on the tie with Tuvo at three: 3/4 of (3/5 of 30 + 2/5 of 12) = 17.1", 1, 0, {0, 2, 3}, 100, 17},
+      {"the same with 9 left", 1, 0, {0, 2, 3}, 9, 9},
+      {"fourth: 3/4 of 2/5 of 12 = 3.6", 1, 0, {0, 0, 3, 3, 2}, 100, 3},
+      {"30 earned in round 1: 3/4 of (60/5 + 4/5 of 30) = 27", 2, 30, {}, 100, 27},
+      {"3/4 of (4/5 of 60 + 30/5) = 40.5 is more than the box takes", 2, 30, {0, 3}, 100, 30},
+      {"no money: a pass", 1, 0, {}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto g = fixture::loadedGame();
+    fixture::putLotUp(*g, HiddenAmbrell, 1);
+    g->Round = static_cast<Int>(c.round);
+    g->ArtValue[1][1] = static_cast<Int>(c.runningTotal);
+    g->Money[HumanSeat] = static_cast<Int>(c.money);
+    std::array<int, 6> left = c.sold;
+    for (int n = CardCount; n >= 1; --n)
+      if (n != HiddenAmbrell && left[artist(n)] > 0) g->CardLoc[n] = Loc::FirstBought + 1, --left[artist(n)];
+    openBidding(*g);
+    ASSERT_EQ(g->GameState, State::AwaitingBid);
+    ASSERT_TRUE(makeSeatPlayer("value")->step(*g));
+    ASSERT_EQ(g->purchases.size(), 1u);
+    const Purchase& p = g->purchases.back();
+    if (c.paid == 0) {
+      EXPECT_NE(p.buyer, HumanSeat);
+      continue;
+    }
+    EXPECT_EQ(p.buyer, HumanSeat);
+    EXPECT_EQ(p.price, c.paid);
+    EXPECT_EQ(g->Money[HumanSeat], c.money - c.paid);
+  }
 }
 
 TEST(ValuePlayer, OffersTheArtistOfThePaintingsItBought)

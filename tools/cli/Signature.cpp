@@ -32,6 +32,4 @@ std::uint64_t chainSignature(std::uint64_t previous, std::string_view bytes)
   return hash;
 }
 
-std::uint64_t signatureOf(const Game& g, std::uint64_t previous) { return chainSignature(previous, signedBytes(g)); }
-
 }  // namespace canvora::cli

@@ -9,11 +9,9 @@
 
 namespace canvora::cli {
 
-// The hash of the games before, 0xCBF29CE484222325 for none, carried on over this game.
-std::uint64_t signatureOf(const Game& g, std::uint64_t previous);
-// What the hash reads of a finished game, so that games played apart chain in their order:
-// signatureOf(g, h) == chainSignature(h, signedBytes(g)).
+// What the hash reads of a finished game, so that games played apart chain in their order.
 std::string signedBytes(const Game& g);
+// The hash of the games before, 0xCBF29CE484222325 for none, carried on over a game's bytes.
 std::uint64_t chainSignature(std::uint64_t previous, std::string_view bytes);
 
 }  // namespace canvora::cli

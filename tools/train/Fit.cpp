@@ -46,7 +46,43 @@ void forward(const Net& net, const std::int8_t* x, Forward& f)
   f.out = outputOf(z - net.p.back());
 }
 
+// Adds the example's gradient to `grad` (laid out as the parameters), with `f` and `delta`
+// as scratch; returns its weighted squared error.
+double addGradient(const Net& net, const Example& e, std::vector<float>& grad, Forward& f, std::vector<float>& delta)
+{
+  const int H = net.hidden;
+  const std::size_t P = net.p.size();
+  float* gw1 = grad.data();
+  float* gb1 = gw1 + InputCount * H;
+  float* gw2 = gb1 + H;
+  const float* w2 = net.p.data() + (InputCount + 1) * H;
+  forward(net, e.inputs, f);
+  const float err = f.out - e.target;
+  const float dz = 2.0f * e.weight * err * C * f.out * (1.0f - f.out);
+  grad[P - 1] -= dz;
+  for (int h = 0; h < H; ++h) {
+    const float a = f.act[static_cast<std::size_t>(h)];
+    gw2[h] += dz * a;
+    delta[static_cast<std::size_t>(h)] = dz * w2[h] * C * 0.5f * (1.0f - a * a);
+    gb1[h] -= delta[static_cast<std::size_t>(h)];
+  }
+  for (int j = 0; j < InputCount; ++j) {
+    if (e.inputs[j] == 0) continue;
+    const float xj = e.inputs[j] / InputScale;
+    float* row = gw1 + j * H;
+    for (int h = 0; h < H; ++h) row[h] += delta[static_cast<std::size_t>(h)] * xj;
+  }
+  return static_cast<double>(e.weight) * err * err;
+}
+
 }  // namespace
+
+double addGradient(const Net& net, const Example& example, std::vector<float>& grad)
+{
+  Forward f;
+  std::vector<float> delta(static_cast<std::size_t>(net.hidden));
+  return addGradient(net, example, grad, f, delta);
+}
 
 Net::Net(int hiddenUnits) : hidden(hiddenUnits), p(static_cast<std::size_t>((InputCount + 2) * hiddenUnits + 1), 0.0f)
 {
@@ -97,30 +133,10 @@ double fit(Net& net, const std::vector<Example>& examples, const Bounds* bounds,
     for (std::size_t start = 0; start < order.size(); start += static_cast<std::size_t>(options.batch)) {
       const std::size_t end = std::min(order.size(), start + static_cast<std::size_t>(options.batch));
       std::fill(grad.begin(), grad.end(), 0.0f);
-      float* gw1 = grad.data();
-      float* gb1 = gw1 + InputCount * H;
-      float* gw2 = gb1 + H;
-      const float* w2 = net.p.data() + (InputCount + 1) * H;
       for (std::size_t k = start; k < end; ++k) {
         const Example& e = examples[order[k]];
-        forward(net, e.inputs, f);
-        const float err = f.out - e.target;
-        lossSum += static_cast<double>(e.weight) * err * err;
+        lossSum += addGradient(net, e, grad, f, delta);
         weightSum += e.weight;
-        const float dz = 2.0f * e.weight * err * C * f.out * (1.0f - f.out);
-        grad[P - 1] -= dz;
-        for (int h = 0; h < H; ++h) {
-          const float a = f.act[static_cast<std::size_t>(h)];
-          gw2[h] += dz * a;
-          delta[static_cast<std::size_t>(h)] = dz * w2[h] * C * 0.5f * (1.0f - a * a);
-          gb1[h] -= delta[static_cast<std::size_t>(h)];
-        }
-        for (int j = 0; j < InputCount; ++j) {
-          if (e.inputs[j] == 0) continue;
-          const float xj = e.inputs[j] / InputScale;
-          float* row = gw1 + j * H;
-          for (int h = 0; h < H; ++h) row[h] += delta[static_cast<std::size_t>(h)] * xj;
-        }
       }
       ++step;
       const float scale = 1.0f / static_cast<float>(end - start);

@@ -43,6 +43,9 @@ struct FitOptions {
 
 // Small random weights drawn from `seed`, then moved inside `bounds` where given.
 void initialise(Net& net, std::uint64_t seed, const Bounds* bounds);
+// Adds to `grad` (laid out as Net::p) the gradient of the example's weighted squared error,
+// weight x (output - target)^2; returns that error.
+double addGradient(const Net& net, const Example& example, std::vector<float>& grad);
 // Returns the mean weighted squared error of the last epoch.
 double fit(Net& net, const std::vector<Example>& examples, const Bounds* bounds, const FitOptions& options);
 
