@@ -5,6 +5,7 @@
 
 #include "model/Catalogue.h"
 #include "model/Counts.h"
+#include "model/RuleNumbers.h"
 
 namespace canvora {
 namespace {
@@ -156,8 +157,7 @@ void CalcGroundMethodThree(GameRecord& r, int player, int /*auction*/, int zarti
 
 void writeRunningTotals(GameRecord& r)
 {
-  for (int a = 1; a <= ArtistCount; ++a)
-    r.ArtValue[a][0] = static_cast<Int>(r.ArtValue[a][1] + r.ArtValue[a][2] + r.ArtValue[a][3] + r.ArtValue[a][4]);
+  for (int a = 1; a <= ArtistCount; ++a) r.ArtValue[a][0] = static_cast<Int>(runningTotal(r, a));
 }
 
 }  // namespace canvora

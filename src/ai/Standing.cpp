@@ -4,6 +4,7 @@
 
 #include "model/Catalogue.h"
 #include "model/Counts.h"
+#include "model/RuleNumbers.h"
 
 namespace canvora {
 namespace {
@@ -24,8 +25,7 @@ Standing takeStanding(const GameRecord& r, int seat)
     if (loc >= Loc::FirstBought && loc <= Loc::LastBought) ++st.SoldCount[artist(n)];
     if (loc == seat + Loc::FirstBought - 1) ++st.OwnCount[artist(n)];
   }
-  for (int a = 1; a <= ArtistCount; ++a)
-    st.ArtWorth[a] = r.ArtValue[a][1] + r.ArtValue[a][2] + r.ArtValue[a][3] + r.ArtValue[a][4] + 10;
+  for (int a = 1; a <= ArtistCount; ++a) st.ArtWorth[a] = runningTotal(r, a) + 10;
   const PerArtist order = rankArtists(st.SoldCount);
   for (int k = 1; k <= 3; ++k) st.TopArtist[k] = order[k];
 

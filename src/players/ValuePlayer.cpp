@@ -6,6 +6,7 @@
 
 #include "model/Catalogue.h"
 #include "model/Counts.h"
+#include "model/RuleNumbers.h"
 #include "players/HandActions.h"
 #include "rules/LotText.h"
 
@@ -13,13 +14,6 @@ namespace canvora {
 namespace {
 
 constexpr std::array<int, 6> PlaceValue = {0, 30, 20, 10, 0, 0};
-
-int runningTotal(const GameRecord& r, int a)
-{
-  int total = 0;
-  for (int round = 1; round <= RoundCount; ++round) total += r.ArtValue[a][round];
-  return total;
-}
 
 // Place 1..5 of artist a by paintings sold, the lower artist number first among equals.
 int placeOf(const std::array<int, 6>& sold, int a)

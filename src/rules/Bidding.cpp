@@ -7,6 +7,7 @@
 #include "model/Captions.h"
 #include "model/Catalogue.h"
 #include "model/NumberForms.h"
+#include "model/RuleNumbers.h"
 #include "rules/History.h"
 #include "rules/Limits.h"
 #include "rules/LotText.h"
@@ -230,13 +231,6 @@ void openOpen(Game& g)
 }
 
 }  // namespace
-
-int topValueOf(const GameRecord& r, int artistNumber)
-{
-  int top = 30;
-  for (int round = 1; round <= RoundCount; ++round) top += r.ArtValue[artistNumber][round];
-  return top;
-}
 
 void DoTheBid(Game& g)
 {

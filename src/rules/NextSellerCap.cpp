@@ -5,6 +5,7 @@
 #include "model/Catalogue.h"
 #include "model/Counts.h"
 #include "model/NumberForms.h"
+#include "model/RuleNumbers.h"
 #include "model/ScratchKept.h"
 #include "rules/Bidding.h"
 #include "rules/LotText.h"
@@ -29,8 +30,7 @@ int foreseenValue(const GameRecord& r, const std::array<double, 6>& count, int v
   int E = 0;
   for (int p = 1; p <= 3; ++p)
     if (order[p] == lotArtist) E = valueOfPlace[p];
-  if (E != 0)
-    for (int round = 1; round <= RoundCount; ++round) E += r.ArtValue[lotArtist][round];
+  if (E != 0) E += runningTotal(r, lotArtist);
   return E;
 }
 

@@ -4,6 +4,7 @@
 #include "model/Catalogue.h"
 #include "model/Counts.h"
 #include "model/NumberForms.h"
+#include "model/RuleNumbers.h"
 #include "rules/History.h"
 #include "rules/Payments.h"
 
@@ -37,11 +38,7 @@ void valueArtists(Game& g, const Places& p)
     g.ArtValue[a][g.Round] = static_cast<Int>(valueOfPlace[place]);
     g.board.ValueLbl[(a - 1) * 4 + g.Round].caption = std::to_string(valueOfPlace[place]);
   }
-  for (int a = 1; a <= ArtistCount; ++a) {
-    int total = 0;
-    for (int r = 1; r <= g.Round; ++r) total += g.ArtValue[a][r];
-    g.ArtValue[a][0] = static_cast<Int>(total);
-  }
+  for (int a = 1; a <= ArtistCount; ++a) g.ArtValue[a][0] = static_cast<Int>(runningTotal(g, a, g.Round));
 }
 
 void bankBuysPaintings(Game& g)
