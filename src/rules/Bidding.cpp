@@ -24,7 +24,7 @@ struct Lot {
   int topValue;
   int ceiling;
   // The amount first shown in the box: the lot's worth beyond this round's first place.
-  int openingAmount() const { return isDouble ? 2 * topValue - 60 : topValue - 30; }
+  int openingAmount() const { return isDouble ? 2 * topValue - DoubleFirstPlacePayout : topValue - FirstPlacePayout; }
 };
 
 Lot describeLot(const GameRecord& r)
@@ -161,7 +161,7 @@ void openOnceAround(Game& g, const Lot& lot)
     g.GameState = State::AwaitingBid;
     b.status.caption = "Enter Bid";
     b.AW_High.caption = "High: ?";
-    setBidBox(g, plainDigits(g.MaxBid - (lot.isDouble ? 60 : 30)));
+    setBidBox(g, plainDigits(g.MaxBid - (lot.isDouble ? DoubleFirstPlacePayout : FirstPlacePayout)));
     endWithBidBoxFocus(g);
     return;
   }

@@ -12,7 +12,7 @@ namespace canvora {
 namespace {
 
 struct Places {
-  std::array<int, 4> artistAt{};  // places 1..3, 0 while empty
+  std::array<int, PaidPlaces + 1> artistAt{};  // the paid places, 0 while empty
 };
 
 Places rankArtists(const Game& g)
@@ -22,21 +22,20 @@ Places rankArtists(const Game& g)
     if (g.CardLoc[n] >= Loc::FirstBought && g.CardLoc[n] <= Loc::EndedRound) ++paintings[artist(n)];
   const std::array<int, 6> order = canvora::rankArtists(paintings);
   Places p;
-  for (int place = 1; place <= 3; ++place) p.artistAt[place] = order[place];
+  for (int place = 1; place <= PaidPlaces; ++place) p.artistAt[place] = order[place];
   // A place below the first is valued only with at least one painting.
-  for (int place = 2; place <= 3; ++place)
+  for (int place = 2; place <= PaidPlaces; ++place)
     if (paintings[p.artistAt[place]] < 1) p.artistAt[place] = 0;
   return p;
 }
 
 void valueArtists(Game& g, const Places& p)
 {
-  constexpr std::array<int, 4> valueOfPlace = {0, 30, 20, 10};
-  for (int place = 1; place <= 3; ++place) {
+  for (int place = 1; place <= PaidPlaces; ++place) {
     const int a = p.artistAt[place];
     if (a == 0) continue;
-    g.ArtValue[a][g.Round] = static_cast<Int>(valueOfPlace[place]);
-    g.board.ValueLbl[(a - 1) * 4 + g.Round].caption = std::to_string(valueOfPlace[place]);
+    g.ArtValue[a][g.Round] = static_cast<Int>(PayoutOfPlace[place]);
+    g.board.ValueLbl[(a - 1) * 4 + g.Round].caption = std::to_string(PayoutOfPlace[place]);
   }
   for (int a = 1; a <= ArtistCount; ++a) g.ArtValue[a][0] = static_cast<Int>(runningTotal(g, a, g.Round));
 }
@@ -53,16 +52,18 @@ void bankBuysPaintings(Game& g)
   }
 }
 
-std::string placeLine(const char* prefix, int artistNumber)
+// A paid place as the panel shows it, its payout then its artist; nothing for an empty place.
+std::string placeLine(const Places& p, int place)
 {
-  return artistNumber == 0 ? std::string() : prefix + std::string(ArtistName[artistNumber]);
+  const int a = p.artistAt[place];
+  return a == 0 ? std::string() : std::to_string(PayoutOfPlace[place]) + ": " + std::string(ArtistName[a]);
 }
 
 void showRanking(Game& g, const Places& p)
 {
-  g.board.AW_ArtName.caption = placeLine("30: ", p.artistAt[1]);
-  g.board.AW_AucType.caption = placeLine("20: ", p.artistAt[2]);
-  g.board.AW_Seller.caption = placeLine("10: ", p.artistAt[3]);
+  g.board.AW_ArtName.caption = placeLine(p, 1);
+  g.board.AW_AucType.caption = placeLine(p, 2);
+  g.board.AW_Seller.caption = placeLine(p, 3);
   g.board.AW_High.caption.clear();
 }
 
