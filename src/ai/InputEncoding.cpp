@@ -138,8 +138,9 @@ void CalcGroundMethodThree(GameRecord& r, int player, int /*auction*/, int zarti
 
   writeRunningTotals(r);
   const auto V = [&](int a) { return static_cast<double>(r.ArtValue[a][0]); };
-  for (int a = 1; a <= ArtistCount; ++a) in[52 + a] = a == z ? 0.0f : static_cast<float>((V(a) - V(z)) / 30);
-  in[58] = static_cast<float>(V(z) / 30);
+  for (int a = 1; a <= ArtistCount; ++a)
+    in[52 + a] = a == z ? 0.0f : static_cast<float>((V(a) - V(z)) / FirstPlacePayout);
+  in[58] = static_cast<float>(V(z) / FirstPlacePayout);
 
   for (int k = 1; k <= ArtistCount; ++k) {
     const int o = byPlace[k];

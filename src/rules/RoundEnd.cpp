@@ -59,6 +59,8 @@ std::string placeLine(const Places& p, int place)
   return a == 0 ? std::string() : std::to_string(PayoutOfPlace[place]) + ": " + std::string(ArtistName[a]);
 }
 
+static_assert(PaidPlaces == 3, "the panel shows a paid place on each of its three lines");
+
 void showRanking(Game& g, const Places& p)
 {
   g.board.AW_ArtName.caption = placeLine(p, 1);
