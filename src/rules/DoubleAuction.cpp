@@ -13,8 +13,6 @@
 namespace canvora {
 namespace {
 
-constexpr std::array<std::string_view, 5> OffersText = {"", "Axel plays a lone dual ", "Beatrix plays a lone dual ",
-                                                        "Clemens plays a lone dual ", "Doris plays a lone dual "};
 constexpr std::array<std::string_view, 5> KeepsText = {
     "", "Axel has recieved his lone dual for free.  Press confirm to continue.",
     "Beatrix has received her lone dual for free.  Press confirm to continue.",
@@ -38,7 +36,7 @@ void completeByComputer(Game& g, int seat, int card)
 {
   Board& b = g.board;
   const int a = doubleArtist(g);
-  b.status.caption = std::string(OffersText[g.CurSeller]) + std::string(ArtistName[a]) + " and " +
+  b.status.caption = std::string(SeatName[g.CurSeller]) + " plays a lone dual " + std::string(ArtistName[a]) + " and " +
                      std::string(SeatName[seat]) + std::string(Caption::CompletesIt);
   b.nameLbl[g.CurSeller].color = Colour::White;
   g.CurSeller = static_cast<Int>(seat);
@@ -88,7 +86,7 @@ void keepForFree(Game& g)
   b.status.caption = std::string(KeepsText[seller]);
   if (seller == HumanSeat) {
     b.AW_ArtName.caption = name;
-    b.AW_Seller.caption = "Seller: Doris";
+    b.AW_Seller.caption = "Seller: " + std::string(SeatName[HumanSeat]);
     b.AW_High.caption = "High: Free";
     b.AW_AucType.caption = Caption::LoneDouble;
   }

@@ -62,7 +62,7 @@ void HoldAnAuction(Game& g)
     b.status.caption = "Double-click painting to auction";
     b.AW_ArtName.caption = "Artist";
     b.AW_AucType.caption = Caption::AuctionType;
-    b.AW_Seller.caption = "Seller: Doris";
+    b.AW_Seller.caption = "Seller: " + std::string(SeatName[HumanSeat]);
     b.AW_High.caption = "High:";
     return;
   }
