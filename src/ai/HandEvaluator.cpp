@@ -7,6 +7,7 @@
 #include "ai/PlayParams.h"
 #include "ai/Standing.h"
 #include "model/Catalogue.h"
+#include "model/RuleNumbers.h"
 
 namespace canvora {
 namespace {
@@ -17,7 +18,7 @@ constexpr int Card = 1, Gain = 2, Outlook = 3, Estimate = 4, Singles = 5, Double
 
 // Below this network output the estimate falls off linearly to 0; above it, it rises with
 // the output. Both are compared in double precision, as all price arithmetic is.
-constexpr double EstimateKnee = 0.24;
+constexpr double EstimateKnee = OutputKnee<double>;
 
 // Offer mode: [1][a] the doubles of artist a in the hand, [3][a] its singles, [2][a] the
 // pairs of one double and one single they can form; column 0 holds the totals of rows 1 and 2.
@@ -55,13 +56,13 @@ struct Examined {
 void estimateSale(Game& g, int seat, const Standing& st, const Examined& c, float& estimate)
 {
   const int m = c.lotSize;
-  g.EstValue = static_cast<Int>(m * (st.ArtWorth[c.artist] + 20));
+  g.EstValue = static_cast<Int>(m * topValueOf(g, c.artist));
   if (st.SoldCount[c.artist] + m > 4) return;
   const double N = calcneurons(g, seat, c.kind, c.artist, m == 2 ? -1 : 0, 0, -1);
   if (N <= EstimateKnee)
-    estimate = static_cast<float>((g.EstValue - 30 * m + 7.2 * m) * N / EstimateKnee);
+    estimate = static_cast<float>((g.EstValue - FirstPlacePayout * m + FirstPlacePayoutAtKnee * m) * N / EstimateKnee);
   else
-    estimate = static_cast<float>(g.EstValue - 30 * m + 30 * m * N);
+    estimate = static_cast<float>(g.EstValue - FirstPlacePayout * m + FirstPlacePayout * m * N);
 }
 
 struct OthersOfArtist {

@@ -6,6 +6,7 @@
 
 #include "model/Catalogue.h"
 #include "model/Counts.h"
+#include "model/RuleNumbers.h"
 
 namespace canvora {
 namespace {
@@ -133,8 +134,9 @@ void CalcGroundMethodThree(GameRecord& r, int player, int /*auction*/, int zarti
 
   writeRunningTotals(r);
   const auto V = [&](int a) { return static_cast<double>(r.ArtValue[a][0]); };
-  for (int a = 1; a <= ArtistCount; ++a) in[52 + a] = a == z ? 0.0f : static_cast<float>((V(a) - V(z)) / 30);
-  in[58] = static_cast<float>(V(z) / 30);
+  for (int a = 1; a <= ArtistCount; ++a)
+    in[52 + a] = a == z ? 0.0f : static_cast<float>((V(a) - V(z)) / FirstPlacePayout);
+  in[58] = static_cast<float>(V(z) / FirstPlacePayout);
 
   for (int k = 1; k <= ArtistCount; ++k) {
     const int o = byPlace[k];
@@ -152,8 +154,7 @@ void CalcGroundMethodThree(GameRecord& r, int player, int /*auction*/, int zarti
 
 void writeRunningTotals(GameRecord& r)
 {
-  for (int a = 1; a <= ArtistCount; ++a)
-    r.ArtValue[a][0] = static_cast<Int>(r.ArtValue[a][1] + r.ArtValue[a][2] + r.ArtValue[a][3] + r.ArtValue[a][4]);
+  for (int a = 1; a <= ArtistCount; ++a) r.ArtValue[a][0] = static_cast<Int>(runningTotal(r, a));
 }
 
 }  // namespace canvora

@@ -4,6 +4,7 @@
 
 #include "model/Catalogue.h"
 #include "model/Counts.h"
+#include "model/RuleNumbers.h"
 
 namespace canvora {
 namespace {
@@ -13,6 +14,12 @@ using PerArtist = std::array<int, ArtistCount + 1>;
 // The standing key in tenths: count + (6 - a) / 10, kept whole so that comparisons are exact.
 // Keys of two artists never tie; they order the artists as rankArtists does.
 int keyTenths(int count, int a) { return 10 * count + (ArtistCount + 1 - a); }
+
+// What each painting of an artist gains when it climbs from place p + 1 to place p; half of
+// it where the climb is only in prospect.
+constexpr int climb(int p) { return payoutOfPlace(p) - payoutOfPlace(p + 1); }
+constexpr int halfClimb(int p) { return climb(p) / 2; }
+static_assert(PaidPlaces == 3, "the gains weigh the first three places and the fourth one by one");
 
 }  // namespace
 
@@ -24,10 +31,9 @@ Standing takeStanding(const GameRecord& r, int seat)
     if (loc >= Loc::FirstBought && loc <= Loc::LastBought) ++st.SoldCount[artist(n)];
     if (loc == seat + Loc::FirstBought - 1) ++st.OwnCount[artist(n)];
   }
-  for (int a = 1; a <= ArtistCount; ++a)
-    st.ArtWorth[a] = r.ArtValue[a][1] + r.ArtValue[a][2] + r.ArtValue[a][3] + r.ArtValue[a][4] + 10;
+  for (int a = 1; a <= ArtistCount; ++a) st.ArtWorth[a] = runningTotal(r, a) + payoutOfPlace(PaidPlaces);
   const PerArtist order = rankArtists(st.SoldCount);
-  for (int k = 1; k <= 3; ++k) st.TopArtist[k] = order[k];
+  for (int k = 1; k <= PaidPlaces; ++k) st.TopArtist[k] = order[k];
 
   const int first = st.SoldCount[st.TopArtist[1]], second = st.SoldCount[st.TopArtist[2]];
   st.RoundStage = first >= 4 && second >= 3 ? 3 : first >= 3 && second >= 2 ? 2 : first >= 2 && second >= 1 ? 1 : 0;
@@ -52,17 +58,17 @@ StandingGains standingGains(const Standing& st, int a, int lotSize)
   }
   if (a != T1 && a != T2) {  // passing the second
     const int g = S[T2] - S[a];
-    if (g < d) gain += 10 * O[a] - 10 * O[T2] + match(T2);
-    if (g == d && (d != 1 || a == T3)) outlook = 5 * O[a] - 5 * O[T2] + match(T2);
+    if (g < d) gain += climb(2) * O[a] - climb(2) * O[T2] + match(T2);
+    if (g == d && (d != 1 || a == T3)) outlook = halfClimb(2) * O[a] - halfClimb(2) * O[T2] + match(T2);
   }
   if (a != T1) {  // passing the leader
     const int g = S[T1] - S[a];
-    if (g < d) gain += 10 * O[a] - 10 * O[T1] + match(T1);
-    if (g == d) outlook = 5 * O[a] - 5 * O[T1] + match(T1);
+    if (g < d) gain += climb(1) * O[a] - climb(1) * O[T1] + match(T1);
+    if (g == d) outlook = halfClimb(1) * O[a] - halfClimb(1) * O[T1] + match(T1);
   }
-  if (a == T1) outlook += 5 * O[a];
-  if (a == T2 && S[T1] - S[T2] >= d + 1) outlook += 5 * O[a];
-  if (a == T3 && S[T2] - S[T3] >= d + 1) outlook += 5 * O[a];
+  if (a == T1) outlook += halfClimb(1) * O[a];
+  if (a == T2 && S[T1] - S[T2] >= d + 1) outlook += halfClimb(2) * O[a];
+  if (a == T3 && S[T2] - S[T3] >= d + 1) outlook += halfClimb(3) * O[a];
 
   if (S[a] == 5 - d) {  // the lot would end the round: who lands second, third and fourth
     PerArtist counts = S, projected{};
@@ -70,8 +76,8 @@ StandingGains standingGains(const Standing& st, int a, int lotSize)
     for (int x = 1; x <= ArtistCount; ++x) projected[x] = keyTenths(counts[x], x);
     const PerArtist top = rankArtists(counts);
     // A difference of at most one painting in key terms, that is at most 10 tenths.
-    if (projected[top[2]] - projected[top[3]] <= 10) gain += 10 * (O[top[2]] - O[top[3]]);
-    if (projected[top[3]] - projected[top[4]] <= 10) gain += 10 * (O[top[3]] - O[top[4]]);
+    if (projected[top[2]] - projected[top[3]] <= 10) gain += climb(2) * (O[top[2]] - O[top[3]]);
+    if (projected[top[3]] - projected[top[4]] <= 10) gain += climb(3) * (O[top[3]] - O[top[4]]);
   }
   return {static_cast<float>(gain), static_cast<float>(outlook)};
 }

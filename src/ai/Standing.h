@@ -11,7 +11,7 @@ namespace canvora {
 struct Standing {
   std::array<int, ArtistCount + 1> SoldCount{};  // bought this round by any seat
   std::array<int, ArtistCount + 1> OwnCount{};   // bought this round by the examined seat
-  std::array<int, ArtistCount + 1> ArtWorth{};   // running total of value tiles + 10
+  std::array<int, ArtistCount + 1> ArtWorth{};   // running total + the last paid place's payout
   std::array<int, 4> TopArtist{};                // [1..3]
   int RoundStage = 0;                            // 0..3
 };

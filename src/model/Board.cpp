@@ -117,10 +117,10 @@ Board initialBoard()
 {
   Board b;
   b.window = make("Canvora", 0, 0, MainWindowWidth, MainWindowHeight);
-  b.nameLbl[1] = make("Axel", 32, 48, 145, 33, Colour::White);
-  b.nameLbl[2] = make("Beatrix", 280, 8, 217, 33, Colour::White);
-  b.nameLbl[3] = make("Clemens", 600, 48, 169, 33, Colour::White);
-  b.nameLbl[4] = make("Doris", 200, 408, 161, 33, Colour::White);
+  b.nameLbl[1] = make(std::string(SeatName[1]), 32, 48, 145, 33, Colour::White);
+  b.nameLbl[2] = make(std::string(SeatName[2]), 280, 8, 217, 33, Colour::White);
+  b.nameLbl[3] = make(std::string(SeatName[3]), 600, 48, 169, 33, Colour::White);
+  b.nameLbl[4] = make(std::string(SeatName[4]), 200, 408, 161, 33, Colour::White);
   b.Shape4 = make("", 32, 80, 49, 49);
   b.CardsInHandLbl[1] = make("", 32, 88, 41, 33);
   b.bShape = make("", 364, 40, 49, 49);

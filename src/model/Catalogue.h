@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "model/GameRecord.h"
+
 namespace canvora {
 
 namespace Kind {
@@ -56,7 +58,10 @@ constexpr int typeofauction(int cardnum)
 // A double is sold only together with a second painting of its artist.
 constexpr bool isDoubleCard(int cardnum) { return typeofauction(cardnum) == Kind::Double; }
 
-// Number of the card-face picture 1..30 for a card; the artist's blank tile is kind 0.
-constexpr int cardFacePicture(int artistNumber, int kind) { return (artistNumber - 1) * 6 + 1 + kind; }
+// The card faces: each artist's blank tile, then its face for each auction kind.
+constexpr int FacesPerArtist = 1 + Kind::Open;
+constexpr int CardFaceCount = ArtistCount * FacesPerArtist;
+// Number of the card-face picture 1..CardFaceCount for a card; the artist's blank tile is kind 0.
+constexpr int cardFacePicture(int artistNumber, int kind) { return (artistNumber - 1) * FacesPerArtist + 1 + kind; }
 
 }  // namespace canvora

@@ -31,9 +31,9 @@ bool named(const std::string& name, std::string_view prefix) { return name.start
 // A card face 1..30 as its kind and artist: "Hidden Ambrell"; the blank tile says the artist.
 std::string cardWords(int picture)
 {
-  if (picture < 1 || picture > ArtistCount * 6) return {};
-  const int a = (picture - 1) / 6 + 1;
-  const int kind = (picture - 1) % 6;
+  if (picture < 1 || picture > CardFaceCount) return {};
+  const int a = (picture - 1) / FacesPerArtist + 1;
+  const int kind = (picture - 1) % FacesPerArtist;
   return kind == 0 ? artistOf(a) : trimmed(KindWord[kind]) + " " + artistOf(a);
 }
 

@@ -3,6 +3,7 @@
 #include "ai/HandEvaluator.h"
 #include "ai/Network.h"
 #include "model/Catalogue.h"
+#include "model/RuleNumbers.h"
 #include "model/ScratchKept.h"
 #include "players/HandActions.h"
 #include "rules/Bidding.h"

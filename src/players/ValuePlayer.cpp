@@ -6,20 +6,20 @@
 
 #include "model/Catalogue.h"
 #include "model/Counts.h"
+#include "model/RuleNumbers.h"
 #include "players/HandActions.h"
 #include "rules/LotText.h"
 
 namespace canvora {
 namespace {
 
-constexpr std::array<int, 6> PlaceValue = {0, 30, 20, 10, 0, 0};
-
-int runningTotal(const GameRecord& r, int a)
-{
-  int total = 0;
-  for (int round = 1; round <= RoundCount; ++round) total += r.ArtValue[a][round];
-  return total;
-}
+// The share of the artists that a round's end pays, and what a paid place pays on average.
+constexpr double PaidShare = static_cast<double>(PaidPlaces) / ArtistCount;
+constexpr int MeanPayout = [] {
+  int sum = 0;
+  for (int place = 1; place <= PaidPlaces; ++place) sum += PayoutOfPlace[place];
+  return sum / PaidPlaces;
+}();
 
 // Place 1..5 of artist a by paintings sold, the lower artist number first among equals.
 int placeOf(const std::array<int, 6>& sold, int a)
@@ -147,11 +147,11 @@ double foreseenPayout(const GameRecord& r, const std::array<int, 6>& sold, int a
   counts[artistNumber] += added;
   const int most = *std::max_element(counts.begin() + 1, counts.end());
   const int place = placeOf(counts, artistNumber);
-  const double now = place <= 3 ? runningTotal(r, artistNumber) + PlaceValue[place] : 0.0;
+  const double now = place <= PaidPlaces ? runningTotal(r, artistNumber) + PayoutOfPlace[place] : 0.0;
   if (most >= 5) return now;
-  // Three artists of five are paid, 20 on average; the closer the round is to its end,
-  // the more the present order tells.
-  const double even = 0.6 * (runningTotal(r, artistNumber) + 20);
+  // Without an order every artist is as likely to be paid; the closer the round is to its
+  // end, the more the present order tells.
+  const double even = PaidShare * (runningTotal(r, artistNumber) + MeanPayout);
   const double certainty = most / 5.0;
   return certainty * now + (1 - certainty) * even;
 }

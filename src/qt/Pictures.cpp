@@ -6,6 +6,8 @@
 #include <QPixmapCache>
 #include <QSvgRenderer>
 
+#include "model/Catalogue.h"
+
 static void initCanvoraResource() { Q_INIT_RESOURCE(canvora); }
 
 namespace canvora::gui {
@@ -45,13 +47,13 @@ void initPictureResources()
 
 QString cardFacePath(int picture)
 {
-  if (picture < 1 || picture > 30) return {};
+  if (picture < 1 || picture > CardFaceCount) return {};
   return QStringLiteral(":/canvora/pictures/card%1.svg").arg(picture, 2, 10, QLatin1Char('0'));
 }
 
 QString artistPicturePath(int artistNumber)
 {
-  if (artistNumber < 1 || artistNumber > 5) return {};
+  if (artistNumber < 1 || artistNumber > ArtistCount) return {};
   return QStringLiteral(":/canvora/pictures/artist%1.svg").arg(artistNumber);
 }
 

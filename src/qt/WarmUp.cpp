@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "model/Catalogue.h"
 #include "qt/Fonts.h"
 #include "qt/MainWindow.h"
 #include "qt/Pictures.h"
@@ -17,7 +18,7 @@ namespace {
 void warmUp(QWidget& hand)
 {
   const QSize pixels = (QSizeF(hand.size()) * hand.devicePixelRatioF()).toSize();
-  for (int face = 1; face <= 30; ++face) pictureAt(cardFacePath(face), pixels);
+  for (int face = 1; face <= CardFaceCount; ++face) pictureAt(cardFacePath(face), pixels);
 
   // Every printable character once in every face and size the table uses, drawn as the
   // window draws: loads each font engine and fills its glyph cache.

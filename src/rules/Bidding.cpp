@@ -7,6 +7,7 @@
 #include "model/Captions.h"
 #include "model/Catalogue.h"
 #include "model/NumberForms.h"
+#include "model/RuleNumbers.h"
 #include "rules/History.h"
 #include "rules/Limits.h"
 #include "rules/LotText.h"
@@ -24,7 +25,7 @@ struct Lot {
   int topValue;
   int ceiling;
   // The amount first shown in the box: the lot's worth beyond this round's first place.
-  int openingAmount() const { return isDouble ? 2 * topValue - 60 : topValue - 30; }
+  int openingAmount() const { return isDouble ? 2 * topValue - DoubleFirstPlacePayout : topValue - FirstPlacePayout; }
 };
 
 Lot describeLot(const GameRecord& r)
@@ -159,7 +160,7 @@ void openOnceAround(Game& g, const Lot& lot)
     g.GameState = State::AwaitingBid;
     announce(g, "Enter Bid");
     t.lotHighLine = "High: ?";
-    setBidBox(g, plainDigits(g.MaxBid - (lot.isDouble ? 60 : 30)));
+    setBidBox(g, plainDigits(g.MaxBid - (lot.isDouble ? DoubleFirstPlacePayout : FirstPlacePayout)));
     endWithBidBoxFocus(g);
     return;
   }
@@ -228,13 +229,6 @@ void openOpen(Game& g)
 }
 
 }  // namespace
-
-int topValueOf(const GameRecord& r, int artistNumber)
-{
-  int top = 30;
-  for (int round = 1; round <= RoundCount; ++round) top += r.ArtValue[artistNumber][round];
-  return top;
-}
 
 void DoTheBid(Game& g)
 {

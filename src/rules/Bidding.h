@@ -13,8 +13,6 @@ void DoTheBid(Game& g);
 // Plays the part of the auction before the human's turn, with the limits already in Bids.
 void openBidding(Game& g);
 
-// The most one painting of the lot's artist can be worth at the end of this round.
-int topValueOf(const GameRecord& r, int artistNumber);
 // Lowers the next seller's limit when that computer seat is expected to end the round
 // with its own next painting. Leaves every card of the lot with its old code.
 void capNextSellersLimit(Game& g);

@@ -14,8 +14,6 @@
 namespace canvora {
 namespace {
 
-constexpr std::array<std::string_view, 5> OffersText = {"", "Axel plays a lone dual ", "Beatrix plays a lone dual ",
-                                                        "Clemens plays a lone dual ", "Doris plays a lone dual "};
 constexpr std::array<std::string_view, 5> KeepsText = {
     "", "Axel has recieved his lone dual for free.  Press confirm to continue.",
     "Beatrix has received her lone dual for free.  Press confirm to continue.",
@@ -39,8 +37,8 @@ void completeByComputer(Game& g, int seat, int card)
 {
   const int a = doubleArtist(g);
   announce(g,
-           std::string(OffersText[g.CurSeller]) + std::string(ArtistName[a]) + " and " + std::string(SeatName[seat]) +
-               std::string(Caption::CompletesIt),
+           std::string(SeatName[g.CurSeller]) + " plays a lone dual " + std::string(ArtistName[a]) + " and " +
+               std::string(SeatName[seat]) + std::string(Caption::CompletesIt),
            StatusEnding::Completion);
   markSeller(g, g.CurSeller, false);
   g.CurSeller = static_cast<Int>(seat);
@@ -91,7 +89,7 @@ void keepForFree(Game& g)
   announce(g, std::string(KeepsText[seller]));
   if (seller == HumanSeat) {
     t.lotArtistLine = name;
-    t.lotSellerLine = "Seller: Doris";
+    t.lotSellerLine = "Seller: " + std::string(SeatName[HumanSeat]);
     t.lotHighLine = "High: Free";
     t.kindOnOffer = 0;
     t.lotKindLine = Caption::LoneDouble;

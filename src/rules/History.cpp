@@ -6,7 +6,8 @@
 
 namespace canvora {
 namespace {
-constexpr std::array<std::string_view, 5> HistoryName = {"the Bank", "Axel", "Beatrix", "Clemens", "Doris"};
+constexpr std::array<std::string_view, 5> HistoryName = {"the Bank", SeatName[1], SeatName[2], SeatName[3],
+                                                         SeatName[4]};
 
 void addHistoryLine(Game& g, const std::string& line) { g.table.history += line + LineBreak; }
 }  // namespace

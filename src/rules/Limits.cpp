@@ -1,6 +1,7 @@
 #include "rules/Limits.h"
 
 #include "model/NumberForms.h"
+#include "model/RuleNumbers.h"
 
 namespace canvora {
 
@@ -11,8 +12,8 @@ int networkLimit(float N, int TopValue, bool isDouble)
     const int limit = static_cast<int>(bankersRound(TopValue * n));
     return isDouble ? 2 * limit : limit;
   }
-  if (isDouble) return static_cast<int>(bankersRound(2.0 * (TopValue - 30) + 60.0 * n));
-  return static_cast<int>(bankersRound((TopValue - 30) + 30.0 * n));
+  if (isDouble) return static_cast<int>(bankersRound(2.0 * (TopValue - FirstPlacePayout) + DoubleFirstPlacePayout * n));
+  return static_cast<int>(bankersRound((TopValue - FirstPlacePayout) + FirstPlacePayout * n));
 }
 
 int computerLimit(float N, int TopValue, bool isDouble, bool isSeller, int money)
@@ -31,9 +32,9 @@ int computerFixedPrice(float N, float F, int TopValue, bool isDouble, int seller
     price = static_cast<int>(bankersRound(TopValue * n));
     if (isDouble) price = static_cast<int>(bankersRound(2.0 * price * f));
   } else if (isDouble) {
-    price = static_cast<int>(bankersRound(2.0 * (TopValue - 30) + 60.0 * n * f));
+    price = static_cast<int>(bankersRound(2.0 * (TopValue - FirstPlacePayout) + DoubleFirstPlacePayout * n * f));
   } else {
-    price = static_cast<int>(bankersRound((TopValue - 30) + 30.0 * n * f));
+    price = static_cast<int>(bankersRound((TopValue - FirstPlacePayout) + FirstPlacePayout * n * f));
   }
   if (price == 0) price = 1;
   return sellerMoney < price ? sellerMoney : price;

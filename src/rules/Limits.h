@@ -1,11 +1,13 @@
 #pragma once
 // What the network's output is worth in money: a computer seat's limit and a computer
-// seller's fixed price. N is compared with 0.24 in single precision; the arithmetic is
+// seller's fixed price. N is compared with the knee in single precision; the arithmetic is
 // done in double precision and rounded half to even.
+
+#include "model/RuleNumbers.h"
 
 namespace canvora {
 
-constexpr float LowOutputThreshold = 0.24f;
+constexpr float LowOutputThreshold = OutputKnee<float>;
 
 // The most a computer seat pays for the lot, before the seller's discount and the money cap.
 int networkLimit(float N, int TopValue, bool isDouble);

@@ -5,6 +5,7 @@
 #include "model/Catalogue.h"
 #include "model/Counts.h"
 #include "model/NumberForms.h"
+#include "model/RuleNumbers.h"
 #include "model/ScratchKept.h"
 #include "rules/Bidding.h"
 #include "rules/LotText.h"
@@ -25,12 +26,10 @@ int foreseenValue(const GameRecord& r, const std::array<double, 6>& count, int v
   for (int a = 1; a <= ArtistCount; ++a) paintings[a] = static_cast<int>(count[a]);
   paintings[v] = 5;
   const std::array<int, 6> order = rankArtists(paintings);
-  constexpr std::array<int, 4> valueOfPlace = {0, 30, 20, 10};
   int E = 0;
-  for (int p = 1; p <= 3; ++p)
-    if (order[p] == lotArtist) E = valueOfPlace[p];
-  if (E != 0)
-    for (int round = 1; round <= RoundCount; ++round) E += r.ArtValue[lotArtist][round];
+  for (int p = 1; p <= PaidPlaces; ++p)
+    if (order[p] == lotArtist) E = PayoutOfPlace[p];
+  if (E != 0) E += runningTotal(r, lotArtist);
   return E;
 }
 

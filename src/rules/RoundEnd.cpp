@@ -4,6 +4,7 @@
 #include "model/Catalogue.h"
 #include "model/Counts.h"
 #include "model/NumberForms.h"
+#include "model/RuleNumbers.h"
 #include "rules/History.h"
 #include "rules/Payments.h"
 #include "rules/TableWrites.h"
@@ -12,7 +13,7 @@ namespace canvora {
 namespace {
 
 struct Places {
-  std::array<int, 4> artistAt{};  // places 1..3, 0 while empty
+  std::array<int, PaidPlaces + 1> artistAt{};  // the paid places, 0 while empty
 };
 
 Places rankArtists(const Game& g)
@@ -22,27 +23,22 @@ Places rankArtists(const Game& g)
     if (g.CardLoc[n] >= Loc::FirstBought && g.CardLoc[n] <= Loc::EndedRound) ++paintings[artist(n)];
   const std::array<int, 6> order = canvora::rankArtists(paintings);
   Places p;
-  for (int place = 1; place <= 3; ++place) p.artistAt[place] = order[place];
+  for (int place = 1; place <= PaidPlaces; ++place) p.artistAt[place] = order[place];
   // A place below the first is valued only with at least one painting.
-  for (int place = 2; place <= 3; ++place)
+  for (int place = 2; place <= PaidPlaces; ++place)
     if (paintings[p.artistAt[place]] < 1) p.artistAt[place] = 0;
   return p;
 }
 
 void valueArtists(Game& g, const Places& p)
 {
-  constexpr std::array<int, 4> valueOfPlace = {0, 30, 20, 10};
-  for (int place = 1; place <= 3; ++place) {
+  for (int place = 1; place <= PaidPlaces; ++place) {
     const int a = p.artistAt[place];
     if (a == 0) continue;
-    g.ArtValue[a][g.Round] = static_cast<Int>(valueOfPlace[place]);
-    g.table.valueShown[a][g.Round] = static_cast<Int>(valueOfPlace[place]);
+    g.ArtValue[a][g.Round] = static_cast<Int>(PayoutOfPlace[place]);
+    g.table.valueShown[a][g.Round] = static_cast<Int>(PayoutOfPlace[place]);
   }
-  for (int a = 1; a <= ArtistCount; ++a) {
-    int total = 0;
-    for (int r = 1; r <= g.Round; ++r) total += g.ArtValue[a][r];
-    g.ArtValue[a][0] = static_cast<Int>(total);
-  }
+  for (int a = 1; a <= ArtistCount; ++a) g.ArtValue[a][0] = static_cast<Int>(runningTotal(g, a, g.Round));
 }
 
 void bankBuysPaintings(Game& g)
@@ -57,18 +53,22 @@ void bankBuysPaintings(Game& g)
   }
 }
 
-std::string placeLine(const char* prefix, int artistNumber)
+// A paid place as the panel shows it, its payout then its artist; nothing for an empty place.
+std::string placeLine(const Places& p, int place)
 {
-  return artistNumber == 0 ? std::string() : prefix + std::string(ArtistName[artistNumber]);
+  const int a = p.artistAt[place];
+  return a == 0 ? std::string() : std::to_string(PayoutOfPlace[place]) + ": " + std::string(ArtistName[a]);
 }
+
+static_assert(PaidPlaces == 3, "the panel shows a paid place on each of its three lines");
 
 void showRanking(Game& g, const Places& p)
 {
   TableFacts& t = g.table;
-  t.lotArtistLine = placeLine("30: ", p.artistAt[1]);
+  t.lotArtistLine = placeLine(p, 1);
   t.kindOnOffer = 0;
-  t.lotKindLine = placeLine("20: ", p.artistAt[2]);
-  t.lotSellerLine = placeLine("10: ", p.artistAt[3]);
+  t.lotKindLine = placeLine(p, 2);
+  t.lotSellerLine = placeLine(p, 3);
   t.lotHighLine.clear();
 }
 

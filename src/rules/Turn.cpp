@@ -65,7 +65,7 @@ void HoldAnAuction(Game& g)
     t.lotArtistLine = "Artist";
     t.kindOnOffer = 0;
     t.lotKindLine = Caption::AuctionType;
-    t.lotSellerLine = "Seller: Doris";
+    t.lotSellerLine = "Seller: " + std::string(SeatName[HumanSeat]);
     t.lotHighLine = "High:";
     return;
   }

@@ -13,6 +13,7 @@
 #include "ai/NetworkLayout.h"
 #include "ai/TableLoaders.h"
 #include "model/Catalogue.h"
+#include "model/RuleNumbers.h"
 #include "model/ScriptedOutside.h"
 #include "players/SeatPlayer.h"
 #include "rules/Lifecycle.h"
@@ -43,9 +44,7 @@ void countPurchases(const Game& g, std::array<std::array<Purchases, 5>, RoundCou
   for (const Purchase& bought : g.purchases) {
     const int r = bought.round, a = bought.artist;
     const double each = static_cast<double>(bought.price) / bought.paintings;
-    int total = 0;
-    for (int k = 1; k <= r; ++k) total += g.ArtValue[a][k];
-    const int payout = g.ArtValue[a][r] > 0 ? total : 0;
+    const int payout = g.ArtValue[a][r] > 0 ? runningTotal(g, a, r) : 0;
     Purchases& p = byRound[r][bought.buyer];
     p.paintings += bought.paintings;
     p.paid += each * bought.paintings;

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "ai/Network.h"
+#include "model/RuleNumbers.h"
 #include "model/ScriptedOutside.h"
 #include "players/SeatPlayer.h"
 #include "rules/Lifecycle.h"
@@ -31,9 +32,7 @@ public:
       s.inputs[j - 1] = static_cast<std::int8_t>(std::lround(g.Neuron[j] * InputScale));
     s.round = static_cast<std::uint8_t>(g.Round);
     s.bidding = Auctioneer != 0;
-    int earned = 0;
-    for (int r = 1; r <= RoundCount; ++r) earned += g.ArtValue[zartist][r];
-    s.topValue = static_cast<std::int16_t>(30 + earned);
+    s.topValue = static_cast<std::int16_t>(topValueOf(g, zartist));
     if (!seen_.insert(hashOf(s)).second) return;
     game_.push_back(s);
     artist_.push_back(static_cast<std::uint8_t>(zartist));
@@ -44,9 +43,7 @@ public:
     for (std::size_t k = 0; k < game_.size(); ++k) {
       Situation s = game_[k];
       const int a = artist_[k];
-      int total = 0;
-      for (int r = 1; r <= s.round; ++r) total += g.ArtValue[a][r];
-      s.payout = static_cast<std::int16_t>(g.ArtValue[a][s.round] > 0 ? total : 0);
+      s.payout = static_cast<std::int16_t>(g.ArtValue[a][s.round] > 0 ? runningTotal(g, a, s.round) : 0);
       out.push_back(s);
     }
     game_.clear();

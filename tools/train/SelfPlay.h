@@ -4,21 +4,31 @@
 
 #include <array>
 #include <cstdint>
+#include <numeric>
 #include <vector>
 
 #include "ai/NetworkLayout.h"
+#include "model/RuleNumbers.h"
 
 namespace canvora::train {
 
-// Every input is a multiple of 1/6 (thirds of the value inputs, halves of the rank
-// differences) well inside plus or minus 21, so six times it fits a byte exactly.
-constexpr float InputScale = 6.0f;
+// What every payout is a multiple of.
+constexpr int PayoutUnit = [] {
+  int unit = 0;
+  for (int place = 1; place <= PaidPlaces; ++place) unit = std::gcd(unit, PayoutOfPlace[place]);
+  return unit;
+}();
+// Every input is a whole multiple of 1 / InputScale (the value inputs are sums of payouts
+// over first place's payout, the rank differences halves) well inside plus or minus 21, so
+// InputScale times it fits a byte exactly.
+constexpr float InputScale = static_cast<float>(std::lcm(FirstPlacePayout / PayoutUnit, 2));
+static_assert(21 * InputScale <= 127);
 
 struct Situation {
   std::array<std::int8_t, InputCount> inputs;  // Neuron(1..95) x InputScale
   std::uint8_t round;
   bool bidding;           // a limit for a lot on offer, not the card evaluator's estimate
-  std::int16_t topValue;  // 30 + what the artist earned in earlier rounds
+  std::int16_t topValue;  // first place's payout + what the artist earned in earlier rounds
   std::int16_t payout;    // per painting: the artist's running total if valued this round, else 0
 };
 

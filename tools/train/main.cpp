@@ -34,6 +34,7 @@
 #include "SelfPlay.h"
 #include "WeightSets.h"
 #include "ai/Network.h"
+#include "model/RuleNumbers.h"
 
 namespace canvora::train {
 namespace {
@@ -74,15 +75,19 @@ std::optional<std::array<double, RoundCount + 1>> byRound(const std::string& tex
   return m;
 }
 
+// Outputs half a hundredth either side of the knee.
+constexpr float JustBelowKnee = (2 * OutputKneeHundredths - 1) / 200.0f;
+constexpr float JustAboveKnee = (2 * OutputKneeHundredths + 1) / 200.0f;
+
 // The output that the limit formula turns into `value` per painting. Between the two pieces
 // of the formula (in rounds after the first) no output gives the value; the nearer end wins.
 float outputFor(double value, int top)
 {
-  const double knee = 0.24 * top;
-  const double above = top - 30 + 7.2;
+  const double knee = OutputKnee<double> * top;
+  const double above = top - FirstPlacePayout + FirstPlacePayoutAtKnee;
   if (value <= knee) return static_cast<float>(std::max(0.0, value / top));
-  if (value >= above) return static_cast<float>(std::min(1.0, (value - (top - 30)) / 30.0));
-  return value - knee < above - value ? 0.235f : 0.245f;
+  if (value >= above) return static_cast<float>(std::min(1.0, (value - (top - FirstPlacePayout)) / FirstPlacePayout));
+  return value - knee < above - value ? JustBelowKnee : JustAboveKnee;
 }
 
 Bounds boundsOf(int round)
@@ -125,11 +130,11 @@ void loadNet(Net& net, const std::vector<double>& w)
 {
   for (int h = 0; h < HiddenCount; ++h) {
     for (int j = 0; j < InputCount; ++j)
-      net.inputWeight(j, h) = static_cast<float>(w[static_cast<std::size_t>(h * InputCount + j + 1)]);
-    net.bias(h) = static_cast<float>(w[static_cast<std::size_t>(3801 + h)]);
-    net.outputWeight(h) = static_cast<float>(w[static_cast<std::size_t>(3841 + h)]);
+      net.inputWeight(j, h) = static_cast<float>(w[static_cast<std::size_t>(WhichCnxn(j + 1, FirstHidden + h))]);
+    net.bias(h) = static_cast<float>(w[static_cast<std::size_t>(WhichCnxn(0, FirstHidden + h))]);
+    net.outputWeight(h) = static_cast<float>(w[static_cast<std::size_t>(WhichCnxn(FirstHidden + h, NeuronCount))]);
   }
-  net.outputBias() = static_cast<float>(w[3881]);
+  net.outputBias() = static_cast<float>(w[static_cast<std::size_t>(WhichCnxn(0, NeuronCount))]);
 }
 
 struct RoundModels {
@@ -184,7 +189,8 @@ void trainRound(int round, const std::vector<Situation>& data, RoundModels& mode
     }
     const float N = outputFor(margin * expected, s->topValue);
     // Weighted by the money an error in N costs on its piece of the formula.
-    const float slope = N <= 0.24f ? static_cast<float>(s->topValue) / 30.0f : 1.0f;
+    const float slope =
+        N <= OutputKnee<float> ? static_cast<float>(s->topValue) / static_cast<float>(FirstPlacePayout) : 1.0f;
     wanted.push_back({s->inputs.data(), N, slope * (s->bidding ? 1.0f : 0.5f)});
   }
   fo.seed = seed + 2;
