@@ -8,9 +8,10 @@
 #include "model/Catalogue.h"
 #include "model/Consistency.h"
 #include "model/Counts.h"
+#include "players/ComputerSeat.h"
 #include "players/HandActions.h"
-#include "players/SeatPlayer.h"
 #include "players/ValuePlayer.h"
+#include "players/WindowSeat.h"
 #include "rules/Lifecycle.h"
 #include "rules/LotText.h"
 #include "rules/SetupBoard.h"
@@ -29,14 +30,15 @@ std::unique_ptr<Game> playGame(std::string_view name, std::uint64_t seed, std::u
                                const Observer& observe = {})
 {
   auto g = fixture::loadedGame();
+  handOverComputerSeats(*g);
   auto player = makeSeatPlayer(name);
   g->random->seed(seed);
   player->newGame(playerSeed);
   NewGame(*g);
   for (int step = 0; g->GameState != State::GameOver && step < 5000; ++step) {
     const GameRecord before = *g;
-    EXPECT_TRUE(player->step(*g)) << name << " seed " << seed << ", stuck in state " << g->GameState << ": "
-                                  << g->board.status.caption;
+    EXPECT_TRUE(canvora::step(*g, *player))
+        << name << " seed " << seed << ", stuck in state " << g->GameState << ": " << g->board.status.caption;
     if (::testing::Test::HasFailure()) break;
     EXPECT_EQ(consistencyFault(*g), "") << name << " seed " << seed << " after step " << step;
     if (observe) observe(before, *g);
@@ -187,6 +189,7 @@ TEST(ValuePlayer, OffersTheArtistOfThePaintingsItBought)
   // Doris bought two Marisels and Axel two Ambrells; a Marisel on offer lifts her two into
   // first place, an Ambrell would only push them down.
   auto g = fixture::quietRound(1);
+  handOverComputerSeats(*g);
   const int ambrell = firstCard(1, Kind::Open), marisel = firstCard(3, Kind::Open);
   int boughtMarisel = 0, boughtAmbrell = 0;
   for (int n = 1; n <= CardCount; ++n) {
@@ -199,7 +202,7 @@ TEST(ValuePlayer, OffersTheArtistOfThePaintingsItBought)
   HoldAnAuction(*g);
   setupboard(*g);
   ASSERT_EQ(g->GameState, State::HumanPicks);
-  ASSERT_TRUE(makeSeatPlayer("value")->step(*g));
+  ASSERT_TRUE(step(*g, *makeSeatPlayer("value")));
   EXPECT_EQ(g->AucCard, marisel);
   EXPECT_EQ(g->GameState, State::AwaitingBid);
 }

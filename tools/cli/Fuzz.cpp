@@ -11,6 +11,7 @@
 #include "model/Game.h"
 #include "model/Random.h"
 #include "model/ScriptedOutside.h"
+#include "players/ComputerSeat.h"
 #include "rules/Events.h"
 #include "rules/MenuCommands.h"
 #include "rules/Startup.h"
@@ -29,6 +30,7 @@ public:
   explicit Fuzzer(const FuzzOptions& options) : options_(options), choices_(options.seed ^ 0x5DEECE66DULL)
   {
     dialogs_ = &handOverScriptedOutside(g_).dialogs;
+    handOverComputerSeats(g_);
     // A Yes/No box gets a random answer, written into the script before the event that raised it.
     dialogs_->onUnanswered = [this](const std::string&) {
       const bool yes = draw(2) == 1;
