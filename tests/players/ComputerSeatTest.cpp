@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "model/Catalogue.h"
 #include "players/ComputerSeat.h"
+#include "players/WindowSeat.h"
+#include "rules/Events.h"
+#include "rules/Lifecycle.h"
+#include "rules/SetupBoard.h"
+#include "rules/Turn.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedRandom.h"
 
@@ -43,4 +49,43 @@ TEST(ComputerChoice, BestScoreDoublesAndTheirPartners)
     EXPECT_EQ(offer.card, c.aucCard) << c.name;
     EXPECT_EQ(offer.second.value_or(-1), c.secondCard) << c.name;
   }
+}
+
+// The computer seats' player, seated at the window, chooses through the same events as
+// Doris's other players: whole games end without a refusal of its amounts.
+TEST(ComputerSeat, PlaysDorisSeatThroughTheWindowsEvents)
+{
+  int bought = 0;
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    auto g = fixture::loadedGame();
+    handOverComputerSeats(*g);
+    g->random->seed(seed);
+    NewGame(*g);
+    ComputerSeat player;
+    ASSERT_TRUE(playToEnd(*g, player)) << "seed " << seed << ", stuck in state " << g->GameState;
+    for (const ShownMessage& m : fixture::dialogsOf(*g).shown)
+      EXPECT_FALSE(m.text.starts_with("Cannot bid") || m.text.starts_with("You must be able")) << m.text;
+    for (const Purchase& p : g->purchases) bought += p.buyer == HumanSeat && p.seller != HumanSeat;
+  }
+  EXPECT_GT(bought, 10);
+}
+
+// Asked for a second card at the window, it takes the single its own pick would take along:
+// the highest-numbered of the double's artist.
+TEST(ComputerSeat, AddsItsHighestSingleToADoubleOnTheTable)
+{
+  constexpr int AmbrellDouble = 1, AmbrellHidden = 3, AmbrellOpen = 10, TuvoHidden = 15;
+  auto g = fixture::quietRound(1);
+  handOverComputerSeats(*g);
+  for (int card : {AmbrellDouble, AmbrellHidden, AmbrellOpen, TuvoHidden}) g->CardLoc[card] = HumanSeat;
+  g->CurSeller = HumanSeat;
+  HoldAnAuction(*g);
+  setupboard(*g);
+  ASSERT_EQ(doubleClickHand(*g, 1), InputResult::Handled);
+  ASSERT_EQ(g->GameState, State::HumanPicksSecond);
+  ComputerSeat player;
+  ASSERT_TRUE(step(*g, player));
+  EXPECT_EQ(g->AucCard, AmbrellDouble);
+  EXPECT_EQ(g->SecondCard, AmbrellOpen);
+  EXPECT_EQ(g->GameState, State::AwaitingBid);
 }
