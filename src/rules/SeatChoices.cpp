@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/Catalogue.h"
+#include "model/Counts.h"
 
 namespace canvora {
 namespace {
@@ -40,6 +41,7 @@ Offer askOffer(Game& g, int seat)
     Offer offer = player.offerCard(g, seat);
     require(offer.card == 0 || holds(g, seat, offer.card), seat,
             "offered card " + std::to_string(offer.card) + ", which it does not hold");
+    require(offer.card != 0 || cardsInHand(g, seat) == 0, seat, "offered nothing from a hand of cards");
     if (offer.card == 0 || !isDoubleCard(offer.card)) {
       require(offer.second.value_or(0) == 0, seat, "offered a second card with a single");
       return {offer.card, 0};

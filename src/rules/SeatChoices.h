@@ -7,8 +7,8 @@
 namespace canvora {
 
 // The seat's lot on its turn to sell; a double's second card is asked for when the offer
-// leaves it open, and a double taken back is offered anew. card 0: nothing to offer; second
-// is always set.
+// leaves it open, and a double taken back is offered anew. card 0: the seat holds nothing;
+// second is always set.
 Offer askOffer(Game& g, int seat);
 // A single of the lone double's artist from the seat's hand, or 0.
 int askCompletion(Game& g, int seat);

@@ -188,6 +188,7 @@ TEST(SeatChoices, AnAnswerTheSeatMayNotGiveFailsNamingIt)
   const Case cases[] = {
       {[](fixture::ScriptedSeats& s) { s.seat[2]->card = TuvoHidden; },
        "Beatrix's player offered card 15, which it does not hold"},
+      {[](fixture::ScriptedSeats& s) { s.seat[2]->card = 0; }, "Beatrix's player offered nothing from a hand of cards"},
       {[](fixture::ScriptedSeats& s) { s.seat[1]->limit = 101; },
        "Axel's player named a limit of 101, beyond its money"},
       {[](fixture::ScriptedSeats& s) {
