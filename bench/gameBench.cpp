@@ -13,6 +13,7 @@
 #include "ai/Network.h"
 #include "model/ScriptedOutside.h"
 #include "players/Autopilot.h"
+#include "players/ComputerSeat.h"
 #include "rules/Lifecycle.h"
 #include "rules/Startup.h"
 
@@ -27,6 +28,7 @@ std::unique_ptr<Game> startedGame()
 {
   auto g = std::make_unique<Game>();
   handOverScriptedOutside(*g);
+  handOverComputerSeats(*g);
   startup(*g, false);
   return g;
 }

@@ -12,6 +12,7 @@
 #include "ai/NetworkReference.h"
 #include "model/Catalogue.h"
 #include "model/ScriptedOutside.h"
+#include "players/ComputerSeat.h"
 #include "rules/Lifecycle.h"
 #include "rules/Startup.h"
 
@@ -25,6 +26,7 @@ std::unique_ptr<Game> midRound(int round)
 {
   auto g = std::make_unique<Game>();
   handOverScriptedOutside(*g);
+  handOverComputerSeats(*g);
   startup(*g, false);
   NewGame(*g);
   g->Round = static_cast<Int>(round);

@@ -11,6 +11,7 @@
 #include "model/HandedOver.h"
 #include "model/NetworkWeights.h"
 #include "model/Random.h"
+#include "model/SeatPlayer.h"
 #include "model/Shell.h"
 
 namespace canvora {
@@ -45,6 +46,11 @@ struct Game : GameRecord {
   HandedOver<Dialogs> dialogs{"message boxes"};
   HandedOver<Shell> shell{"way to open the rules text"};
   HandedOver<Clock> clock{"clock"};
+  // The players of the computer seats 1..3, asked by the rules for every choice their seat
+  // faces; handed over like the rest (players/ComputerSeat.h). Slot 0 is unused.
+  std::array<HandedOver<SeatPlayer>, HumanSeat> seatPlayer{
+      HandedOver<SeatPlayer>{"player for no seat"}, HandedOver<SeatPlayer>{"player for Axel's seat"},
+      HandedOver<SeatPlayer>{"player for Beatrix's seat"}, HandedOver<SeatPlayer>{"player for Clemens's seat"}};
   PlayTally tally;
   // Every lot bought since New Game, as the one transfer of money (rules/Payments) records it.
   std::vector<Purchase> purchases;

@@ -4,18 +4,20 @@
 // answers to Yes/No boxes. Its thinking leaves the game's scratch tables as it found them.
 
 #include "model/Game.h"
-#include "players/SeatPlayer.h"
+#include "model/SeatPlayer.h"
 
 namespace canvora {
 
 class Autopilot final : public SeatPlayer {
-protected:
-  bool answersYes() override;
-  bool offerACard(Game& g) override;
-  bool addASecondCard(Game& g) override;
-  bool answerALoneDouble(Game& g) override;
-  bool setAFixedPrice(Game& g) override;
-  bool bidOrPass(Game& g) override;
+public:
+  Offer offerCard(Game& g, int seat) override;
+  SecondCard secondCard(Game& g, int seat) override;
+  int completeLoneDouble(Game& g, int seat) override;
+  int bidLimit(Game& g, int seat) override;
+  int nextSellersLimit(Game& g, int seat, int limit) override;
+  int fixedPrice(Game& g, int seat) override;
+  BidAnswer bidOrPass(Game& g, int seat) override;
+  bool answersYes(Game& g, int seat, const std::string& question) override;
 };
 
 // One decision and the handler calls that carry it out. False when the game is over, no

@@ -9,14 +9,14 @@ namespace {
 
 class LentDialogs final : public Dialogs {
 public:
-  LentDialogs(Dialogs& inner, std::function<bool()> answer)
+  LentDialogs(Dialogs& inner, std::function<bool(const std::string&)> answer)
       : inner_(inner), scripted_(dynamic_cast<ScriptedDialogs*>(&inner)), answer_(std::move(answer))
   {
   }
   void message(const std::string& text) override { inner_.message(text); }
   bool askYesNo(const std::string& text) override
   {
-    const bool yes = answer_();
+    const bool yes = answer_(text);
     if (!scripted_) return yes;
     scripted_->answers.push_front(yes);
     return scripted_->askYesNo(text);
@@ -25,7 +25,7 @@ public:
 private:
   Dialogs& inner_;
   ScriptedDialogs* scripted_;
-  std::function<bool()> answer_;
+  std::function<bool(const std::string&)> answer_;
 };
 
 }  // namespace
@@ -38,11 +38,11 @@ int slotOf(const GameRecord& r, int card)
   return r.CardLoc[card] == HumanSeat ? slot : 0;
 }
 
-std::vector<int> handCards(const GameRecord& r)
+std::vector<int> handCards(const GameRecord& r, int seat)
 {
   std::vector<int> cards;
   for (int n = 1; n <= CardCount; ++n)
-    if (r.CardLoc[n] == HumanSeat) cards.push_back(n);
+    if (r.CardLoc[n] == seat) cards.push_back(n);
   return cards;
 }
 
@@ -52,9 +52,9 @@ bool doubleClickCard(Game& g, int card)
   return slot > 0 && handled(doubleClickHand(g, slot));
 }
 
-int highestAmount(const GameRecord& r) { return std::min<int>(r.MaxBid, r.Money[HumanSeat]); }
+int highestAmount(const GameRecord& r, int seat) { return std::min<int>(r.MaxBid, r.Money[seat]); }
 
-AnswersLent::AnswersLent(Game& g, std::function<bool()> answer) : g_(g)
+AnswersLent::AnswersLent(Game& g, std::function<bool(const std::string&)> answer) : g_(g)
 {
   // Wraps the player's boxes before taking them, so a game handed none still fails here.
   auto lent = std::make_unique<LentDialogs>(*g.dialogs, std::move(answer));

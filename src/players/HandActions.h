@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "model/Captions.h"
@@ -18,20 +19,20 @@ namespace canvora {
 // Hand image k shows the k-th card of Doris's hand in ascending card number; 0 when the
 // card is not in her hand.
 int slotOf(const GameRecord& r, int card);
-// Doris's cards in ascending card number, as the hand images show them.
-std::vector<int> handCards(const GameRecord& r);
+// The seat's cards in ascending card number, as the hand images show Doris's.
+std::vector<int> handCards(const GameRecord& r, int seat);
 
 inline bool handled(InputResult result) { return result == InputResult::Handled; }
 inline bool click(Game& g, std::string_view name) { return handled(clickControl(g, name)); }
 bool doubleClickCard(Game& g, int card);
-// Money Doris may put into an amount now: the upper bound of the controls and her money.
-int highestAmount(const GameRecord& r);
+// Money the seat may put into an amount now: the upper bound of the controls and its money.
+int highestAmount(const GameRecord& r, int seat);
 
 // Lends the game an answerer for the Yes/No boxes of one step and gives the player's back
 // after; every box is still passed on to be recorded.
 class AnswersLent {
 public:
-  AnswersLent(Game& g, std::function<bool()> answer);
+  AnswersLent(Game& g, std::function<bool(const std::string&)> answer);
   ~AnswersLent();
   AnswersLent(const AnswersLent&) = delete;
   AnswersLent& operator=(const AnswersLent&) = delete;

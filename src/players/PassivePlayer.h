@@ -3,18 +3,21 @@
 // offers the card it values least, adds no second card, passes every auction and sets
 // every fixed price at the lowest amount the controls allow.
 
-#include "players/SeatPlayer.h"
+#include "model/Game.h"
+#include "model/SeatPlayer.h"
 
 namespace canvora {
 
 class PassivePlayer final : public SeatPlayer {
-protected:
-  bool answersYes() override;
-  bool offerACard(Game& g) override;
-  bool addASecondCard(Game& g) override;
-  bool answerALoneDouble(Game& g) override;
-  bool setAFixedPrice(Game& g) override;
-  bool bidOrPass(Game& g) override;
+public:
+  Offer offerCard(Game& g, int seat) override;
+  SecondCard secondCard(Game& g, int seat) override;
+  int completeLoneDouble(Game& g, int seat) override;
+  int bidLimit(Game& g, int seat) override;
+  int nextSellersLimit(Game& g, int seat, int limit) override;
+  int fixedPrice(Game& g, int seat) override;
+  BidAnswer bidOrPass(Game& g, int seat) override;
+  bool answersYes(Game& g, int seat, const std::string& question) override;
 };
 
 }  // namespace canvora

@@ -1,6 +1,5 @@
 #include "players/RandomPlayer.h"
 
-#include <string>
 #include <vector>
 
 #include "model/Catalogue.h"
@@ -14,53 +13,46 @@ int wantedArtist(const GameRecord& r) { return artist(static_cast<int>(r.AucCard
 
 }  // namespace
 
-int RandomPlayer::amount(const GameRecord& r)
+int RandomPlayer::amount(const GameRecord& r, int seat)
 {
-  const int low = r.MinBid, high = highestAmount(r);
+  const int low = r.MinBid, high = highestAmount(r, seat);
   return high <= low ? low : low + randomDraw(random_, high - low + 1) - 1;
 }
 
-bool RandomPlayer::chooseCard(Game& g)
+Offer RandomPlayer::offerCard(Game& g, int seat)
 {
-  const std::vector<int> hand = handCards(g);
-  if (hand.empty()) return false;
-  return doubleClickCard(g, hand[static_cast<std::size_t>(randomDraw(random_, static_cast<int>(hand.size())) - 1)]);
+  const std::vector<int> hand = handCards(g, seat);
+  if (hand.empty()) return {};
+  return {hand[static_cast<std::size_t>(randomDraw(random_, static_cast<int>(hand.size())) - 1)], std::nullopt};
 }
 
-// The singles of the double's artist, then No second card, then (for its own double) the
-// button that takes the double back.
-bool RandomPlayer::chooseSecond(Game& g, bool mayReturn)
+// The singles of the double's artist, then none, then (for its own double) taking it back.
+SecondCard RandomPlayer::chooseSecond(Game& g, int seat, bool mayTakeBack)
 {
   std::vector<int> choices;
-  for (int card : handCards(g))
+  for (int card : handCards(g, seat))
     if (card != g.AucCard && artist(card) == wantedArtist(g) && !isDoubleCard(card)) choices.push_back(card);
   const int cards = static_cast<int>(choices.size());
-  const int pick = randomDraw(random_, cards + (mayReturn ? 2 : 1));
-  if (pick <= cards) return doubleClickCard(g, choices[static_cast<std::size_t>(pick - 1)]);
-  return click(g, pick == cards + 1 ? "NoSecondCard" : "CanSecond");
+  const int pick = randomDraw(random_, cards + (mayTakeBack ? 2 : 1));
+  if (pick <= cards) return {choices[static_cast<std::size_t>(pick - 1)]};
+  return {0, pick == cards + 2};
 }
 
-bool RandomPlayer::answer(Game& g)
+// Keeps the limit it named: it has no reason to lower it.
+int RandomPlayer::nextSellersLimit(Game& /*g*/, int /*seat*/, int limit) { return limit; }
+
+BidAnswer RandomPlayer::bidOrPass(Game& g, int seat)
 {
   const TableFacts& t = g.table;
-  if (!bidStands(g) && !passStands(g)) {
-    const bool mayBid = t.bidOpen && (t.bidBoxOpen ? g.MinBid <= highestAmount(g) : true);
-    if (mayBid && randomDraw(random_, 2) == 1) {
-      if (t.bidBoxOpen) typeIntoBidBox(g, std::to_string(amount(g)));
-      click(g, "BidButton");
-    } else {
-      click(g, "AW_pass");
-    }
-  }
-  return click(g, "BW_confirm");
+  const bool mayBid = t.bidOpen && (t.bidBoxOpen ? g.MinBid <= highestAmount(g, seat) : true);
+  if (!mayBid || randomDraw(random_, 2) != 1) return {};
+  if (!t.bidBoxOpen) return {std::nullopt, true};
+  return {amount(g, seat), true};
 }
 
-bool RandomPlayer::answersYes() { return randomDraw(random_, 2) == 1; }
-
-bool RandomPlayer::setAFixedPrice(Game& g)
+bool RandomPlayer::answersYes(Game& /*g*/, int /*seat*/, const std::string& /*question*/)
 {
-  typeIntoBidBox(g, std::to_string(amount(g)));
-  return click(g, "BW_confirm");
+  return randomDraw(random_, 2) == 1;
 }
 
 }  // namespace canvora

@@ -30,15 +30,15 @@ int placeOf(const std::array<int, 6>& sold, int a)
   return place;
 }
 
-std::array<int, 6> boughtByDoris(const GameRecord& r)
+std::array<int, 6> boughtBy(const GameRecord& r, int seat)
 {
   std::array<int, 6> own{};
   for (int n = 1; n <= CardCount; ++n)
-    if (r.CardLoc[n] == Loc::FirstBought + HumanSeat - 1) ++own[artist(n)];
+    if (r.CardLoc[n] == Loc::FirstBought + seat - 1) ++own[artist(n)];
   return own;
 }
 
-// What the paintings Doris bought this round are foreseen to pay, with `added` more
+// What the paintings the seat bought this round are foreseen to pay, with `added` more
 // paintings of `a` sold.
 double ownWorth(const GameRecord& r, const std::array<int, 6>& sold, const std::array<int, 6>& own, int a, int added)
 {
@@ -50,28 +50,24 @@ double ownWorth(const GameRecord& r, const std::array<int, 6>& sold, const std::
   return worth;
 }
 
-// The single of the artist of `card` that Doris could add to it, 0 for none.
-int partnerOf(const GameRecord& r, int card)
+// The single of the artist of `card` that the seat could add to it, 0 for none.
+int partnerOf(const GameRecord& r, int seat, int card)
 {
-  for (int n : handCards(r))
+  for (int n : handCards(r, seat))
     if (n != card && artist(n) == artist(card) && !isDoubleCard(n)) return n;
   return 0;
 }
 
-struct Choice {
-  int card = 0, partner = 0;
-};
-
-// The card whose sale most raises what Doris's bought paintings will pay, plus the price
+// The card whose sale most raises what the seat's bought paintings will pay, plus the price
 // the lot should bring; a card that ends the round brings no price.
-Choice chooseOffer(const GameRecord& r)
+Offer chooseOffer(const GameRecord& r, int seat)
 {
-  const std::array<int, 6> sold = soldCount(r), own = boughtByDoris(r);
-  Choice best;
+  const std::array<int, 6> sold = soldCount(r), own = boughtBy(r, seat);
+  Offer best{0, 0};
   double bestGain = -1e9;
-  for (int card : handCards(r)) {
+  for (int card : handCards(r, seat)) {
     const int a = artist(card);
-    const int partner = isDoubleCard(card) ? partnerOf(r, card) : 0;
+    const int partner = isDoubleCard(card) ? partnerOf(r, seat, card) : 0;
     const int lot = partner ? 2 : 1;
     const bool endsRound = sold[a] + lot >= 5;
     const double price = endsRound ? 0.0 : lot * ValueShare * foreseenPayout(r, sold, a, lot);
@@ -84,59 +80,13 @@ Choice chooseOffer(const GameRecord& r)
   return best;
 }
 
-// The most Doris pays for the lot on offer.
-int limitFor(const GameRecord& r)
+// The most the seat pays for the lot on offer.
+int limitFor(const GameRecord& r, int seat)
 {
   const int a = artist(static_cast<int>(r.AucCard));
   const int lot = lotIsDouble(r) ? 2 : 1;
   const double worth = lot * ValueShare * foreseenPayout(r, soldCount(r), a, lot);
-  return std::min<int>(static_cast<int>(std::floor(worth)), r.Money[HumanSeat]);
-}
-
-bool answerAuction(Game& g)
-{
-  const TableFacts& t = g.table;
-  if (!bidStands(g) && !passStands(g)) {
-    const int limit = std::min(limitFor(g), highestAmount(g));
-    bool bid = false;
-    if (t.bidOpen && limit >= g.MinBid && limit > 0) {
-      // Sealed and once-around bids are given once, so they are the whole limit; an open
-      // bid goes up one step at a time.
-      const int kind = lotKind(g);
-      if (t.bidBoxOpen) typeIntoBidBox(g, std::to_string(kind == Kind::Open ? g.MinBid : limit));
-      bid = click(g, "BidButton") && bidStands(g);
-    }
-    if (!bid) click(g, "AW_pass");
-  }
-  return click(g, "BW_confirm");
-}
-
-bool setPrice(Game& g)
-{
-  const int a = artist(static_cast<int>(g.AucCard));
-  const int lot = lotIsDouble(g) ? 2 : 1;
-  const int price = static_cast<int>(std::lround(lot * ValueShare * foreseenPayout(g, soldCount(g), a, lot)));
-  typeIntoBidBox(
-      g, std::to_string(std::clamp(price, static_cast<int>(g.MinBid), std::max<int>(g.MinBid, highestAmount(g)))));
-  return click(g, "BW_confirm");
-}
-
-bool offer(Game& g)
-{
-  const Choice choice = chooseOffer(g);
-  if (!choice.card || !doubleClickCard(g, choice.card)) return false;
-  if (g.GameState != State::HumanPicksSecond) return true;
-  return (choice.partner && doubleClickCard(g, choice.partner)) || click(g, "NoSecondCard");
-}
-
-// Adds a single to another seat's lone double when it has one and the pair leaves the
-// round running: the pair is then Doris's to sell.
-bool complete(Game& g)
-{
-  const int a = artist(static_cast<int>(g.AucCard));
-  const int partner = partnerOf(g, static_cast<int>(g.AucCard));
-  if (partner && soldCount(g)[a] + 2 < 5 && doubleClickCard(g, partner)) return true;
-  return click(g, "NoSecondCard");
+  return std::min<int>(static_cast<int>(std::floor(worth)), r.Money[seat]);
 }
 
 }  // namespace
@@ -156,17 +106,45 @@ double foreseenPayout(const GameRecord& r, const std::array<int, 6>& sold, int a
   return certainty * now + (1 - certainty) * even;
 }
 
+// Sealed and once-around bids are given once, so they are the whole limit; an open bid goes
+// up one step at a time.
+BidAnswer ValuePlayer::bidOrPass(Game& g, int seat)
+{
+  const TableFacts& t = g.table;
+  const int limit = std::min(limitFor(g, seat), highestAmount(g, seat));
+  if (!t.bidOpen || limit < g.MinBid || limit <= 0) return {};
+  if (!t.bidBoxOpen) return {std::nullopt, true};
+  return {lotKind(g) == Kind::Open ? static_cast<int>(g.MinBid) : limit, true};
+}
+
+int ValuePlayer::bidLimit(Game& g, int seat) { return limitFor(g, seat); }
+
+// Keeps the limit it named: its foresight has counted the rest of the round already.
+int ValuePlayer::nextSellersLimit(Game& /*g*/, int /*seat*/, int limit) { return limit; }
+
+int ValuePlayer::fixedPrice(Game& g, int seat)
+{
+  const int a = artist(static_cast<int>(g.AucCard));
+  const int lot = lotIsDouble(g) ? 2 : 1;
+  const int price = static_cast<int>(std::lround(lot * ValueShare * foreseenPayout(g, soldCount(g), a, lot)));
+  return std::clamp(price, static_cast<int>(g.MinBid), std::max<int>(g.MinBid, highestAmount(g, seat)));
+}
+
+Offer ValuePlayer::offerCard(Game& g, int seat) { return chooseOffer(g, seat); }
+
+SecondCard ValuePlayer::secondCard(Game& g, int seat) { return {partnerOf(g, seat, static_cast<int>(g.AucCard))}; }
+
+// Adds a single to another seat's lone double when it has one and the pair leaves the round
+// running: the pair is then the seat's to sell.
+int ValuePlayer::completeLoneDouble(Game& g, int seat)
+{
+  const int a = artist(static_cast<int>(g.AucCard));
+  const int partner = partnerOf(g, seat, static_cast<int>(g.AucCard));
+  return partner && soldCount(g)[a] + 2 < 5 ? partner : 0;
+}
+
 // It raises the end-of-round question only with a card it chose to end the round with, and
 // gives up a lone double only on purpose.
-bool ValuePlayer::answersYes() { return true; }
-bool ValuePlayer::offerACard(Game& g) { return offer(g); }
-bool ValuePlayer::addASecondCard(Game& g)
-{
-  const int partner = partnerOf(g, static_cast<int>(g.AucCard));
-  return (partner && doubleClickCard(g, partner)) || click(g, "NoSecondCard");
-}
-bool ValuePlayer::answerALoneDouble(Game& g) { return complete(g); }
-bool ValuePlayer::setAFixedPrice(Game& g) { return setPrice(g); }
-bool ValuePlayer::bidOrPass(Game& g) { return answerAuction(g); }
+bool ValuePlayer::answersYes(Game& /*g*/, int /*seat*/, const std::string& /*question*/) { return true; }
 
 }  // namespace canvora

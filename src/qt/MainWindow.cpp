@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 
+#include "players/ComputerSeat.h"
 #include "qt/AboutDialog.h"
 #include "qt/Accessibility.h"
 #include "qt/Fonts.h"
@@ -94,6 +95,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), game_(std::make_u
   game_->dialogs = std::make_unique<MessageBoxes>(this);
   game_->shell = std::make_unique<DesktopShell>(this);
   game_->clock = std::make_unique<SystemClock>();
+  handOverComputerSeats(*game_);
   startup(*game_, true);
 
   // A fixed frame: no sizing border and no maximise button.

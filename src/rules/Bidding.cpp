@@ -2,16 +2,14 @@
 
 #include <vector>
 
-#include "ai/HandEvaluator.h"
-#include "ai/Network.h"
 #include "model/Captions.h"
 #include "model/Catalogue.h"
 #include "model/NumberForms.h"
 #include "model/RuleNumbers.h"
 #include "rules/History.h"
-#include "rules/Limits.h"
 #include "rules/LotText.h"
 #include "rules/Payments.h"
+#include "rules/SeatChoices.h"
 #include "rules/SetupBoard.h"
 #include "rules/TableWrites.h"
 
@@ -59,10 +57,7 @@ void showLot(Game& g, const Lot& lot)
 
 void gatherComputerLimits(Game& g, const Lot& lot)
 {
-  for (int i = 1; i <= 3; ++i) {
-    const float N = calcneurons(g, i, lot.kind, lot.artistNumber, lot.isDouble ? -1 : 0, g.CurSeller, -1);
-    g.Bids[i] = static_cast<Int>(computerLimit(N, lot.topValue, lot.isDouble, i == g.CurSeller, g.Money[i]));
-  }
+  for (int i = 1; i <= 3; ++i) g.Bids[i] = static_cast<Int>(askLimit(g, i));
   g.Bids[4] = 0;
   g.MaxBid = static_cast<Int>(lot.ceiling < g.Money[HumanSeat] ? lot.ceiling : g.Money[HumanSeat]);
 }
@@ -126,12 +121,10 @@ void sellAtFixedPriceBeforeHuman(Game& g, int buyer, int price)
   giveFocus(g, "BW_confirm");
 }
 
-void openFixedPriceForComputerSeller(Game& g, const Lot& lot)
+void openFixedPriceForComputerSeller(Game& g)
 {
   TableFacts& t = g.table;
-  const float N = calcneurons(g, g.CurSeller, lot.kind, lot.artistNumber, lot.isDouble ? -1 : 0, 0, -1);
-  const float F = g.PlayParamA[21][g.ParamSet[g.CurSeller]];
-  const int price = computerFixedPrice(N, F, lot.topValue, lot.isDouble, g.Money[g.CurSeller]);
+  const int price = askFixedPrice(g, g.CurSeller);
   g.MinBid = g.MaxBid = static_cast<Int>(price);
   for (int i = g.CurSeller + 1; i <= 3; ++i) {
     if (g.Bids[i] >= price) {
@@ -236,7 +229,11 @@ void DoTheBid(Game& g)
   ++g.tally.auctionsByKind[lot.kind];
   showLot(g, lot);
   gatherComputerLimits(g, lot);
-  if (g.CurSeller != 3) capNextSellersLimit(g);
+  // The seat after the seller weighs its limit again with every limit known.
+  if (g.CurSeller != 3) {
+    const int next = g.CurSeller % 4 + 1;
+    g.Bids[next] = static_cast<Int>(askNextSellersLimit(g, next, g.Bids[next]));
+  }
   openBidding(g);
 }
 
@@ -249,7 +246,7 @@ void openBidding(Game& g)
       if (g.CurSeller == HumanSeat)
         openFixedPriceForHumanSeller(g, lot);
       else
-        openFixedPriceForComputerSeller(g, lot);
+        openFixedPriceForComputerSeller(g);
       break;
     case Kind::OnceAround: openOnceAround(g, lot); break;
     default: openOpen(g); break;

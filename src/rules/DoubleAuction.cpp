@@ -7,6 +7,7 @@
 #include "rules/Bidding.h"
 #include "rules/History.h"
 #include "rules/RoundEnd.h"
+#include "rules/SeatChoices.h"
 #include "rules/SetupBoard.h"
 #include "rules/TableWrites.h"
 #include "rules/Turn.h"
@@ -22,7 +23,8 @@ constexpr std::array<std::string_view, 5> KeepsText = {
 
 int doubleArtist(const GameRecord& r) { return artist(static_cast<int>(r.AucCard)); }
 
-// The single a computer seat would add to the double, 0 when it declines.
+// The single a computer seat adds to the double, 0 when it declines; a seat without a single
+// of the artist is not asked.
 int completionCard(Game& g, int seat)
 {
   const int a = doubleArtist(g);
@@ -30,7 +32,7 @@ int completionCard(Game& g, int seat)
   for (int n = 1; n <= CardCount; ++n)
     if (g.CardLoc[n] == seat && artist(n) == a && !isDoubleCard(n)) holdsSingle = true;
   if (!holdsSingle) return 0;
-  return bestCompletion(g, SetUpHand(g, seat, g.AucCard));
+  return askCompletion(g, seat);
 }
 
 void completeByComputer(Game& g, int seat, int card)
@@ -104,14 +106,6 @@ void keepForFree(Game& g)
 void hideDoubleButtons(TableFacts& t) { t.noSecondCardShown = t.cancelDoubleShown = false; }
 
 }  // namespace
-
-int bestCompletion(const GameRecord& r, int m)
-{
-  int best = 0;  // column 0 reads 0: only a positive score completes
-  for (int k = 1; k <= m; ++k)
-    if (!isDoubleCard(static_cast<int>(r.HandEval[1][k])) && r.HandEval[7][k] > r.HandEval[7][best]) best = k;
-  return best == 0 ? 0 : static_cast<int>(r.HandEval[1][best]);
-}
 
 void NeedASecondCard(Game& g)
 {

@@ -10,8 +10,5 @@ void NoSecondCard_Click(Game& g);
 void CanSecond_Click(Game& g);
 // A double-click on hand image k while a second card is awaited (GameState 2 or 10).
 void chooseHumansSecondCard(Game& g, int k);
-// The single of the m candidates laid out in completion mode with the best score above 0
-// (the first among equals); 0 when none scores above 0.
-int bestCompletion(const GameRecord& r, int m);
 
 }  // namespace canvora

@@ -1,8 +1,5 @@
 #include "rules/Turn.h"
 
-#include <vector>
-
-#include "ai/HandEvaluator.h"
 #include "model/Captions.h"
 #include "model/Catalogue.h"
 #include "model/Counts.h"
@@ -11,30 +8,10 @@
 #include "rules/DoubleAuction.h"
 #include "rules/Lifecycle.h"
 #include "rules/RoundEnd.h"
+#include "rules/SeatChoices.h"
 #include "rules/TableWrites.h"
 
 namespace canvora {
-
-void chooseComputerLot(Game& g, int n)
-{
-  for (;;) {
-    float best = g.HandEval[7][1];
-    for (int k = 2; k <= n; ++k) best = g.HandEval[7][k] > best ? g.HandEval[7][k] : best;
-    std::vector<int> tied;
-    for (int k = 1; k <= n; ++k)
-      if (g.HandEval[7][k] == best) tied.push_back(k);
-    const int e = tied[randomDraw(*g.random, static_cast<int>(tied.size())) - 1];
-    g.AucCard = static_cast<Int>(g.HandEval[1][e]);
-    if (!isDoubleCard(g.AucCard)) return;
-    const int a = artist(static_cast<int>(g.AucCard));
-    for (int k = 1; k <= n; ++k) {
-      const int card = static_cast<int>(g.HandEval[1][k]);
-      if (artist(card) == a && !isDoubleCard(card)) g.SecondCard = static_cast<Int>(card);
-    }
-    if (g.SecondCard != 0 || g.HandEval[7][e] == 0) return;
-    g.HandEval[7][e] = 0;
-  }
-}
 
 void lowerShownHandCount(Game& g, int seat, int by)
 {
@@ -70,12 +47,13 @@ void HoldAnAuction(Game& g)
     return;
   }
 
-  const int n = SetUpHand(g, g.CurSeller, 0);
-  if (n == 0) {
+  const Offer offer = askOffer(g, g.CurSeller);
+  if (offer.card == 0) {
     SkipATurn(g);
     return;
   }
-  chooseComputerLot(g, n);
+  g.AucCard = static_cast<Int>(offer.card);
+  g.SecondCard = static_cast<Int>(*offer.second);
 
   const int a = artist(static_cast<int>(g.AucCard));
   const int sold = soldCount(g)[a];

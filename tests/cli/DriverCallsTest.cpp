@@ -9,6 +9,7 @@
 #include "Reals.h"
 #include "ai/HandEvaluator.h"
 #include "ai/Network.h"
+#include "players/ComputerSeat.h"
 #include "rules/Lifecycle.h"
 #include "support/GameFixture.h"
 
@@ -37,6 +38,7 @@ ScriptRun runScript(const std::string& script)
 TEST(DriverCalls, PrintTheResultOfTheSameCallInTheSameGame)
 {
   auto g = fixture::loadedGame();
+  handOverComputerSeats(*g);
   NewGame(*g);
   const int cards = SetUpHand(*g, 2, 0);
   const float output = calcneurons(*g, 3, 4, 5, -1, 1, -1);

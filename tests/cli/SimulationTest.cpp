@@ -9,6 +9,7 @@
 #include "Simulate.h"
 #include "model/ScriptedOutside.h"
 #include "players/Autopilot.h"
+#include "players/ComputerSeat.h"
 #include "rules/Lifecycle.h"
 #include "rules/Startup.h"
 
@@ -39,6 +40,7 @@ TEST(Simulation, SignatureOfTheRecordedRun)
   for (std::uint64_t seed = 1; seed <= 200; ++seed) {
     Game g;
     handOverScriptedOutside(g);
+    handOverComputerSeats(g);
     startup(g, false);
     g.random->seed(seed);
     NewGame(g);

@@ -5,6 +5,7 @@
 #include "model/Catalogue.h"
 #include "model/Consistency.h"
 #include "players/Autopilot.h"
+#include "players/ComputerSeat.h"
 #include "rules/Lifecycle.h"
 #include "support/GameFixture.h"
 #include "support/Shown.h"
@@ -36,6 +37,7 @@ TEST(Autopilot, PlaysWholeGamesThroughThePlayersHandlers)
 {
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
     auto g = fixture::loadedGame();
+    handOverComputerSeats(*g);
     g->random->seed(seed);
     NewGame(*g);
     // Every seat's money kept apart from the game's own books: 100 at the start, every sale
@@ -73,6 +75,7 @@ TEST(Autopilot, ThinkingLeavesTheScratchTablesAlone)
   int answered = 0;
   for (std::uint64_t seed = 1; seed <= 10; ++seed) {
     auto g = fixture::loadedGame();
+    handOverComputerSeats(*g);
     g->random->seed(seed);
     NewGame(*g);
     while (g->GameState != State::GameOver) {

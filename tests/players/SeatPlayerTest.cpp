@@ -10,9 +10,10 @@
 #include "model/Catalogue.h"
 #include "model/Consistency.h"
 #include "model/Counts.h"
+#include "players/ComputerSeat.h"
 #include "players/HandActions.h"
-#include "players/SeatPlayer.h"
 #include "players/ValuePlayer.h"
+#include "players/WindowSeat.h"
 #include "rules/Bidding.h"
 #include "rules/Lifecycle.h"
 #include "rules/LotText.h"
@@ -25,6 +26,8 @@ using namespace canvora;
 
 namespace {
 
+constexpr int AmbrellDouble = 1, AmbrellHidden = 3, AmbrellFixed = 5, AmbrellOpen = 10;
+
 using Observer = std::function<void(const GameRecord& before, Game& after)>;
 
 // One whole game of `name` in seat 4 from the game's seed and the player's seed, the state
@@ -33,14 +36,15 @@ std::unique_ptr<Game> playGame(std::string_view name, std::uint64_t seed, std::u
                                const Observer& observe = {})
 {
   auto g = fixture::loadedGame();
+  handOverComputerSeats(*g);
   auto player = makeSeatPlayer(name);
   g->random->seed(seed);
   player->newGame(playerSeed);
   NewGame(*g);
   for (int step = 0; g->GameState != State::GameOver && step < 5000; ++step) {
     const GameRecord before = *g;
-    EXPECT_TRUE(player->step(*g)) << name << " seed " << seed << ", stuck in state " << g->GameState << ": "
-                                  << fixture::shown(*g).status.caption;
+    EXPECT_TRUE(canvora::step(*g, *player))
+        << name << " seed " << seed << ", stuck in state " << g->GameState << ": " << fixture::shown(*g).status.caption;
     if (::testing::Test::HasFailure()) break;
     EXPECT_EQ(consistencyFault(*g), "") << name << " seed " << seed << " after step " << step;
     if (observe) observe(before, *g);
@@ -239,6 +243,7 @@ TEST(ValuePlayer, OffersTheArtistOfThePaintingsItBought)
   // Doris bought two Marisels and Axel two Ambrells; a Marisel on offer lifts her two into
   // first place, an Ambrell would only push them down.
   auto g = fixture::quietRound(1);
+  handOverComputerSeats(*g);
   const int ambrell = firstCard(1, Kind::Open), marisel = firstCard(3, Kind::Open);
   int boughtMarisel = 0, boughtAmbrell = 0;
   for (int n = 1; n <= CardCount; ++n) {
@@ -251,7 +256,120 @@ TEST(ValuePlayer, OffersTheArtistOfThePaintingsItBought)
   HoldAnAuction(*g);
   setupboard(*g);
   ASSERT_EQ(g->GameState, State::HumanPicks);
-  ASSERT_TRUE(makeSeatPlayer("value")->step(*g));
+  ASSERT_TRUE(step(*g, *makeSeatPlayer("value")));
   EXPECT_EQ(g->AucCard, marisel);
   EXPECT_EQ(g->GameState, State::AwaitingBid);
+}
+
+// The step loop asks Doris's player for the choice the state waits for, and nothing else,
+// and carries its answer out through the events; the seats at the table are asked what the
+// rules need after it. One log holds the questions of all four seats.
+TEST(WindowSeat, AsksThePlayerTheChoiceTheStateWaitsForAndCarriesItOut)
+{
+  using fixture::Question;
+  struct Case {
+    const char* name;
+    int seller;
+    std::vector<std::pair<int, Int>> hands;
+    std::function<void(fixture::ScriptedSeats&, fixture::ScriptedSeat&)> script;
+    int steps;
+    std::vector<Question> asked;
+    std::function<void(const Game&)> obeyed;
+  };
+  const std::vector<Question> tableAsked = {{"limit", 1}, {"limit", 2}, {"limit", 3}, {"next limit", 1}};
+  const auto then = [](std::vector<Question> first, const std::vector<Question>& rest) {
+    first.insert(first.end(), rest.begin(), rest.end());
+    return first;
+  };
+  const Case cases[] = {
+      {"her turn to sell: her card, then the seats' limits",
+       HumanSeat,
+       {{AmbrellOpen, HumanSeat}},
+       nullptr,
+       1,
+       then({{"offer", 4}}, tableAsked),
+       [](const Game& g) {
+         EXPECT_EQ(g.AucCard, AmbrellOpen);
+         EXPECT_EQ(g.GameState, State::AwaitingBid);
+       }},
+      {"her double offered without its single: she is asked for one",
+       HumanSeat,
+       {{AmbrellDouble, HumanSeat}, {AmbrellHidden, HumanSeat}},
+       [](fixture::ScriptedSeats&, fixture::ScriptedSeat& doris) { doris.secondLeftOpen = true; },
+       1,
+       then({{"offer", 4}, {"second", 4}}, tableAsked),
+       [](const Game& g) { EXPECT_EQ(g.SecondCard, AmbrellHidden); }},
+      {"a double taken back is offered again on the next step",
+       HumanSeat,
+       {{AmbrellDouble, HumanSeat}, {AmbrellHidden, HumanSeat}},
+       [](fixture::ScriptedSeats&, fixture::ScriptedSeat& doris) {
+         doris.secondLeftOpen = true;
+         doris.takeBacks = 1;
+       },
+       2,
+       then({{"offer", 4}, {"second", 4}, {"offer", 4}, {"second", 4}}, tableAsked),
+       [](const Game& g) { EXPECT_EQ(g.SecondCard, AmbrellHidden); }},
+      {"a card that ends the round raises a question she answers",
+       HumanSeat,
+       {{AmbrellOpen, HumanSeat}, {3, 5}, {4, 5}, {5, 6}, {6, 7}},
+       nullptr,
+       1,
+       {{"offer", 4}, {"yes/no", 4}},
+       [](const Game& g) {
+         EXPECT_EQ(g.AucCard, 0) << "No keeps the card in her hand";
+         EXPECT_EQ(g.GameState, State::HumanPicks);
+       }},
+      {"her fixed price, taken by the first seat whose limit reaches it",
+       HumanSeat,
+       {{AmbrellFixed, HumanSeat}},
+       [](fixture::ScriptedSeats& seats, fixture::ScriptedSeat& doris) {
+         doris.price = 9;
+         seats.seat[2]->limit = seats.seat[3]->limit = 9;
+       },
+       2,
+       then(then({{"offer", 4}}, tableAsked), {{"price", 4}}),
+       [](const Game& g) {
+         ASSERT_EQ(g.purchases.size(), 1u);
+         EXPECT_EQ(g.purchases[0].buyer, 2);
+         EXPECT_EQ(g.purchases[0].price, 9);
+       }},
+      {"an auction waits for her bid",
+       1,
+       {{AmbrellOpen, 1}},
+       [](fixture::ScriptedSeats&, fixture::ScriptedSeat& doris) {
+         doris.bid = {std::nullopt, true};
+       },
+       1,
+       {{"bid", 4}},
+       [](const Game& g) {
+         ASSERT_EQ(g.purchases.size(), 1u);
+         EXPECT_EQ(g.purchases[0].buyer, HumanSeat);
+         EXPECT_EQ(g.purchases[0].price, 1) << "the lowest bid the box showed";
+       }},
+      {"another seat's lone double waits for her single",
+       1,
+       {{AmbrellDouble, 1}, {AmbrellHidden, HumanSeat}},
+       nullptr,
+       1,
+       then({{"completion", 4}}, tableAsked),
+       [](const Game& g) {
+         EXPECT_EQ(g.CurSeller, HumanSeat);
+         EXPECT_EQ(g.SecondCard, AmbrellHidden);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto g = fixture::quietRound(1);
+    fixture::ScriptedSeats seats = fixture::handOverScriptedSeats(*g);
+    fixture::ScriptedSeat doris(seats.asked);
+    for (auto [card, code] : c.hands) g->CardLoc[card] = code;
+    g->CurSeller = static_cast<Int>(c.seller);
+    if (c.script) c.script(seats, doris);
+    HoldAnAuction(*g);
+    setupboard(*g);
+    seats.asked->clear();
+    for (int s = 0; s < c.steps; ++s) ASSERT_TRUE(canvora::step(*g, doris)) << "step " << s;
+    EXPECT_EQ(*seats.asked, c.asked);
+    c.obeyed(*g);
+  }
 }

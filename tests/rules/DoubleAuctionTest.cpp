@@ -15,7 +15,7 @@ namespace {
 constexpr int AmbrellDouble = 1, OtherAmbrellDouble = 2, AmbrellHidden = 3, AmbrellOpen = 10, TuvoHidden = 15;
 
 // Round 3, every card out of play but those given; seat `seller` has just offered the lone
-// Ambrell double. Singles of Ambrell score above 0 in round 3, so a seat that holds one completes.
+// Ambrell double. The scripted seats complete it with a single of Ambrell when they hold one.
 std::unique_ptr<Game> loneDouble(int seller, const std::vector<std::pair<int, Int>>& hands)
 {
   auto g = fixture::quietRound(3);
@@ -92,12 +92,13 @@ TEST(LoneDouble, OnlyTheFirstSeatClockwiseCompletes)
   EXPECT_EQ(fixture::shown(*g).CardsInHandLbl[3].caption, clemensCount);
 }
 
-TEST(LoneDouble, ASeatWithOnlyDoublesDeclinesWithoutBeingEvaluated)
+TEST(LoneDouble, OnlySeatsHoldingASingleOfTheArtistAreAsked)
 {
-  auto g = loneDouble(1, {{OtherAmbrellDouble, 2}});
-  g->HandEval[1][1] = 99;  // SetUpHand would clear it
+  auto g = loneDouble(1, {{OtherAmbrellDouble, 2}, {AmbrellOpen, 3}, {TuvoHidden, 2}});
+  const fixture::ScriptedSeats seats = fixture::handOverScriptedSeats(*g);
+  seats.seat[3]->completes = false;
   NeedASecondCard(*g);
-  EXPECT_EQ(g->HandEval[1][1], 99);
+  EXPECT_EQ(*seats.asked, (std::vector<fixture::Question>{{"completion", 3}})) << "Beatrix holds only a double";
   EXPECT_EQ(g->GameState, State::HumanMayComplete);
 }
 

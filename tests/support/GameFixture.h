@@ -1,7 +1,9 @@
 #pragma once
 // A game with the shipped tables loaded, a generator seeded 0 and the scripted outside world
 // (message boxes answered from a queue, the editor recorded, a fixed clock), as the driver
-// runs it.
+// runs it, but with seats 1..3 played by scripted seats (support/ScriptedSeats.h): the rules'
+// tests state the seats' choices. Tests of the computer seats' own judgement hand over theirs
+// (players/ComputerSeat.h).
 // Built from the model and the computer players' loaders only, so every layer's tests from
 // the computer players up can use it.
 
@@ -19,6 +21,7 @@
 #include "model/Catalogue.h"
 #include "model/Game.h"
 #include "model/ScriptedOutside.h"
+#include "support/ScriptedSeats.h"
 
 namespace canvora::fixture {
 
@@ -26,6 +29,7 @@ inline std::unique_ptr<Game> loadedGame()
 {
   auto g = std::make_unique<Game>();
   handOverScriptedOutside(*g);
+  handOverScriptedSeats(*g);
   loadShippedTables(*g, g->network);
   return g;
 }

@@ -9,6 +9,7 @@
 #include "PlayerInput.h"
 #include "SetField.h"
 #include "players/Autopilot.h"
+#include "players/ComputerSeat.h"
 #include "rules/DrawBoard.h"
 #include "rules/MenuCommands.h"
 #include "rules/Startup.h"
@@ -35,6 +36,7 @@ Driver::Driver(std::ostream& out, std::ostream& err) : out_(out), err_(err), gam
   random_ = random.get();
   game_->random = std::move(random);
   const ScriptedOutside outside = handOverScriptedOutside(*game_);
+  handOverComputerSeats(*game_);
   dialogs_ = &outside.dialogs;
   shell_ = &outside.shell;
   dialogs_->onUnanswered = [](const std::string& text) { throw UnansweredBox{text}; };

@@ -12,6 +12,7 @@
 #include "model/Game.h"
 #include "model/Random.h"
 #include "model/ScriptedOutside.h"
+#include "players/ComputerSeat.h"
 #include "rules/DrawBoard.h"
 #include "rules/Events.h"
 #include "rules/MenuCommands.h"
@@ -32,6 +33,7 @@ public:
   {
     g_.captionsScrambled = options.scrambleCaptions;
     dialogs_ = &handOverScriptedOutside(g_).dialogs;
+    handOverComputerSeats(g_);
     // A Yes/No box gets a random answer, written into the script before the event that raised it.
     dialogs_->onUnanswered = [this](const std::string&) {
       const bool yes = draw(2) == 1;

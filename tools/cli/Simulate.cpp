@@ -12,6 +12,7 @@
 #include "model/Catalogue.h"
 #include "model/ScriptedOutside.h"
 #include "players/Autopilot.h"
+#include "players/ComputerSeat.h"
 #include "rules/Lifecycle.h"
 #include "rules/Startup.h"
 
@@ -53,6 +54,7 @@ nlohmann::ordered_json simulate(const SimulationOptions& options)
         auto g = std::make_unique<Game>();
         g->captionsScrambled = options.scrambleCaptions;
         handOverScriptedOutside(*g);
+        handOverComputerSeats(*g);
         startup(*g, false);
         return g;
       },

@@ -15,7 +15,8 @@
 #include "model/Catalogue.h"
 #include "model/RuleNumbers.h"
 #include "model/ScriptedOutside.h"
-#include "players/SeatPlayer.h"
+#include "players/ComputerSeat.h"
+#include "players/WindowSeat.h"
 #include "rules/Lifecycle.h"
 #include "rules/Startup.h"
 
@@ -106,6 +107,7 @@ nlohmann::ordered_json tournament(const TournamentOptions& options)
       [&] {
         auto t = std::make_unique<Table>();
         handOverScriptedOutside(t->g);
+        handOverComputerSeats(t->g);
         startup(t->g, false);
         for (int s = 1; s <= SeatCount; ++s)
           if (seatNetwork[s]) t->g.seatNetwork[s] = seatNetwork[s];

@@ -17,6 +17,7 @@
 #include "model/Consistency.h"
 #include "model/ScriptedOutside.h"
 #include "players/Autopilot.h"
+#include "players/ComputerSeat.h"
 #include "rules/Events.h"
 #include "rules/Lifecycle.h"
 #include "rules/LotText.h"
@@ -38,6 +39,7 @@ inline const std::vector<WaitingGame>& gamesAwaitingABid()
     std::vector<WaitingGame> games;
     auto g = std::make_unique<Game>();
     handOverScriptedOutside(*g);
+    handOverComputerSeats(*g);
     startup(*g, false);
     for (std::uint64_t seed = 1; games.size() < Wanted && seed <= 64; ++seed) {
       g->random->seed(seed);
@@ -173,6 +175,7 @@ inline std::string bidBoxTarget(std::span<const std::uint8_t> data)
   static const std::unique_ptr<Game> g = [] {
     auto game = std::make_unique<Game>();
     handOverScriptedOutside(*game);
+    handOverComputerSeats(*game);
     startup(*game, false);
     return game;
   }();

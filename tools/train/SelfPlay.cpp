@@ -7,7 +7,8 @@
 #include "ai/Network.h"
 #include "model/RuleNumbers.h"
 #include "model/ScriptedOutside.h"
-#include "players/SeatPlayer.h"
+#include "players/ComputerSeat.h"
+#include "players/WindowSeat.h"
 #include "rules/Lifecycle.h"
 #include "rules/Startup.h"
 
@@ -75,6 +76,7 @@ void playRange(const NetworkWeights& weights, const SelfPlayOptions& o, long sta
 {
   Game g;
   handOverScriptedOutside(g);
+  handOverComputerSeats(g);
   startup(g, false);
   Collector collector;
   g.networkObserver = &collector;

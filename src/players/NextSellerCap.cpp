@@ -7,7 +7,7 @@
 #include "model/NumberForms.h"
 #include "model/RuleNumbers.h"
 #include "model/ScratchKept.h"
-#include "rules/Bidding.h"
+#include "players/ComputerSeat.h"
 #include "rules/LotText.h"
 
 namespace canvora {
@@ -58,9 +58,8 @@ std::optional<int> foreseenLotValue(const GameRecord& r, int n, const std::array
   return std::nullopt;
 }
 
-void capNextSellersLimit(Game& g)
+int nextSellersCap(Game& g, int next, int limit)
 {
-  const int next = g.CurSeller % 4 + 1;
   const int lotArtist = artist(static_cast<int>(g.AucCard));
 
   std::array<double, 6> count{};
@@ -78,11 +77,12 @@ void capNextSellersLimit(Game& g)
   setLotCode(g, static_cast<Int>(next + 4));
   const int n = SetUpHand(g, next, 0);
   if (n > 0) {
-    if (const std::optional<int> E = foreseenLotValue(g, n, count, lotArtist); E && g.Bids[next] >= *E)
-      g.Bids[next] = static_cast<Int>(*E - 1 < 0 ? 0 : *E - 1);
+    if (const std::optional<int> E = foreseenLotValue(g, n, count, lotArtist); E && limit >= *E)
+      limit = *E - 1 < 0 ? 0 : *E - 1;
   }
   if (g.AucCard) g.CardLoc[g.AucCard] = aucCardCode;
   if (g.SecondCard) g.CardLoc[g.SecondCard] = secondCardCode;
+  return limit;
 }
 
 }  // namespace canvora

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "ai/Network.h"
+#include "players/ComputerSeat.h"
+#include "players/Limits.h"
 #include "rules/Bidding.h"
-#include "rules/Limits.h"
 #include "support/GameFixture.h"
 
 using namespace canvora;
@@ -64,11 +65,9 @@ TEST(NextSellerCap, LotKeepsItsCodesWhateverTheNextSellerHolds)
     g->SecondCard = 5;
     g->CardLoc[1] = g->CardLoc[5] = 1;
     if (nextHoldsCards) g->CardLoc[20] = g->CardLoc[40] = 2;
-    g->Bids[2] = 50;
-    capNextSellersLimit(*g);
+    EXPECT_EQ(nextSellersCap(*g, 2, 50), 50) << "no card of the next seller can end this round";
     EXPECT_EQ(g->CardLoc[1], 1);
     EXPECT_EQ(g->CardLoc[5], 1);
-    EXPECT_EQ(g->Bids[2], 50) << "no card of the next seller can end this round";
   }
 }
 
@@ -104,6 +103,7 @@ TEST(NextSellerCap, LowersTheNextSellersLimitWhenTheBiddingOpens)
     const int holder = next == HumanSeat ? 2 : next;  // Beatrix holds the card when Doris sells next
     auto position = [&] {
       auto g = fixture::gameOnFirstGeneration();
+      handOverComputerSeats(*g);
       fixture::putLotUp(*g, OpenAmbrell, c.seller);
       for (int k = 0; k < c.tuvoBought; ++k) g->CardLoc[TuvoBought[k]] = 5;
       if (c.marisel) g->CardLoc[28] = g->CardLoc[29] = 6;

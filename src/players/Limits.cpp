@@ -1,4 +1,4 @@
-#include "rules/Limits.h"
+#include "players/Limits.h"
 
 #include "model/NumberForms.h"
 #include "model/RuleNumbers.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "rules/Limits.h"
+#include "players/Limits.h"
 
 using namespace canvora;
 

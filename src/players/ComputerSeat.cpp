@@ -1,0 +1,118 @@
+#include "players/ComputerSeat.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "ai/HandEvaluator.h"
+#include "ai/Network.h"
+#include "model/Catalogue.h"
+#include "model/RuleNumbers.h"
+#include "players/Limits.h"
+#include "rules/Bidding.h"
+#include "rules/LotText.h"
+
+namespace canvora {
+namespace {
+
+struct LotValue {
+  int kind, artistNumber, topValue;
+  bool isDouble;
+};
+
+LotValue valueOfLot(const GameRecord& r)
+{
+  const int a = artist(static_cast<int>(r.AucCard));
+  return {lotKind(r), a, topValueOf(r, a), lotIsDouble(r)};
+}
+
+}  // namespace
+
+Offer chooseComputerLot(Game& g, int n)
+{
+  Offer offer{0, 0};
+  for (;;) {
+    float best = g.HandEval[7][1];
+    for (int k = 2; k <= n; ++k) best = g.HandEval[7][k] > best ? g.HandEval[7][k] : best;
+    std::vector<int> tied;
+    for (int k = 1; k <= n; ++k)
+      if (g.HandEval[7][k] == best) tied.push_back(k);
+    const int e = tied[randomDraw(*g.random, static_cast<int>(tied.size())) - 1];
+    offer.card = static_cast<int>(g.HandEval[1][e]);
+    if (!isDoubleCard(offer.card)) return offer;
+    const int a = artist(offer.card);
+    for (int k = 1; k <= n; ++k) {
+      const int card = static_cast<int>(g.HandEval[1][k]);
+      if (artist(card) == a && !isDoubleCard(card)) offer.second = card;
+    }
+    if (*offer.second != 0 || g.HandEval[7][e] == 0) return offer;
+    g.HandEval[7][e] = 0;
+  }
+}
+
+int bestCompletion(const GameRecord& r, int m)
+{
+  int best = 0;  // column 0 reads 0: only a positive score completes
+  for (int k = 1; k <= m; ++k)
+    if (!isDoubleCard(static_cast<int>(r.HandEval[1][k])) && r.HandEval[7][k] > r.HandEval[7][best]) best = k;
+  return best == 0 ? 0 : static_cast<int>(r.HandEval[1][best]);
+}
+
+Offer ComputerSeat::offerCard(Game& g, int seat)
+{
+  const int n = SetUpHand(g, seat, 0);
+  if (n == 0) return {};
+  return chooseComputerLot(g, n);
+}
+
+// As with its own pick: the seat's highest-numbered single of the double's artist.
+SecondCard ComputerSeat::secondCard(Game& g, int seat)
+{
+  const int a = artist(static_cast<int>(g.AucCard));
+  SecondCard second;
+  for (int n = 1; n <= CardCount; ++n)
+    if (g.CardLoc[n] == seat && artist(n) == a && !isDoubleCard(n)) second.card = n;
+  return second;
+}
+
+int ComputerSeat::completeLoneDouble(Game& g, int seat) { return bestCompletion(g, SetUpHand(g, seat, g.AucCard)); }
+
+int ComputerSeat::bidLimit(Game& g, int seat)
+{
+  const LotValue lot = valueOfLot(g);
+  const float N = calcneurons(g, seat, lot.kind, lot.artistNumber, lot.isDouble ? -1 : 0, g.CurSeller, -1);
+  return computerLimit(N, lot.topValue, lot.isDouble, seat == g.CurSeller, g.Money[seat]);
+}
+
+int ComputerSeat::nextSellersLimit(Game& g, int seat, int limit) { return nextSellersCap(g, seat, limit); }
+
+int ComputerSeat::fixedPrice(Game& g, int seat)
+{
+  const LotValue lot = valueOfLot(g);
+  const float N = calcneurons(g, seat, lot.kind, lot.artistNumber, lot.isDouble ? -1 : 0, 0, -1);
+  const float F = g.PlayParamA[21][g.ParamSet[seat]];
+  return computerFixedPrice(N, F, lot.topValue, lot.isDouble, g.Money[seat]);
+}
+
+// At the window it bids while its limit reaches the lowest bid allowed: that lowest bid, or
+// in a hidden auction, given once, its whole limit.
+BidAnswer ComputerSeat::bidOrPass(Game& g, int seat)
+{
+  const TableFacts& t = g.table;
+  const int limit = bidLimit(g, seat);
+  if (!t.bidOpen || limit < g.MinBid) return {};
+  if (!t.bidBoxOpen) return {std::nullopt, true};  // a fixed price stands in the box
+  const int most = std::min<int>(g.MaxBid, g.Money[seat]);
+  if (g.MinBid > most) return {};
+  return {lotKind(g) == Kind::Hidden ? std::min(limit, most) : static_cast<int>(g.MinBid), true};
+}
+
+// The boxes its own moves raise (ending the round, giving up a lone double) ask what it meant.
+bool ComputerSeat::answersYes(Game& /*g*/, int /*seat*/, const std::string& /*question*/) { return true; }
+
+void handOverComputerSeats(Game& g)
+{
+  for (int seat = 1; seat < HumanSeat; ++seat) g.seatPlayer[seat] = std::make_unique<ComputerSeat>();
+}
+
+}  // namespace canvora
