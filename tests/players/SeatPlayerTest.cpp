@@ -225,7 +225,7 @@ TEST(ValuePlayer, PaysNoMoreThanItsShareOfTheForeseenPayout)
       if (n != HiddenAmbrell && left[artist(n)] > 0) g->CardLoc[n] = Loc::FirstBought + 1, --left[artist(n)];
     openBidding(*g);
     ASSERT_EQ(g->GameState, State::AwaitingBid);
-    ASSERT_TRUE(makeSeatPlayer("value")->step(*g));
+    ASSERT_TRUE(canvora::step(*g, *makeSeatPlayer("value")));
     ASSERT_EQ(g->purchases.size(), 1u);
     const Purchase& p = g->purchases.back();
     if (c.paid == 0) {

@@ -199,7 +199,7 @@ inline std::string bidBoxTarget(std::span<const std::uint8_t> data)
       case 6: run.otherKey(event); break;
       case 7: run.bid(); break;
       case 8: run.pass(); break;
-      default: run.type(g->board.BidBox.caption + text); break;  // pasted once more at the end
+      default: run.type(g->table.bidBox + text); break;  // pasted once more at the end
     }
     if (!run.fault().empty()) return run.fault();
   }
