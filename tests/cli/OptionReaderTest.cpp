@@ -99,14 +99,17 @@ TEST(OptionReader, AModeAnswersHelpAndRefusesABadCallWithItsUsage)
   const char* bad[] = {"canvora-cli", "simulate", "--games", "-3"};
   std::ostringstream out, err;
   EXPECT_EQ(simulateCommand(3, const_cast<char**>(help), out, err), 0);
-  EXPECT_EQ(out.str().rfind("usage: canvora-cli simulate [--games N] [--seed S] [--threads N]\n", 0), 0u) << out.str();
+  EXPECT_EQ(out.str().rfind(
+                "usage: canvora-cli simulate [--games N] [--seed S] [--threads N] [--captions normal|scrambled]\n", 0),
+            0u)
+      << out.str();
   EXPECT_EQ(err.str(), "");
   out.str("");
   EXPECT_EQ(simulateCommand(4, const_cast<char**>(bad), out, err), 2);
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(err.str(),
             "simulate: --games -3 out of range 0..100000000\n"
-            "usage: canvora-cli simulate [--games N] [--seed S] [--threads N]\n");
+            "usage: canvora-cli simulate [--games N] [--seed S] [--threads N] [--captions normal|scrambled]\n");
 }
 
 TEST(OptionReader, TournamentSeatsTakeTheirSetsAndAllTakesEverySeat)
