@@ -14,6 +14,7 @@
 #include "model/ScriptedOutside.h"
 #include "players/Autopilot.h"
 #include "players/ComputerSeat.h"
+#include "players/HeadlessGame.h"
 #include "rules/Lifecycle.h"
 #include "rules/Startup.h"
 
@@ -24,14 +25,7 @@ using namespace canvora;
 // Games cycle through these seeds, so that both benchmarks play the same games.
 constexpr std::uint64_t SeedCount = 64;
 
-std::unique_ptr<Game> startedGame()
-{
-  auto g = std::make_unique<Game>();
-  handOverScriptedOutside(*g);
-  handOverComputerSeats(*g);
-  startup(*g, false);
-  return g;
-}
+std::unique_ptr<Game> startedGame() { return headlessGame(); }
 
 bool playGame(Game& g, std::uint64_t seed)
 {

@@ -1,17 +1,25 @@
-# Writes OUTPUT, a C++ source that holds every file of INPUTS byte for byte,
-# reachable by file name without its extension (Text1 .. Text6). INPUTS is separated by "|".
+# Writes OUTPUT, a C++ source that holds every file of INPUTS byte for byte, reachable by
+# file name without its extension: Text1 .. Text6 for data/tables, and with the folder in
+# front for the other weight sets (generation1/Text1). INPUTS is separated by "|".
 string(REPLACE "|" ";" INPUTS "${INPUTS}")
 set(body "")
 set(entries "")
 foreach(input IN LISTS INPUTS)
   get_filename_component(name ${input} NAME_WE)
+  get_filename_component(folder ${input} DIRECTORY)
+  get_filename_component(folder ${folder} NAME)
+  set(symbol ${name})
+  if(NOT folder STREQUAL "tables")
+    set(symbol ${folder}_${name})
+    set(name ${folder}/${name})
+  endif()
   file(READ ${input} hex HEX)
   string(LENGTH "${hex}" hexLength)
   math(EXPR byteCount "${hexLength} / 2")
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${hex}")
-  string(APPEND body "const char ${name}_bytes[] = {${bytes} 0};\n")
-  string(APPEND entries "  {\"${name}\", std::string_view(${name}_bytes, ${byteCount})},\n")
+  string(APPEND body "const char ${symbol}_bytes[] = {${bytes} 0};\n")
+  string(APPEND entries "  {\"${name}\", std::string_view(${symbol}_bytes, ${byteCount})},\n")
 endforeach()
-file(WRITE ${OUTPUT}.tmp "// Generated from data/tables by cmake/EmbedTables.cmake.\n#include \"ai/EmbeddedTables.h\"\n\nnamespace {\n${body}}\n\nnamespace canvora {\nconst std::vector<std::pair<std::string_view, std::string_view>>& embeddedTables()\n{\n  static const std::vector<std::pair<std::string_view, std::string_view>> tables = {\n${entries}  };\n  return tables;\n}\n}\n")
+file(WRITE ${OUTPUT}.tmp "// Generated from data/tables, data/generation1 and data/baseline by cmake/EmbedTables.cmake.\n#include \"ai/EmbeddedTables.h\"\n\nnamespace {\n${body}}\n\nnamespace canvora {\nconst std::vector<std::pair<std::string_view, std::string_view>>& embeddedTables()\n{\n  static const std::vector<std::pair<std::string_view, std::string_view>> tables = {\n${entries}  };\n  return tables;\n}\n}\n")
 file(COPY_FILE ${OUTPUT}.tmp ${OUTPUT} ONLY_IF_DIFFERENT)
 file(REMOVE ${OUTPUT}.tmp)

@@ -8,12 +8,12 @@ set -euo pipefail
 play=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
-  fonts-liberation2
+  fonts-liberation2 nlohmann-json3-dev
 )
 # The tools, the tests, the benchmarks, the format and packaging checks, and the
 # windows they open under Xvfb.
 tests=(
-  pkg-config nlohmann-json3-dev clang-format
+  pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream lintian xvfb xauth libx11-dev
   # the screen-reader test: a private session bus, the accessibility bus and its client

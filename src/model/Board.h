@@ -45,6 +45,9 @@ struct Board {
   // it, so it counts the moves: between two of them the focus stays where the player put it.
   std::string focus;
   unsigned focusMoves = 0;
+  // The About box's OK took the focus when the box opened, and keeps it until the box closes
+  // or play moves the focus; then it is back where play put it. The window's, not the game's.
+  bool aboutHasFocus = false;
 };
 
 // The board as the window shows it before any game: every control at its place.

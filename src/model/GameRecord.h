@@ -82,6 +82,8 @@ struct GameRecord {
   // them to that.
   long bankNet = 0;
   TableFacts table;  // what the table shows; the board is drawn from it
+
+  bool operator==(const GameRecord&) const = default;
 };
 
 }  // namespace canvora

@@ -3,6 +3,7 @@
 // compiler and platform. Tests substitute a scripted sequence.
 
 #include <cstdint>
+#include <optional>
 
 namespace canvora {
 
@@ -13,6 +14,9 @@ public:
   virtual double next() = 0;
   // Restarts the sequence; a scripted sequence has nothing to restart.
   virtual void seed(std::uint64_t) {}
+  // Where the sequence stands, so that seed(state) goes on from there; none for a
+  // scripted sequence, which cannot be kept.
+  virtual std::optional<std::uint64_t> state() const { return std::nullopt; }
 };
 
 // SplitMix64 reduced to 32 bits: k * r + 1 is then exact in double precision for any k the
@@ -21,6 +25,7 @@ class SeededRandom final : public Random {
 public:
   explicit SeededRandom(std::uint64_t seed = 0) : state_(seed) {}
   void seed(std::uint64_t seed) override { state_ = seed; }
+  std::optional<std::uint64_t> state() const override { return state_; }
   double next() override;
 
 private:

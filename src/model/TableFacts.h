@@ -69,6 +69,8 @@ struct TableFacts {
   std::array<std::array<Int, 5>, 6> valueShown{};  // [artist][round], 0 blank
   // The control play gave the focus last ("" for none).
   std::string focus;
+
+  bool operator==(const TableFacts&) const = default;
 };
 
 }  // namespace canvora

@@ -44,7 +44,6 @@ bool setAFixedPrice(Game& g, SeatPlayer& player)
 // Doris must take her own fixed-price painting; Confirm settles either way.
 bool bidOrPass(Game& g, SeatPlayer& player)
 {
-  const TableFacts& t = g.table;
   if (!bidStands(g) && !passStands(g)) {
     const BidAnswer answer = player.bidOrPass(g, HumanSeat);
     if (answer.typed) typeIntoBidBox(g, std::to_string(*answer.typed));

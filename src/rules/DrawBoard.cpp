@@ -153,13 +153,32 @@ void drawBoard(const GameRecord& r, Board& b)
   b.status.caption = t.status;
   b.History.caption = t.history;
   b.History.visible = t.historyShown;
-  b.focus = t.focus;
+  b.focus = b.aboutHasFocus ? "frmAbout.cmdOK" : t.focus;
 }
 
 void drawBoard(Game& g)
 {
   drawBoard(g, g.board);
   if (g.captionsScrambled) scrambleCaptions(g.board);
+}
+
+Board boardKeepingWindow(const Board& live)
+{
+  Board fresh = initialBoard();
+  fresh.window = live.window;
+  fresh.about = live.about;
+  for (Control Board::*menu : {&Board::mnuGame, &Board::menuStartNewGame, &Board::sepbar2, &Board::leave,
+                               &Board::mnuHelp, &Board::mnuRunReadme, &Board::sepbar1, &Board::mnuAbout})
+    fresh.*menu = live.*menu;
+  fresh.focusMoves = live.focusMoves;
+  fresh.aboutHasFocus = live.aboutHasFocus;
+  return fresh;
+}
+
+void redrawBoard(Game& g)
+{
+  g.board = boardKeepingWindow(g.board);
+  drawBoard(g);
 }
 
 }  // namespace canvora
@@ -169,13 +188,7 @@ namespace canvora {
 std::string boardDrawnAfreshFault(const Game& g)
 {
   const Board& live = g.board;
-  Board fresh = initialBoard();
-  fresh.window = live.window;
-  fresh.about = live.about;
-  for (Control Board::*menu : {&Board::mnuGame, &Board::menuStartNewGame, &Board::sepbar2, &Board::leave,
-                               &Board::mnuHelp, &Board::mnuRunReadme, &Board::sepbar1, &Board::mnuAbout})
-    fresh.*menu = live.*menu;
-  fresh.focusMoves = live.focusMoves;
+  Board fresh = boardKeepingWindow(live);
   const GameRecord copy = g;
   drawBoard(copy, fresh);
   if (fresh.focus != live.focus) return "the focus drawn afresh is '" + fresh.focus + "', not '" + live.focus + "'";
@@ -203,9 +216,14 @@ std::string playFault(const Game& g)
 
 void scrambleCaptions(Board& b)
 {
+  // Words play once read its state by, so that reading any caption now goes wrong.
+  static const std::string misleading = "~ Cancel ends the round. completes it.  ";
   forEachControl(b, [](const std::string&, Control& c) {
+    // A control the drawing leaves alone keeps its garbled caption: garbling it again would
+    // only make it longer with every event.
+    if (c.caption.ends_with(misleading)) return;
     std::string garbled(c.caption.rbegin(), c.caption.rend());
-    c.caption = "~" + garbled + "~ Cancel ends the round. completes it.  ";
+    c.caption = "~" + garbled + misleading;
   });
 }
 

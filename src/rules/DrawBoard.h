@@ -13,6 +13,13 @@ namespace canvora {
 void drawBoard(const GameRecord& r, Board& b);
 void drawBoard(Game& g);
 
+// A board as the game starts it, keeping only the window's own parts of `live`: what
+// drawing afresh starts from.
+Board boardKeepingWindow(const Board& live);
+// Draws the whole board afresh from the record, as after loading a kept game: nothing of
+// the board before survives but the window's own parts.
+void redrawBoard(Game& g);
+
 }  // namespace canvora
 
 namespace canvora {

@@ -24,13 +24,14 @@ void mnuAbout_Click(Game& g)
   box.frmAbout.left = main.left + static_cast<int>(bankersRound((main.width - box.frmAbout.width) / 2.0));
   box.frmAbout.top = main.top + static_cast<int>(bankersRound((main.height - box.frmAbout.height) / 3.0));
   box.frmAbout.visible = true;
-  giveFocus(g, "frmAbout.cmdOK");
+  g.board.aboutHasFocus = true;
+  ++g.board.focusMoves;
 }
 
 void cmdOK_Click(Game& g)
 {
   g.board.about.frmAbout.visible = false;
-  if (g.table.focus.starts_with("frmAbout.")) g.table.focus.clear();
+  g.board.aboutHasFocus = false;
 }
 
 }  // namespace canvora

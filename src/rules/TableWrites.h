@@ -26,6 +26,7 @@ inline void announceMore(Game& g, const std::string& text, StatusEnding ending =
 inline void giveFocus(Game& g, std::string control)
 {
   g.table.focus = std::move(control);
+  g.board.aboutHasFocus = false;
   ++g.board.focusMoves;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../../tools/fuzz/BidBoxTarget.h"
+#include "../../tools/fuzz/SavedGameTarget.h"
 #include "../../tools/fuzz/TableTargets.h"
 
 namespace {
@@ -31,6 +32,7 @@ TEST(FuzzRegression, EveryKeptInputPasses)
       {"weightTable", canvora::fuzz::weightTableTarget},
       {"playParams", canvora::fuzz::playParamsTarget},
       {"bidBox", canvora::fuzz::bidBoxTarget},
+      {"savedGame", canvora::fuzz::savedGameTarget},
   };
   for (const auto& t : targets) {
     const std::filesystem::path folder =

@@ -107,7 +107,7 @@ TEST(BidButton, AcceptsLocksAndCancels)
 {
   auto g = awaitingBid(0, 45, "");
   BidButton_Click(*g);  // an empty box is a bid of 0
-  const Board& b = g->board;
+  Board b = fixture::shown(*g);
   EXPECT_TRUE(messages(*g).empty());
   EXPECT_EQ(b.BidButton.caption, "Cancel");
   EXPECT_TRUE(b.BW_confirm.enabled);
@@ -116,6 +116,7 @@ TEST(BidButton, AcceptsLocksAndCancels)
   EXPECT_FALSE(b.bidUP.enabled);
   EXPECT_FALSE(b.AW_pass.enabled);
   BidButton_Click(*g);
+  b = fixture::shown(*g);
   EXPECT_EQ(b.BidButton.caption, "Bid");
   EXPECT_TRUE(b.BidBox.enabled);
   EXPECT_TRUE(b.BidUPUP.enabled);

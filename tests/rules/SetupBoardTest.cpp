@@ -44,7 +44,7 @@ TEST(SetupBoard, BoughtTilesCloseUpAroundTheGaps)
     for (int a : c.artists) codes.push_back({firstOf[a], static_cast<Int>(4 + c.seat)});
     auto g = tableWith(codes);
     setupboard(*g);
-    Board& b = g->board;
+    Board b = fixture::shown(*g);
     std::array<Control, 6>* tiles[] = {nullptr, &b.a, &b.b, &b.c, &b.d};
     for (int a = 1; a <= 5; ++a) {
       const Control& tile = (*tiles[c.seat])[a];
@@ -80,7 +80,7 @@ TEST(SetupBoard, HandSizesAndTheHumansHand)
   g->CardLoc[9] = 4;
   g->Money[4] = 1234;
   setupboard(*g);
-  const Board& b = g->board;
+  const Board b = fixture::shown(*g);
   EXPECT_EQ(b.CardsInHandLbl[1].caption, "11");  // card 9 went to Doris
   EXPECT_EQ(b.CardsInHandLbl[2].caption, " 0");
   EXPECT_EQ(b.CardsInHandLbl[3].caption, " 7");

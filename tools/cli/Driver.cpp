@@ -1,6 +1,8 @@
 #include "Driver.h"
 
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "CallProcedure.h"
@@ -12,6 +14,7 @@
 #include "players/ComputerSeat.h"
 #include "rules/DrawBoard.h"
 #include "rules/MenuCommands.h"
+#include "rules/SavedGame.h"
 #include "rules/Startup.h"
 
 namespace canvora::cli {
@@ -21,6 +24,35 @@ namespace {
 struct UnansweredBox {
   std::string text;
 };
+
+// The file is the rest of the line, blanks and all.
+std::string fileArgument(Args& a, std::string_view command)
+{
+  std::string file(a.rest());
+  if (file.empty()) throw ScriptError(std::string(command) + " needs a file name");
+  return file;
+}
+
+void saveCommand(const Game& g, Args& a)
+{
+  const std::string file = fileArgument(a, "save");
+  const std::string text = savedGameText(g);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  if (!out) throw ScriptError("cannot write " + file);
+}
+
+void loadCommand(Game& g, Args& a)
+{
+  const std::string file = fileArgument(a, "load");
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ScriptError("cannot read " + file);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw ScriptError("cannot read " + file);
+  if (const std::string refusal = loadSavedGame(g, text); !refusal.empty())
+    throw ScriptError("cannot load " + file + ": " + refusal);
+}
 
 bool isIgnoredLine(std::string_view line)
 {
@@ -86,7 +118,7 @@ void Driver::dispatch(std::string_view line)
     std::string_view name;
     Command run;
   };
-  static const std::array<Entry, 11> Commands = {{
+  static const std::array<Entry, 13> Commands = {{
       {"seed",
        [](Driver& d, Game&, Args& a) {
          const long long seed = a.whole("seed", 0, INT64_MAX);
@@ -116,6 +148,8 @@ void Driver::dispatch(std::string_view line)
          a.finish("dump");
          d.dump();
        }},
+      {"save", [](Driver&, Game& g, Args& a) { saveCommand(g, a); }},
+      {"load", [](Driver&, Game& g, Args& a) { loadCommand(g, a); }},
       {"autoplay",
        [](Driver&, Game& g, Args& a) {
          a.finish("autoplay");

@@ -1,29 +1,30 @@
 #include "Dump.h"
 
 #include "Reals.h"
+#include "model/RecordFields.h"
 
 namespace canvora::cli {
+
+nlohmann::ordered_json tableJson(const TableFacts& t);
+
 namespace {
 
 using nlohmann::ordered_json;
 
 ordered_json cell(Int v) { return v; }
+ordered_json cell(long v) { return v; }
+ordered_json cell(bool v) { return v; }
 ordered_json cell(float v) { return jsonReal(v); }
 ordered_json cell(const std::string& v) { return v; }
+ordered_json cell(StatusEnding v) { return static_cast<int>(v); }
+ordered_json cell(BidStanding v) { return static_cast<int>(v); }
+ordered_json cell(const TableFacts& t) { return tableJson(t); }
 
 template <class T, std::size_t N>
-ordered_json table(const std::array<T, N>& a)
+ordered_json cell(const std::array<T, N>& a)
 {
   ordered_json out = ordered_json::array();
   for (const T& v : a) out.push_back(cell(v));
-  return out;
-}
-
-template <class T, std::size_t N, std::size_t M>
-ordered_json table(const std::array<std::array<T, M>, N>& a)
-{
-  ordered_json out = ordered_json::array();
-  for (const auto& row : a) out.push_back(table(row));
   return out;
 }
 
@@ -32,67 +33,14 @@ ordered_json table(const std::array<std::array<T, M>, N>& a)
 ordered_json tableJson(const TableFacts& t)
 {
   ordered_json j;
-  j["status"] = t.status;
-  j["statusEnding"] = static_cast<int>(t.statusEnding);
-  j["history"] = t.history;
-  j["historyShown"] = t.historyShown;
-  j["bidBox"] = t.bidBox;
-  j["standing"] = static_cast<int>(t.standing);
-  j["kindOnOffer"] = t.kindOnOffer;
-  j["lotArtistLine"] = t.lotArtistLine;
-  j["lotKindLine"] = t.lotKindLine;
-  j["lotSellerLine"] = t.lotSellerLine;
-  j["lotHighLine"] = t.lotHighLine;
-  j["lotFaceCard"] = t.lotFaceCard;
-  j["lotFaceShown"] = t.lotFaceShown;
-  j["bidBoxOpen"] = t.bidBoxOpen;
-  j["stepButtonsOpen"] = t.stepButtonsOpen;
-  j["bidOpen"] = t.bidOpen;
-  j["passOpen"] = t.passOpen;
-  j["confirmOpen"] = t.confirmOpen;
-  j["confirmCaption"] = t.confirmCaption;
-  j["noSecondCardShown"] = t.noSecondCardShown;
-  j["cancelDoubleShown"] = t.cancelDoubleShown;
-  j["cancelDoubleSlot"] = t.cancelDoubleSlot;
-  j["seatsDrawn"] = t.seatsDrawn;
-  j["handCountShown"] = t.handCountShown;
-  j["boughtShown"] = t.boughtShown;
-  j["handSlotCard"] = t.handSlotCard;
-  j["handSlotShown"] = t.handSlotShown;
-  j["moneyShown"] = t.moneyShown;
-  j["moneyBesideName"] = t.moneyBesideName;
-  j["sellerMarked"] = t.sellerMarked;
-  j["valueShown"] = t.valueShown;
-  j["focus"] = t.focus;
+  visitTableFacts(t, [&](const FieldInfo& f, const auto& field) { j[std::string(f.name)] = cell(field); });
   return j;
 }
 
 ordered_json recordJson(const GameRecord& r)
 {
   ordered_json j;
-  j["CardLoc"] = table(r.CardLoc);
-  j["GameState"] = r.GameState;
-  j["Round"] = r.Round;
-  j["CurSeller"] = r.CurSeller;
-  j["AucCard"] = r.AucCard;
-  j["SecondCard"] = r.SecondCard;
-  j["Money"] = table(r.Money);
-  j["ArtValue"] = table(r.ArtValue);
-  j["RoundLog"] = table(r.RoundLog);
-  j["HandEval"] = table(r.HandEval);
-  j["Bids"] = table(r.Bids);
-  j["HighBidder"] = r.HighBidder;
-  j["HumanBid"] = r.HumanBid;
-  j["MinBid"] = r.MinBid;
-  j["MaxBid"] = r.MaxBid;
-  j["Neuron"] = table(r.Neuron);
-  j["PlayParamA"] = table(r.PlayParamA);
-  j["PlayParamB"] = table(r.PlayParamB);
-  j["ParamSet"] = table(r.ParamSet);
-  j["ParamRow"] = table(r.ParamRow);
-  j["EstValue"] = r.EstValue;
-  j["bankNet"] = r.bankNet;
-  j["table"] = tableJson(r.table);
+  visitRecordFields(r, [&](const FieldInfo& f, const auto& field) { j[std::string(f.name)] = cell(field); });
   return j;
 }
 

@@ -1,6 +1,7 @@
 #include "Fuzz.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "rules/DrawBoard.h"
 #include "rules/Events.h"
 #include "rules/MenuCommands.h"
+#include "rules/SavedGame.h"
 #include "rules/Startup.h"
 
 namespace canvora::cli {
@@ -31,17 +33,8 @@ class Fuzzer {
 public:
   explicit Fuzzer(const FuzzOptions& options) : options_(options), choices_(options.seed ^ 0x5DEECE66DULL)
   {
-    g_.captionsScrambled = options.scrambleCaptions;
-    dialogs_ = &handOverScriptedOutside(g_).dialogs;
-    handOverComputerSeats(g_);
-    // A Yes/No box gets a random answer, written into the script before the event that raised it.
-    dialogs_->onUnanswered = [this](const std::string&) {
-      const bool yes = draw(2) == 1;
-      dialogs_->answers.push_back(yes);
-      pending_.push_back(yes ? "answer yes" : "answer no");
-    };
-    startup(g_, false);
-    g_.random->seed(options.seed);
+    startGame();
+    g_->random->seed(options.seed);
     script_.push_back("seed " + std::to_string(options.seed));
   }
 
@@ -54,7 +47,9 @@ public:
       pending_.clear();
       script_.push_back(event);
       dialogs_->shown.clear();
-      if (const std::string fault = check(); !fault.empty()) {
+      std::string fault = check();
+      if (fault.empty() && options_.reloadEvery > 0 && (i + 1) % options_.reloadEvery == 0) fault = reload();
+      if (!fault.empty()) {
         err << "fuzz: violation after event " << i + 1 << " (seed " << options_.seed << "): " << fault << '\n'
             << "# canvora-cli script that reproduces it:\n";
         for (const std::string& line : script_) err << line << '\n';
@@ -69,7 +64,7 @@ public:
     summary["eventsHandled"] = handled_;
     summary["violations"] = 0;
     // The whole record at the end: the same events must leave the same game.
-    summary["endState"] = std::to_string(chainSignature(0xCBF29CE484222325ull, recordJson(g_).dump()));
+    summary["endState"] = std::to_string(chainSignature(0xCBF29CE484222325ull, recordJson(*g_).dump()));
     out << summary.dump() << '\n';
     return 0;
   }
@@ -77,14 +72,49 @@ public:
 private:
   int draw(int k) { return randomDraw(choices_, k); }
 
+  // A game as a new process starts it, the outside world scripted.
+  void startGame()
+  {
+    g_ = std::make_unique<Game>();
+    g_->captionsScrambled = options_.scrambleCaptions;
+    dialogs_ = &handOverScriptedOutside(*g_).dialogs;
+    handOverComputerSeats(*g_);
+    // A Yes/No box gets a random answer, written into the script before the event that raised it.
+    dialogs_->onUnanswered = [this](const std::string&) {
+      const bool yes = draw(2) == 1;
+      dialogs_->answers.push_back(yes);
+      pending_.push_back(yes ? "answer yes" : "answer no");
+    };
+    startup(*g_, false);
+  }
+
+  // Saves the game and goes on with that save loaded into a new game; a fault when the new
+  // game shows anything else.
+  std::string reload()
+  {
+    const std::string saved = savedGameText(*g_);
+    const std::string before = recordJson(*g_).dump() + controlsJson(g_->board).dump() + g_->board.focus;
+    const Board window = g_->board;
+    startGame();
+    if (std::string refusal = loadSavedGame(*g_, saved); !refusal.empty()) return "the save was refused: " + refusal;
+    // The window's own parts (the About box, the menus, the count of focus moves) are not
+    // the game's and are not kept: the window that goes on keeps them.
+    g_->board = boardKeepingWindow(window);
+    drawBoard(*g_);
+    if (before != recordJson(*g_).dump() + controlsJson(g_->board).dump() + g_->board.focus)
+      return "the game loaded from its save shows otherwise";
+    script_.push_back("# saved and loaded");
+    return {};
+  }
+
   std::string chooseText()
   {
     static const std::array<std::string, 12> odd = {"",    "1a2", "-5", "+3", "  7", "12345678",
                                                     "999", "abc", "0",  "00", "9 9", "1.5"};
     switch (draw(4)) {
       case 1: return odd[draw(static_cast<int>(odd.size())) - 1];
-      case 2: return std::to_string(g_.MinBid);
-      case 3: return std::to_string(g_.MaxBid + draw(3) - 2);
+      case 2: return std::to_string(g_->MinBid);
+      case 3: return std::to_string(g_->MaxBid + draw(3) - 2);
       default: return std::to_string(draw(1000) - 1);
     }
   }
@@ -103,11 +133,11 @@ private:
     }
     std::vector<std::string> open;
     for (const std::string_view name : Clickable)
-      if (name != "mnuRunReadme" && takesInput(g_, name == "cmdOK" ? std::string_view("frmAbout.cmdOK") : name))
+      if (name != "mnuRunReadme" && takesInput(*g_, name == "cmdOK" ? std::string_view("frmAbout.cmdOK") : name))
         open.push_back("click " + std::string(name));
     for (int k = 1; k <= HandSlots; ++k)
-      if (takesInput(g_, "myHand(" + std::to_string(k) + ")")) open.push_back("dblclick " + std::to_string(k));
-    if (takesInput(g_, "BidBox")) {
+      if (takesInput(*g_, "myHand(" + std::to_string(k) + ")")) open.push_back("dblclick " + std::to_string(k));
+    if (takesInput(*g_, "BidBox")) {
       open.push_back("type " + chooseText());
       open.push_back(draw(2) == 1 ? "key 38" : "key 40");
     }
@@ -122,27 +152,27 @@ private:
     const std::string argument = blank == std::string::npos ? "" : event.substr(blank + 1);
     InputResult result = InputResult::Handled;
     if (verb == "newgame") {
-      result = clickControl(g_, "menuStartNewGame");
+      result = clickControl(*g_, "menuStartNewGame");
       ++gamesStarted_;
     } else if (verb == "click") {
-      result = clickControl(g_, argument);
+      result = clickControl(*g_, argument);
     } else if (verb == "dblclick") {
-      result = doubleClickHand(g_, std::stoi(argument));
+      result = doubleClickHand(*g_, std::stoi(argument));
     } else if (verb == "type") {
-      result = typeIntoBidBox(g_, argument);
+      result = typeIntoBidBox(*g_, argument);
     } else if (verb == "key") {
-      result = releaseKeyInBidBox(g_, std::stoi(argument));
+      result = releaseKeyInBidBox(*g_, std::stoi(argument));
     }
     handled_ += result == InputResult::Handled;
-    if (g_.GameState == State::GameOver && !finishedCounted_) ++gamesFinished_;
-    finishedCounted_ = g_.GameState == State::GameOver;
+    if (g_->GameState == State::GameOver && !finishedCounted_) ++gamesFinished_;
+    finishedCounted_ = g_->GameState == State::GameOver;
   }
 
-  std::string check() { return playFault(g_); }
+  std::string check() { return playFault(*g_); }
 
   FuzzOptions options_;
   SeededRandom choices_;
-  Game g_;
+  std::unique_ptr<Game> g_;
   ScriptedDialogs* dialogs_ = nullptr;
   std::vector<std::string> script_, pending_;
   long gamesStarted_ = 0, gamesFinished_ = 0, handled_ = 0;
@@ -166,7 +196,11 @@ OptionReader fuzzOptions(FuzzOptions& options)
       .seed("--seed", "seed of the game and of the choice of events (1)", options.seed)
       .text("--captions", "normal|scrambled",
             "scrambled garbles every caption as it is drawn; the summary must not change (normal)",
-            readCaptionsMode(options.scrambleCaptions));
+            readCaptionsMode(options.scrambleCaptions))
+      .whole("--reload-every", "N",
+             "every N events save the game and go on with the save loaded into a new game, which must show the "
+             "same; the summary must not change (0: never)",
+             0, 1'000'000'000, options.reloadEvery);
   return reader;
 }
 

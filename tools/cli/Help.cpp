@@ -20,8 +20,10 @@ std::string cliHelp()
          "\n"
          "usage: canvora-cli [SCRIPT]\n"
          "  Plays one game headless from the script in the file SCRIPT, or from standard input, one\n"
-         "  command a line (the command language is in docs/cli.md). Exit code 0 at the end of the\n"
-         "  script, 1 when the game fails, 2 on a bad line, 3 on a Yes/No box with no answer queued.\n"
+         "  command a line (the command language is in docs/cli.md). `save FILE` keeps the game in\n"
+         "  FILE and `load FILE` goes on with a game so kept. Exit code 0 at the end of the script, 1\n"
+         "  when the game fails, 2 on a bad line or a file that is not a saved game, 3 on a Yes/No box\n"
+         "  with no answer queued.\n"
          "\n" +
          simulateOptions(simulation).help() + "\n" + fuzzOptions(fuzzing).help() + "\n" +
          tournamentOptions(playing).help();

@@ -18,6 +18,7 @@
 #include "model/ScriptedOutside.h"
 #include "players/Autopilot.h"
 #include "players/ComputerSeat.h"
+#include "players/HeadlessGame.h"
 #include "rules/Events.h"
 #include "rules/Lifecycle.h"
 #include "rules/LotText.h"
@@ -172,13 +173,7 @@ inline std::string bidBoxTarget(std::span<const std::uint8_t> data)
   if (data.size() < 2) return {};
   const auto& games = gamesAwaitingABid();
   if (games.empty()) return "no autoplayed game ever waited for a bid";
-  static const std::unique_ptr<Game> g = [] {
-    auto game = std::make_unique<Game>();
-    handOverScriptedOutside(*game);
-    handOverComputerSeats(*game);
-    startup(*game, false);
-    return game;
-  }();
+  static const std::unique_ptr<Game> g = headlessGame();
   const WaitingGame& start = games[data[0] % games.size()];
   static_cast<GameRecord&>(*g) = start.record;
   g->board = start.board;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a while.
 #
-#   tools/fuzz/run.sh [SECONDS] [TARGET...]     TARGET: weightTable playParams bidBox (default all)
+#   tools/fuzz/run.sh [SECONDS] [TARGET...]     TARGET: weightTable playParams bidBox savedGame (default all)
 #
 # Needs clang with its runtime (Debian: clang and libclang-rt-14-dev, or a later version);
 # CXX_FUZZ names another compiler. The ordinary build and its tests need none of this. The
@@ -14,7 +14,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(weightTable playParams bidBox)
+[ ${#targets[@]} -gt 0 ] || targets=(weightTable playParams bidBox savedGame)
 build=${CANVORA_FUZZ_BUILD:-$root/build/fuzz}
 cxx=${CXX_FUZZ:-}
 if [ -z "$cxx" ]; then
@@ -36,10 +36,11 @@ for layer in players rules ai model; do
   libraries+=("$build/core/libcanvora_$layer.a")
 done
 
-# Whole tables are 27167 characters; parameter tables and bid-box texts are short. The
-# shipped tables seed the table targets at full length, which mutation alone is slow to reach.
-declare -A maxLength=([weightTable]=28000 [playParams]=2048 [bidBox]=512)
-declare -A seeds=([weightTable]=$root/data/tables [playParams]=$root/data/tables [bidBox]=)
+# Whole tables are 27167 characters; parameter tables and bid-box texts are short; a kept
+# game is some 3,000 to 15,000. The shipped tables seed the table targets at full length, and
+# the kept games of the tests the saved-game target, which mutation alone is slow to reach.
+declare -A maxLength=([weightTable]=28000 [playParams]=2048 [bidBox]=512 [savedGame]=24576)
+declare -A seeds=([weightTable]=$root/data/tables [playParams]=$root/data/tables [bidBox]= [savedGame]=$root/tests/cli/saves)
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 status=0

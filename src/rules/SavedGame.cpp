@@ -1,0 +1,253 @@
+#include "rules/SavedGame.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "ai/BuiltInWeightSets.h"
+#include "model/Consistency.h"
+#include "model/RecordFields.h"
+#include "rules/DrawBoard.h"
+
+namespace canvora {
+namespace {
+
+using nlohmann::ordered_json;
+constexpr std::string_view Kind = "canvora saved game";
+
+// ---- Writing
+
+// The shortest text that reads back as the same float, where it does.
+ordered_json realCell(float v)
+{
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+  const double shortest = std::strtod(std::string(text, end).c_str(), nullptr);
+  return static_cast<float>(shortest) == v ? shortest : static_cast<double>(v);
+}
+
+ordered_json cellOf(Int v) { return v; }
+ordered_json cellOf(long v) { return v; }
+ordered_json cellOf(bool v) { return v; }
+ordered_json cellOf(float v) { return realCell(v); }
+ordered_json cellOf(const std::string& v) { return v; }
+ordered_json cellOf(StatusEnding v) { return static_cast<int>(v); }
+ordered_json cellOf(BidStanding v) { return static_cast<int>(v); }
+ordered_json cellOf(const TableFacts& t);
+
+template <class T, std::size_t N>
+ordered_json cellOf(const std::array<T, N>& a)
+{
+  ordered_json out = ordered_json::array();
+  for (const T& v : a) out.push_back(cellOf(v));
+  return out;
+}
+
+ordered_json cellOf(const TableFacts& t)
+{
+  ordered_json j;
+  visitTableFacts(t, [&](const FieldInfo& f, const auto& field) { j[std::string(f.name)] = cellOf(field); });
+  return j;
+}
+
+std::string hex16(std::uint64_t v)
+{
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(v));
+  return text;
+}
+
+// ---- Reading
+
+struct Refusal : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+const ordered_json& member(const ordered_json& object, const std::string& where, std::string_view name)
+{
+  const auto it = object.find(name);
+  if (it == object.end()) throw Refusal(where + std::string(name) + " is missing");
+  return *it;
+}
+
+long wholeIn(const ordered_json& j, const std::string& where, long lo, long hi)
+{
+  if (!j.is_number_integer()) throw Refusal(where + " is not a whole number");
+  long v = 0;
+  if (j.is_number_unsigned()) {
+    if (j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<long>::max()))
+      throw Refusal(where + " is out of range");
+    v = static_cast<long>(j.get<std::uint64_t>());
+  } else {
+    v = j.get<long>();
+  }
+  if (v < lo || v > hi)
+    throw Refusal(where + " is " + std::to_string(v) + ", out of range " + std::to_string(lo) + ".." + std::to_string(hi));
+  return v;
+}
+
+struct FieldReader {
+  const ordered_json& j;
+  std::string where;
+  const FieldInfo& info;
+
+  void operator()(Int& v) const { v = static_cast<Int>(wholeIn(j, where, info.lo, info.hi)); }
+  void operator()(long& v) const { v = wholeIn(j, where, info.lo, info.hi); }
+  void operator()(StatusEnding& v) const { v = static_cast<StatusEnding>(wholeIn(j, where, info.lo, info.hi)); }
+  void operator()(BidStanding& v) const { v = static_cast<BidStanding>(wholeIn(j, where, info.lo, info.hi)); }
+  void operator()(bool& v) const
+  {
+    if (!j.is_boolean()) throw Refusal(where + " is not true or false");
+    v = j.get<bool>();
+  }
+  void operator()(float& v) const
+  {
+    if (!j.is_number()) throw Refusal(where + " is not a number");
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+      throw Refusal(where + " is out of range");
+    v = static_cast<float>(d);
+  }
+  void operator()(std::string& v) const
+  {
+    if (!j.is_string()) throw Refusal(where + " is not text");
+    v = j.get<std::string>();
+  }
+  void operator()(TableFacts& t) const;
+
+  template <class T, std::size_t N>
+  void operator()(std::array<T, N>& a) const
+  {
+    if (!j.is_array()) throw Refusal(where + " is not a list");
+    if (j.size() != N)
+      throw Refusal(where + " holds " + std::to_string(j.size()) + " entries, not " + std::to_string(N));
+    for (std::size_t i = 0; i < N; ++i) FieldReader{j[i], where + "[" + std::to_string(i) + "]", info}(a[i]);
+  }
+};
+
+template <class Fields>
+void readObject(const ordered_json& j, const std::string& where, Fields&& visitFields)
+{
+  if (!j.is_object()) throw Refusal(where + " is not an object");
+  visitFields([&](const FieldInfo& f, auto& field) {
+    if (f.namedByHash) return;
+    const std::string name(f.name);
+    FieldReader{member(j, where + ".", name), where + "." + name, f}(field);
+  });
+}
+
+void FieldReader::operator()(TableFacts& t) const
+{
+  readObject(j, where, [&](auto&& visit) { visitTableFacts(t, visit); });
+  if (!t.focus.empty() && !findControl(*std::make_unique<Board>(initialBoard()), t.focus))
+    throw Refusal(where + ".focus names no control: '" + t.focus + "'");
+}
+
+std::uint64_t randomState(const ordered_json& j)
+{
+  if (!j.is_string() || j.get_ref<const std::string&>().size() != 16) throw Refusal("random is not 16 hex digits");
+  const std::string& text = j.get_ref<const std::string&>();
+  std::uint64_t v = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v, 16);
+  if (error != std::errc() || end != text.data() + text.size()) throw Refusal("random is not 16 hex digits");
+  return v;
+}
+
+std::vector<Purchase> purchasesOf(const ordered_json& j)
+{
+  if (!j.is_array()) throw Refusal("purchases is not a list");
+  std::vector<Purchase> out;
+  for (std::size_t i = 0; i < j.size(); ++i) {
+    const std::string where = "purchases[" + std::to_string(i) + "]";
+    const ordered_json& p = j[i];
+    if (!p.is_object()) throw Refusal(where + " is not an object");
+    auto whole = [&](std::string_view name, long lo, long hi) {
+      return static_cast<int>(wholeIn(member(p, where + ".", name), where + "." + std::string(name), lo, hi));
+    };
+    out.push_back({whole("round", 1, RoundCount), whole("buyer", 1, SeatCount), whole("seller", 1, SeatCount),
+                   whole("artist", 1, ArtistCount), whole("paintings", 1, 2), whole("price", 0, 32767)});
+  }
+  return out;
+}
+
+// What a kept game replaces, held so that a refusal found late can put it back.
+struct Replaced {
+  GameRecord record;
+  std::vector<Purchase> purchases;
+  std::array<bool, SeatCount + 1> winners;
+};
+
+}  // namespace
+
+std::string savedGameText(const Game& g)
+{
+  const std::optional<std::uint64_t> state = g.random->state();
+  if (!state) throw std::logic_error("a game with scripted random numbers cannot be kept");
+  const std::string weights = weightsHash(g);
+  ordered_json j;
+  j["kind"] = Kind;
+  j["format"] = SavedGameFormat;
+  if (const auto set = weightSetWithHash(weights)) j["weightSet"] = weightSetName(*set);
+  j["weights"] = weights;
+  j["playParams"] = playParamsHash(g);
+  j["random"] = hex16(*state);
+  ordered_json record;
+  visitRecordFields(static_cast<const GameRecord&>(g), [&](const FieldInfo& f, const auto& field) {
+    if (!f.namedByHash) record[std::string(f.name)] = cellOf(field);
+  });
+  j["record"] = std::move(record);
+  ordered_json purchases = ordered_json::array();
+  for (const Purchase& p : g.purchases)
+    purchases.push_back({{"round", p.round},     {"buyer", p.buyer},         {"seller", p.seller},
+                         {"artist", p.artist},   {"paintings", p.paintings}, {"price", p.price}});
+  j["purchases"] = std::move(purchases);
+  j["winners"] = g.winners;
+  return j.dump() + "\n";
+}
+
+std::string loadSavedGame(Game& g, std::string_view text)
+{
+  ordered_json j;
+  try {
+    j = ordered_json::parse(text);
+  } catch (const ordered_json::parse_error& e) {
+    const std::string what = e.what();
+    if (what.find("unexpected end of input") != std::string::npos) return "not a whole saved game: the text ends early";
+    return "not a saved game: not JSON (" + what.substr(what.find(']') + 2) + ")";
+  }
+  auto replaced = std::make_unique<Replaced>(Replaced{g, g.purchases, g.winners});
+  try {
+    if (!j.is_object() || j.value("kind", std::string()) != Kind) throw Refusal("not a Canvora saved game");
+    const long format = wholeIn(member(j, "", "format"), "format", 1, std::numeric_limits<long>::max());
+    if (format > SavedGameFormat)
+      throw Refusal("saved in format " + std::to_string(format) + ", newer than this game reads (" +
+                    std::to_string(SavedGameFormat) + ")");
+    const ordered_json& weights = member(j, "", "weights");
+    const auto set = weights.is_string() ? weightSetWithHash(weights.get<std::string>()) : std::nullopt;
+    if (!set) throw Refusal("the weight tables " + weights.dump() + " are none this game has");
+    const ordered_json& playParams = member(j, "", "playParams");
+    if (!playParams.is_string() || !shippedPlayParamsHash(playParams.get<std::string>()))
+      throw Refusal("the play parameters " + playParams.dump() + " are none this game has");
+    const std::uint64_t state = randomState(member(j, "", "random"));
+    readObject(member(j, "", "record"), "record",
+               [&](auto&& visit) { visitRecordFields(static_cast<GameRecord&>(g), visit); });
+    g.purchases = purchasesOf(member(j, "", "purchases"));
+    FieldReader{member(j, "", "winners"), "winners", FieldInfo{"winners"}}(g.winners);
+    if (const std::string fault = consistencyFault(g); !fault.empty()) throw Refusal("not a sound game: " + fault);
+    if (weightsHash(g) != weights.get<std::string>()) loadWeightSet(g, g.network, *set);
+    g.random->seed(state);
+  } catch (const Refusal& e) {
+    static_cast<GameRecord&>(g) = replaced->record;
+    g.purchases = std::move(replaced->purchases);
+    g.winners = replaced->winners;
+    return e.what();
+  }
+  redrawBoard(g);
+  return {};
+}
+
+}  // namespace canvora

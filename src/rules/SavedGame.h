@@ -1,0 +1,25 @@
+#pragma once
+// A game kept as text: the record, the random generator's place and what the rules noted
+// of the purchases and the winners, as JSON with a format number. The board is not kept: it
+// is drawn from the record. The weight and play-parameter tables are not kept either: they
+// are named by a hash of their contents, and loading selects the built-in set of that name.
+
+#include <string>
+#include <string_view>
+
+#include "model/Game.h"
+
+namespace canvora {
+
+// The newest format this game writes; it reads every format from 1 up to it.
+constexpr int SavedGameFormat = 1;
+
+// The game as a kept game's text. Throws std::logic_error for a game whose random numbers
+// are scripted, which cannot be kept.
+std::string savedGameText(const Game& g);
+
+// Replaces the game with the kept game `text` and draws the board from it. Returns empty on
+// success; otherwise one line naming what is wrong, and the game is exactly as it was.
+std::string loadSavedGame(Game& g, std::string_view text);
+
+}  // namespace canvora

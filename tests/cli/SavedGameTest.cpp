@@ -1,0 +1,242 @@
+// A kept game comes back as it was: the same record, board and focus in a new game, and the
+// same end from the same further play; a file that is not a sound save changes nothing.
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "CliProcess.h"
+#include "Driver.h"
+#include "Fuzz.h"
+#include "Dump.h"
+#include "ai/BuiltInWeightSets.h"
+#include "players/Autopilot.h"
+#include "players/HeadlessGame.h"
+#include "rules/DrawBoard.h"
+#include "rules/Events.h"
+#include "rules/SavedGame.h"
+
+namespace canvora::cli {
+namespace {
+
+using nlohmann::json;
+
+// A game as a new process starts it: the shipped tables, the computer seats, the outside
+// world scripted.
+std::unique_ptr<Game> newProcessGame() { return headlessGame(); }
+
+std::string shown(const Game& g)
+{
+  return recordJson(g).dump() + "\n" + controlsJson(g.board).dump() + "\n" + g.board.focus;
+}
+
+// Where two long texts part, with a little of each, rather than both whole.
+std::string parting(const std::string& seen, const std::string& expected)
+{
+  std::size_t at = 0;
+  while (at < seen.size() && at < expected.size() && seen[at] == expected[at]) ++at;
+  const std::size_t from = at < 60 ? 0 : at - 60;
+  return "differs at " + std::to_string(at) + ":\n  " + seen.substr(from, 120) + "\n  " + expected.substr(from, 120);
+}
+
+// Evaluates its texts again, for the message, only when they differ.
+#define EXPECT_SAME(seen, expected) EXPECT_TRUE((seen) == (expected)) << parting((seen), (expected))
+
+// Whole games played by the autopilot, each saved at three moments and carried on from the
+// save loaded into a new game: every load shows what was saved, and the games end exactly
+// as the same games played without a break.
+TEST(SavedGame, WholeGamesGoOnFromTheirSavesAsIfNeverBroken)
+{
+  SeededRandom moments(42);
+  for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+    auto unbroken = newProcessGame();
+    unbroken->random->seed(seed);
+    ASSERT_EQ(clickControl(*unbroken, "menuStartNewGame"), InputResult::Handled);
+    auto broken = newProcessGame();
+    broken->random->seed(seed);
+    clickControl(*broken, "menuStartNewGame");
+    std::array<int, 3> breaks{};
+    for (int& b : breaks) b = randomDraw(moments, 60) - 1;
+
+    for (int step = 0; autopilotStep(*unbroken); ++step) {
+      if (std::ranges::find(breaks, step) != breaks.end()) {
+        const std::string saved = savedGameText(*broken);
+        const std::string before = shown(*broken);
+        broken = newProcessGame();
+        ASSERT_EQ(loadSavedGame(*broken, saved), "") << "seed " << seed << " step " << step;
+        ASSERT_TRUE(shown(*broken) == before) << "seed " << seed << " step " << step << " " << parting(shown(*broken), before);
+      }
+      ASSERT_TRUE(autopilotStep(*broken)) << "seed " << seed << " step " << step;
+    }
+    ASSERT_EQ(unbroken->GameState, State::GameOver) << "seed " << seed;
+    EXPECT_SAME(shown(*broken), shown(*unbroken)) << "seed " << seed;
+    EXPECT_EQ(broken->purchases.size(), unbroken->purchases.size()) << "seed " << seed;
+    EXPECT_EQ(broken->winners, unbroken->winners) << "seed " << seed;
+  }
+}
+
+// Random input, with the game saved and loaded into a new game every few events: each
+// load shows what was saved, and the events end in exactly the game they end in unbroken.
+TEST(SavedGame, FuzzedGamesGoOnFromTheirSavesAsIfNeverBroken)
+{
+  for (const std::uint64_t seed : {1u, 2u}) {
+    FuzzOptions unbroken{20000, seed};
+    FuzzOptions reloading = unbroken;
+    reloading.reloadEvery = 41;
+    std::ostringstream expected, seen, errors;
+    ASSERT_EQ(fuzz(unbroken, expected, errors), 0) << errors.str();
+    ASSERT_EQ(fuzz(reloading, seen, errors), 0) << errors.str();
+    EXPECT_EQ(seen.str(), expected.str()) << "seed " << seed;
+  }
+}
+
+// The driver in two processes: the second loads what the first saved and dumps the same.
+TEST(SavedGame, ANewProcessDumpsWhatTheFirstSaved)
+{
+  const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "canvora-saved.json";
+  const Outcome first =
+      runCli("seed 5\nnewgame\nclick AW_pass\nanswer yes\nclick BW_confirm\ntype 7\nsave " + file.string() + "\ndump\n",
+             true);
+  ASSERT_EQ(first.code, 0) << first.err;
+  const Outcome second = runCli("load " + file.string() + "\ndump\n", true);
+  ASSERT_EQ(second.code, 0) << second.err;
+  const json a = json::parse(first.out), b = json::parse(second.out);
+  for (const char* part : {"record", "controls", "focus"}) EXPECT_SAME(b[part].dump(), a[part].dump()) << part;
+}
+
+// A save written by the first format still loads, and is the game its script plays today.
+TEST(SavedGame, EveryEarlierFormatStillLoads)
+{
+  const std::filesystem::path saves = std::filesystem::path(CANVORA_SOURCE_DIR) / "tests/cli/saves";
+  // Each file was saved by `canvora-cli` after the script beside its name.
+  const std::vector<std::pair<std::string, std::string>> files = {
+      {"format1-bid-standing.json", "seed 11\nnewgame\nclick BidButton\n"},
+  };
+  for (const auto& [name, script] : files) {
+    std::ostringstream out, err;
+    Driver played(out, err), loaded(out, err);
+    std::istringstream in(script);
+    ASSERT_EQ(played.run(in), ExitCode::Ok) << err.str();
+    ASSERT_EQ(loaded.execute("load " + (saves / name).string(), 1), ExitCode::Ok) << err.str();
+    EXPECT_SAME(shown(loaded.game()), shown(played.game())) << name;
+    ASSERT_TRUE(autoplay(played.game()));
+    ASSERT_TRUE(autoplay(loaded.game()));
+    EXPECT_SAME(shown(loaded.game()), shown(played.game())) << name;
+  }
+}
+
+class BadSave : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    g = newProcessGame();
+    g->random->seed(3);
+    clickControl(*g, "menuStartNewGame");
+    for (int step = 0; step < 7; ++step) ASSERT_TRUE(autopilotStep(*g));
+    good = json::parse(savedGameText(*g));
+    // Another game to be replaced, which a refused file must leave exactly as it is.
+    target = newProcessGame();
+    target->random->seed(9);
+    clickControl(*target, "menuStartNewGame");
+    loadWeightSet(*target, target->network, WeightSet::Baseline);
+    before = shown(*target);
+    beforeRandom = *target->random->state();
+  }
+
+  std::unique_ptr<Game> g, target;
+  json good;
+  std::string before;
+  std::uint64_t beforeRandom = 0;
+};
+
+TEST_F(BadSave, IsRefusedInOneLineAndChangesNothing)
+{
+  const std::string whole = good.dump();
+  auto edited = [&](auto change) {
+    json j = good;
+    change(j);
+    return j.dump();
+  };
+  struct Case {
+    std::string text, says;
+  };
+  const std::vector<Case> cases = {
+      {"", "ends early"},
+      {whole.substr(0, whole.size() / 2), "ends early"},
+      {"canvora", "not JSON"},
+      {"[1, 2, 3]", "not a Canvora saved game"},
+      {edited([](json& j) { j.erase("kind"); }), "not a Canvora saved game"},
+      {edited([](json& j) { j["format"] = SavedGameFormat + 1; }), "newer than this game reads"},
+      {edited([](json& j) { j["format"] = 0; }), "format is 0, out of range"},
+      {edited([](json& j) { j["format"] = "1"; }), "format is not a whole number"},
+      {edited([](json& j) { j["weights"] = "0123456789abcdef"; }), "weight tables \"0123456789abcdef\" are none"},
+      {edited([](json& j) { j["playParams"] = 7; }), "play parameters 7 are none"},
+      {edited([](json& j) { j["random"] = "12"; }), "random is not 16 hex digits"},
+      {edited([](json& j) { j["record"].erase("Round"); }), "record.Round is missing"},
+      {edited([](json& j) { j["record"]["Round"] = 5; }), "record.Round is 5, out of range 0..4"},
+      {edited([](json& j) { j["record"]["CardLoc"][12] = 12; }), "record.CardLoc[12] is 12, out of range 0..11"},
+      {edited([](json& j) { j["record"]["CardLoc"].erase(70); }), "record.CardLoc holds 70 entries, not 71"},
+      {edited([](json& j) { j["record"]["Money"][2] = 40000; }), "record.Money[2] is 40000, out of range"},
+      {edited([](json& j) { j["record"]["Money"][2] = j["record"]["Money"][2].get<int>() + 1; }),
+       "not a sound game: the seats hold"},
+      {edited([](json& j) { j["record"]["Neuron"][3] = "x"; }), "record.Neuron[3] is not a number"},
+      {edited([](json& j) { j["record"]["Neuron"][3] = 1e300; }), "record.Neuron[3] is out of range"},
+      {edited([](json& j) { j["record"]["ParamRow"][1] = 2; }), "record.ParamRow[1] is 2, out of range 0..1"},
+      {edited([](json& j) { j["record"]["table"]["focus"] = "Nowhere"; }), "names no control: 'Nowhere'"},
+      {edited([](json& j) { j["record"]["table"]["handSlotCard"][4] = 71; }), "handSlotCard[4] is 71"},
+      {edited([](json& j) { j["record"]["table"]["historyShown"] = 1; }), "historyShown is not true or false"},
+      {edited([](json& j) { j["purchases"] = json::array({{{"round", 9}}}); }), "purchases[0].round is 9"},
+      {edited([](json& j) { j["winners"] = json::array({false}); }), "winners holds 1 entries, not 5"},
+  };
+  for (const Case& c : cases) {
+    const std::string refusal = loadSavedGame(*target, c.text);
+    EXPECT_NE(refusal.find(c.says), std::string::npos) << "refused with: " << refusal << "\nexpected: " << c.says;
+    EXPECT_EQ(refusal.find('\n'), std::string::npos) << refusal;
+    EXPECT_SAME(shown(*target), before) << c.says;
+    EXPECT_EQ(weightSetWithHash(weightsHash(*target)), WeightSet::Baseline) << c.says;
+    EXPECT_EQ(*target->random->state(), beforeRandom) << c.says;
+  }
+  // And the good save, for contrast, loads: its weights are the shipped set again.
+  EXPECT_EQ(loadSavedGame(*target, whole), "");
+  EXPECT_EQ(weightSetWithHash(weightsHash(*target)), WeightSet::Shipped);
+  EXPECT_SAME(shown(*target), shown(*g));
+}
+
+// The driver stops at a refused file with exit code 2 and one line naming it.
+TEST(SavedGame, TheDriverRefusesABadFileWithExitCodeTwo)
+{
+  const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "canvora-bad.json";
+  std::ofstream(file) << "{\"kind\": \"canvora saved game\", \"format\": 99}";
+  const Outcome run = runCli("seed 2\nnewgame\nload " + file.string() + "\ndump\n", true);
+  EXPECT_EQ(run.code, ExitCode::BadLine);
+  EXPECT_EQ(run.err, "line 3: cannot load " + file.string() + ": saved in format 99, newer than this game reads (" +
+                         std::to_string(SavedGameFormat) + ")\n");
+  EXPECT_EQ(runCli("load " + (file.string() + ".missing") + "\n", true).err,
+            "line 1: cannot read " + file.string() + ".missing\n");
+}
+
+// A game keeps the weight set it was played with: a save of a game on the baseline set
+// loads into a new game with the shipped set, and prices with the baseline again.
+TEST(SavedGame, ASaveSelectsTheWeightSetItWasPlayedWith)
+{
+  auto g = newProcessGame();
+  loadWeightSet(*g, g->network, WeightSet::Baseline);
+  g->random->seed(4);
+  clickControl(*g, "menuStartNewGame");
+  const std::string saved = savedGameText(*g);
+  EXPECT_NE(saved.find("\"weightSet\":\"baseline\""), std::string::npos);
+  auto loaded = newProcessGame();
+  ASSERT_EQ(loadSavedGame(*loaded, saved), "");
+  EXPECT_EQ(weightsHash(*loaded), weightsHash(*g));
+  ASSERT_TRUE(autoplay(*g));
+  ASSERT_TRUE(autoplay(*loaded));
+  EXPECT_SAME(shown(*loaded), shown(*g));
+}
+
+}  // namespace
+}  // namespace canvora::cli
