@@ -9,7 +9,7 @@ int main(int argc, char** argv)
 {
   QApplication app(argc, argv);
   canvora::gui::setUpApplication();
-  canvora::gui::MainWindow window;
+  canvora::gui::MainWindow window(nullptr, /*keepsGames=*/true);
   window.show();
   return app.exec();
 }

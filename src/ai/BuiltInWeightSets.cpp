@@ -67,6 +67,23 @@ std::string_view weightSetName(WeightSet set)
   return "shipped";
 }
 
+std::string_view opponentsName(Opponents level)
+{
+  switch (level) {
+    case Opponents::Beginner: return "Beginner";
+    case Opponents::Standard: return "Standard";
+    case Opponents::Expert: return "Expert";
+  }
+  return "Expert";
+}
+
+std::optional<Opponents> opponentsPlaying(WeightSet set)
+{
+  for (const Opponents level : AllOpponents)
+    if (weightSetOf(level) == set) return level;
+  return std::nullopt;
+}
+
 void loadWeightSet(GameRecord& r, NetworkWeights& network, WeightSet set)
 {
   for (int round = 1; round <= RoundCount; ++round) {

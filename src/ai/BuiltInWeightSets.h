@@ -18,6 +18,20 @@ enum class WeightSet {
 };
 constexpr WeightSet AllWeightSets[] = {WeightSet::Shipped, WeightSet::Generation1, WeightSet::Baseline};
 
+// The strength of the computer seats a player may choose, by the weight set they price with.
+enum class Opponents { Beginner, Standard, Expert };
+constexpr Opponents AllOpponents[] = {Opponents::Beginner, Opponents::Standard, Opponents::Expert};
+constexpr WeightSet weightSetOf(Opponents level)
+{
+  return level == Opponents::Beginner   ? WeightSet::Baseline
+         : level == Opponents::Standard ? WeightSet::Generation1
+                                        : WeightSet::Shipped;
+}
+// "Beginner", "Standard", "Expert"
+std::string_view opponentsName(Opponents level);
+// The level that plays with the set; none for a set no level plays with.
+std::optional<Opponents> opponentsPlaying(WeightSet set);
+
 // "shipped", "generation1", "baseline"
 std::string_view weightSetName(WeightSet set);
 

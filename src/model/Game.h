@@ -2,6 +2,7 @@
 // The game: the record, the window as data, and the outside world it talks to.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/Board.h"
@@ -57,6 +58,9 @@ struct Game : GameRecord {
   // The seats EndOfGame named as winners (a tie names all in it); all false before.
   std::array<bool, SeatCount + 1> winners{};
   bool exitRequested = false;  // set by Exit; the window closes, the driver stops
+  // Given by whoever keeps the game (the window, at New Game) so that a finished game is
+  // counted once in the player's statistics; kept with the game, never read by play.
+  std::string gameId;
   // A test mode: every caption is garbled as soon as it is drawn, to show that play reads none.
   bool captionsScrambled = false;
 };

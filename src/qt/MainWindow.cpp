@@ -1,13 +1,17 @@
 #include "qt/MainWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 
@@ -15,11 +19,13 @@
 #include "qt/AboutDialog.h"
 #include "qt/Accessibility.h"
 #include "qt/Fonts.h"
+#include "qt/GameKeeper.h"
 #include "qt/KeyboardPlay.h"
 #include "qt/MessageBoxes.h"
 #include "qt/Pictures.h"
 #include "qt/RulesText.h"
 #include "qt/SeatNameLabel.h"
+#include "qt/StatisticsDialog.h"
 #include "qt/TableWidgets.h"
 #include "qt/WarmUp.h"
 #include "rules/DrawBoard.h"
@@ -89,7 +95,7 @@ void setTextColour(QWidget* widget, QPalette::ColorRole role, const std::string&
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), game_(std::make_unique<Game>())
+MainWindow::MainWindow(QWidget* parent, bool keepsGames) : QMainWindow(parent), game_(std::make_unique<Game>())
 {
   setObjectName(QStringLiteral("canvoraMainWindow"));
   game_->dialogs = std::make_unique<MessageBoxes>(this);
@@ -97,6 +103,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), game_(std::make_u
   game_->clock = std::make_unique<SystemClock>();
   handOverComputerSeats(*game_);
   startup(*game_, true);
+  keeper_ = keepsGames
+                ? std::make_unique<GameKeeper>(*game_, GameKeeper::standardFolder(), GameKeeper::standardSettingsFile())
+                : std::make_unique<GameKeeper>(*game_, QString(), QString());
+  keeper_->restore();
 
   // A fixed frame: no sizing border and no maximise button.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -106,8 +116,17 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), game_(std::make_u
   buildMenus();
   setUpKeyboardPlay(*this);
   spoken_ = new SpokenTable(*this);
+  // The end of a game said in a place of its own: the status line and the history are the rules'.
+  placings_ = new QLabel(this);
+  placings_->setObjectName(QStringLiteral("placings"));
+  placings_->setAccessibleName(QStringLiteral("Result"));
+  statusBar()->addWidget(placings_, 1);
+  statusBar()->setAccessibleName(QStringLiteral("Game result"));
+  statusBar()->setSizeGripEnabled(false);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   syncFromModel();
+  // What start-up found wrong with the player's files is said once the table shows.
+  QTimer::singleShot(0, this, &MainWindow::showNotices);
   warmUpAfterFirstPaint(*this);
 }
 
@@ -273,6 +292,24 @@ void MainWindow::buildMenus()
   QMenu* gameMenu = menuBar()->addMenu(QString());
   actions_["mnuGame"] = gameMenu->menuAction();
   item(gameMenu, "menuStartNewGame");
+  // New Game asks before it drops a game in progress.
+  disconnect(actions_["menuStartNewGame"], &QAction::triggered, this, nullptr);
+  connect(actions_["menuStartNewGame"], &QAction::triggered, this, &MainWindow::newGameRequested);
+  // The window's own entries, beside the game's: they are not part of the board.
+  QMenu* opponents = gameMenu->addMenu(QStringLiteral("&Opponents"));
+  opponents->setObjectName(QStringLiteral("opponentsMenu"));
+  auto* levels = new QActionGroup(opponents);
+  for (const Opponents level : AllOpponents) {
+    QAction* choice = opponents->addAction(QString::fromUtf8(opponentsName(level).data()));
+    choice->setObjectName(QStringLiteral("opponents") + choice->text());
+    choice->setCheckable(true);
+    choice->setChecked(level == keeper_->chosenOpponents());
+    levels->addAction(choice);
+    connect(choice, &QAction::triggered, this, [this, level] { keeper_->chooseOpponents(level); });
+  }
+  QAction* statistics = gameMenu->addAction(QStringLiteral("&Statistics"));
+  statistics->setObjectName(QStringLiteral("statistics"));
+  connect(statistics, &QAction::triggered, this, &MainWindow::showStatistics);
   separator(gameMenu, "sepbar2");
   item(gameMenu, "leave");
   QMenu* helpMenu = menuBar()->addMenu(QString());
@@ -452,10 +489,61 @@ template <class Handler>
 void MainWindow::forward(Handler&& handler)
 {
   refreshWindowPlace();
+  ++handlersRunning_;
   handler(*game_);
+  --handlersRunning_;
   syncFromModel();
+  // Kept only between handlers: a game killed while a message box is up inside one comes
+  // back as it was before the event that raised the box.
+  if (handlersRunning_ == 0) {
+    const QString placings = keeper_->afterMove();
+    if (!placings.isEmpty()) placings_->setText(placings);
+    showNotices();
+  }
   if (game_->exitRequested) close();
 }
+
+void MainWindow::newGameRequested()
+{
+  if (keeper_->gameInProgress()) {
+    QMessageBox ask(QMessageBox::NoIcon, QStringLiteral("Canvora"),
+                    QStringLiteral("Abandon the game in progress and start a new one?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    ask.setObjectName(QStringLiteral("canvoraMessage"));
+    if (ask.exec() != QMessageBox::Yes) return;
+    keeper_->abandon();
+  }
+  keeper_->prepareNewGame();
+  placings_->clear();
+  forwardClick("menuStartNewGame");
+}
+
+void MainWindow::showNotices()
+{
+  const QStringList notices = keeper_->takeNotices();
+  if (notices.isEmpty()) return;
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Canvora"), notices.join(QLatin1Char(' ')), QMessageBox::Ok,
+                  this);
+  box.setObjectName(QStringLiteral("canvoraMessage"));
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+void MainWindow::showStatistics()
+{
+  StatisticsDialog dialog(
+      keeper_->statistics(),
+      [this]() -> const PlayerStatistics& {
+        keeper_->resetStatistics();
+        return keeper_->statistics();
+      },
+      this);
+  dialog.exec();
+}
+
+QString MainWindow::placings() const { return placings_->text(); }
+
+void MainWindow::runAsEvent(const std::function<void(Game&)>& handler) { forward(handler); }
 
 void MainWindow::forwardClick(std::string_view name)
 {

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,17 +16,21 @@
 #include "model/Game.h"
 
 class QAction;
+class QLabel;
 
 namespace canvora::gui {
 
 class AboutDialog;
+class GameKeeper;
 class SpokenTable;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
 public:
   // Runs the start-up sequence: the clock seeds the generator and the tables are loaded.
-  explicit MainWindow(QWidget* parent = nullptr);
+  // With `keepsGames` the player's files are kept (qt/GameKeeper.h) in the standard folders
+  // and a kept game in progress comes back; without, nothing is read or written.
+  explicit MainWindow(QWidget* parent = nullptr, bool keepsGames = false);
   ~MainWindow() override;
 
   Game& game() { return *game_; }
@@ -37,6 +42,14 @@ public:
   // The menu command of a menu item of the board model ("mnuRunReadme", "sepbar1").
   QAction* actionFor(const std::string& controlName) const;
   AboutDialog* aboutBox() const;
+  GameKeeper& keeper() { return *keeper_; }
+  // What the window said of the last game's end ("You came 2nd with 466. ..."); empty during a game.
+  QString placings() const;
+  // Game > Statistics, shown modal.
+  void showStatistics();
+  // Runs `handler` on the game as an event's handler runs: then the table is drawn and the
+  // game kept. For moves that come from no widget, such as the autopilot's.
+  void runAsEvent(const std::function<void(Game&)>& handler);
 
   // Makes every widget, menu item and the About box match the board model; the focus
   // only when play has moved it since the last time.
@@ -93,6 +106,8 @@ private:
   template <class Handler>
   void forward(Handler&& handler);
   void forwardClick(std::string_view name);
+  void newGameRequested();
+  void showNotices();
 
   std::unique_ptr<Game> game_;
   QWidget* table_ = nullptr;
@@ -103,6 +118,9 @@ private:
   std::vector<MenuBinding> menuBindings_;
   QPointer<AboutDialog> about_;
   SpokenTable* spoken_ = nullptr;
+  std::unique_ptr<GameKeeper> keeper_;
+  QLabel* placings_ = nullptr;
+  int handlersRunning_ = 0;
   unsigned focusMovesApplied_ = 0;
   bool playMovedFocus_ = false;
 };

@@ -86,7 +86,8 @@ long wholeIn(const ordered_json& j, const std::string& where, long lo, long hi)
     v = j.get<long>();
   }
   if (v < lo || v > hi)
-    throw Refusal(where + " is " + std::to_string(v) + ", out of range " + std::to_string(lo) + ".." + std::to_string(hi));
+    throw Refusal(where + " is " + std::to_string(v) + ", out of range " + std::to_string(lo) + ".." +
+                  std::to_string(hi));
   return v;
 }
 
@@ -179,6 +180,7 @@ struct Replaced {
   GameRecord record;
   std::vector<Purchase> purchases;
   std::array<bool, SeatCount + 1> winners;
+  std::string gameId;
 };
 
 }  // namespace
@@ -202,10 +204,15 @@ std::string savedGameText(const Game& g)
   j["record"] = std::move(record);
   ordered_json purchases = ordered_json::array();
   for (const Purchase& p : g.purchases)
-    purchases.push_back({{"round", p.round},     {"buyer", p.buyer},         {"seller", p.seller},
-                         {"artist", p.artist},   {"paintings", p.paintings}, {"price", p.price}});
+    purchases.push_back({{"round", p.round},
+                         {"buyer", p.buyer},
+                         {"seller", p.seller},
+                         {"artist", p.artist},
+                         {"paintings", p.paintings},
+                         {"price", p.price}});
   j["purchases"] = std::move(purchases);
   j["winners"] = g.winners;
+  j["gameId"] = g.gameId;
   return j.dump() + "\n";
 }
 
@@ -219,7 +226,7 @@ std::string loadSavedGame(Game& g, std::string_view text)
     if (what.find("unexpected end of input") != std::string::npos) return "not a whole saved game: the text ends early";
     return "not a saved game: not JSON (" + what.substr(what.find(']') + 2) + ")";
   }
-  auto replaced = std::make_unique<Replaced>(Replaced{g, g.purchases, g.winners});
+  auto replaced = std::make_unique<Replaced>(Replaced{g, g.purchases, g.winners, g.gameId});
   try {
     if (!j.is_object() || j.value("kind", std::string()) != Kind) throw Refusal("not a Canvora saved game");
     const long format = wholeIn(member(j, "", "format"), "format", 1, std::numeric_limits<long>::max());
@@ -237,6 +244,8 @@ std::string loadSavedGame(Game& g, std::string_view text)
                [&](auto&& visit) { visitRecordFields(static_cast<GameRecord&>(g), visit); });
     g.purchases = purchasesOf(member(j, "", "purchases"));
     FieldReader{member(j, "", "winners"), "winners", FieldInfo{"winners"}}(g.winners);
+    g.gameId.clear();
+    if (format >= 2) FieldReader{member(j, "", "gameId"), "gameId", FieldInfo{"gameId"}}(g.gameId);
     if (const std::string fault = consistencyFault(g); !fault.empty()) throw Refusal("not a sound game: " + fault);
     if (weightsHash(g) != weights.get<std::string>()) loadWeightSet(g, g.network, *set);
     g.random->seed(state);
@@ -244,6 +253,7 @@ std::string loadSavedGame(Game& g, std::string_view text)
     static_cast<GameRecord&>(g) = replaced->record;
     g.purchases = std::move(replaced->purchases);
     g.winners = replaced->winners;
+    g.gameId = std::move(replaced->gameId);
     return e.what();
   }
   redrawBoard(g);

@@ -11,8 +11,9 @@
 
 namespace canvora {
 
-// The newest format this game writes; it reads every format from 1 up to it.
-constexpr int SavedGameFormat = 1;
+// The newest format this game writes; it reads every format from 1 up to it. Format 2 adds
+// "gameId" (empty in a format 1 save).
+constexpr int SavedGameFormat = 2;
 
 // The game as a kept game's text. Throws std::logic_error for a game whose random numbers
 // are scripted, which cannot be kept.

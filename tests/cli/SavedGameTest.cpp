@@ -12,8 +12,8 @@
 
 #include "CliProcess.h"
 #include "Driver.h"
-#include "Fuzz.h"
 #include "Dump.h"
+#include "Fuzz.h"
 #include "ai/BuiltInWeightSets.h"
 #include "players/Autopilot.h"
 #include "players/HeadlessGame.h"
@@ -69,7 +69,8 @@ TEST(SavedGame, WholeGamesGoOnFromTheirSavesAsIfNeverBroken)
         const std::string before = shown(*broken);
         broken = newProcessGame();
         ASSERT_EQ(loadSavedGame(*broken, saved), "") << "seed " << seed << " step " << step;
-        ASSERT_TRUE(shown(*broken) == before) << "seed " << seed << " step " << step << " " << parting(shown(*broken), before);
+        ASSERT_TRUE(shown(*broken) == before)
+            << "seed " << seed << " step " << step << " " << parting(shown(*broken), before);
       }
       ASSERT_TRUE(autopilotStep(*broken)) << "seed " << seed << " step " << step;
     }
@@ -99,9 +100,8 @@ TEST(SavedGame, FuzzedGamesGoOnFromTheirSavesAsIfNeverBroken)
 TEST(SavedGame, ANewProcessDumpsWhatTheFirstSaved)
 {
   const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "canvora-saved.json";
-  const Outcome first =
-      runCli("seed 5\nnewgame\nclick AW_pass\nanswer yes\nclick BW_confirm\ntype 7\nsave " + file.string() + "\ndump\n",
-             true);
+  const Outcome first = runCli(
+      "seed 5\nnewgame\nclick AW_pass\nanswer yes\nclick BW_confirm\ntype 7\nsave " + file.string() + "\ndump\n", true);
   ASSERT_EQ(first.code, 0) << first.err;
   const Outcome second = runCli("load " + file.string() + "\ndump\n", true);
   ASSERT_EQ(second.code, 0) << second.err;
@@ -124,6 +124,7 @@ TEST(SavedGame, EveryEarlierFormatStillLoads)
     ASSERT_EQ(played.run(in), ExitCode::Ok) << err.str();
     ASSERT_EQ(loaded.execute("load " + (saves / name).string(), 1), ExitCode::Ok) << err.str();
     EXPECT_SAME(shown(loaded.game()), shown(played.game())) << name;
+    EXPECT_EQ(loaded.game().gameId, "") << name;  // added in format 2
     ASSERT_TRUE(autoplay(played.game()));
     ASSERT_TRUE(autoplay(loaded.game()));
     EXPECT_SAME(shown(loaded.game()), shown(played.game())) << name;
@@ -167,7 +168,7 @@ TEST_F(BadSave, IsRefusedInOneLineAndChangesNothing)
   };
   const std::vector<Case> cases = {
       {"", "ends early"},
-      {whole.substr(0, whole.size() / 2), "ends early"},
+      {whole.substr(0, whole.rfind(',', whole.size() / 2) + 1), "ends early"},
       {"canvora", "not JSON"},
       {"[1, 2, 3]", "not a Canvora saved game"},
       {edited([](json& j) { j.erase("kind"); }), "not a Canvora saved game"},
@@ -190,7 +191,10 @@ TEST_F(BadSave, IsRefusedInOneLineAndChangesNothing)
       {edited([](json& j) { j["record"]["table"]["focus"] = "Nowhere"; }), "names no control: 'Nowhere'"},
       {edited([](json& j) { j["record"]["table"]["handSlotCard"][4] = 71; }), "handSlotCard[4] is 71"},
       {edited([](json& j) { j["record"]["table"]["historyShown"] = 1; }), "historyShown is not true or false"},
-      {edited([](json& j) { j["purchases"] = json::array({{{"round", 9}}}); }), "purchases[0].round is 9"},
+      {edited([](json& j) {
+         j["purchases"] = json::array({{{"round", 9}}});
+       }),
+       "purchases[0].round is 9"},
       {edited([](json& j) { j["winners"] = json::array({false}); }), "winners holds 1 entries, not 5"},
   };
   for (const Case& c : cases) {

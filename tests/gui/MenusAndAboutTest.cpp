@@ -45,7 +45,11 @@ TEST(Menus, F5StartsANewGameFromAnywhere)
   for (int game = 1; game <= 2; ++game) {
     g.Money[HumanSeat] = 7;
     g.Round = 3;
+    // The second time a game is in progress: the window asks before dropping it.
+    ShownBox asked;
+    if (game == 2) answerNextBox(QMessageBox::Yes, asked);
     QTest::keyClick(window.get(), Qt::Key_F5);
+    EXPECT_EQ(asked.shown, game == 2);
     EXPECT_EQ(g.Round, 1) << game;
     EXPECT_EQ(g.Money[HumanSeat], 100) << game;
     EXPECT_EQ(mismatches(*window), QStringList()) << game;
@@ -191,8 +195,9 @@ TEST(About, OpensWhereTheModelPlacesItAcrossTheMovedWindow)
   const Control& box = window->game().board.about.frmAbout;
   ASSERT_NE(window->aboutBox(), nullptr);
   EXPECT_EQ(window->aboutBox()->pos(), QPoint(box.left, box.top));
-  // The offscreen frame is 780 x 669 outside; the box's 382 x 206 goes centred across it,
-  // 140 + (780 - 382) / 2, and a third of the free height down, 90 + 463 / 3 rounded.
-  ASSERT_EQ(window->frameGeometry(), QRect(140, 90, 780, 669));
-  EXPECT_EQ(window->aboutBox()->pos(), QPoint(339, 244));
+  // The offscreen frame is 780 x 688 outside (the table, the menu bar and the line that
+  // tells a game's result); the box's 382 x 206 goes centred across it, 140 + (780 - 382) / 2,
+  // and a third of the free height down, 90 + 482 / 3 rounded.
+  ASSERT_EQ(window->frameGeometry(), QRect(140, 90, 780, 688));
+  EXPECT_EQ(window->aboutBox()->pos(), QPoint(339, 251));
 }

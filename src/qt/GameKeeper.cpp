@@ -1,0 +1,157 @@
+#include "qt/GameKeeper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUuid>
+
+#include "rules/SavedGame.h"
+
+namespace canvora::gui {
+namespace {
+
+constexpr auto OpponentsKey = "opponents";
+
+std::string readAll(const QString& path, bool& present)
+{
+  QFile file(path);
+  present = file.exists();
+  if (!present || !file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.readAll();
+  return bytes.toStdString();
+}
+
+}  // namespace
+
+GameKeeper::GameKeeper(Game& g, QString folder, QString settingsFile)
+    : g_(g), folder_(std::move(folder)), settingsFile_(std::move(settingsFile))
+{
+  if (settingsFile_.isEmpty()) return;
+  const QSettings settings(settingsFile_, QSettings::IniFormat);
+  const QString name = settings.value(QLatin1String(OpponentsKey)).toString();
+  for (const Opponents level : AllOpponents)
+    if (name == QString::fromUtf8(opponentsName(level).data(), opponentsName(level).size())) chosen_ = level;
+}
+
+QString GameKeeper::standardFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+
+QString GameKeeper::standardSettingsFile()
+{
+  return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/settings.ini");
+}
+
+QString GameKeeper::keptGamePath() const { return folder_ + QStringLiteral("/game.json"); }
+QString GameKeeper::statisticsPath() const { return folder_ + QStringLiteral("/statistics.json"); }
+
+bool GameKeeper::write(const QString& path, const std::string& text)
+{
+  if (folder_.isEmpty()) return true;  // keeping nothing
+  // A temporary file beside it, flushed to disk and renamed over the old: a crash leaves
+  // the old file or the new one, never half of either.
+  QDir().mkpath(folder_);
+  QSaveFile file(path);
+  const bool written = file.open(QIODevice::WriteOnly) &&
+                       file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
+                       file.commit();
+  if (!written && !toldCannotKeep_) {
+    toldCannotKeep_ = true;
+    notices_ << QStringLiteral("Canvora cannot write to %1, so your game and statistics will not be kept.")
+                    .arg(QDir::toNativeSeparators(folder_));
+  }
+  return written;
+}
+
+void GameKeeper::moveAside(const QString& path, const QString& what)
+{
+  // Never over an earlier file moved aside: number them.
+  QString aside = path + QStringLiteral(".bad");
+  for (int n = 2; QFileInfo::exists(aside); ++n) aside = path + QStringLiteral(".bad") + QString::number(n);
+  QFile::rename(path, aside);
+  notices_ << QStringLiteral("Your %1 could not be read, so it was moved aside to %2 and Canvora starts afresh.")
+                  .arg(what, QFileInfo(aside).fileName());
+}
+
+void GameKeeper::restore()
+{
+  if (folder_.isEmpty()) return;
+  bool present = false;
+  const std::string statistics = readAll(statisticsPath(), present);
+  if (present && !readStatistics(statistics, statistics_).empty())
+    moveAside(statisticsPath(), QStringLiteral("statistics"));
+
+  const std::string kept = readAll(keptGamePath(), present);
+  if (!present) return;
+  if (!loadSavedGame(g_, kept).empty()) {
+    moveAside(keptGamePath(), QStringLiteral("kept game"));
+    return;
+  }
+  // Only a game in progress is kept; anything else is a leftover of this game's own.
+  if (!gameInProgress()) {
+    QFile::remove(keptGamePath());
+    return;
+  }
+  // The window gives the focus to where play left it.
+  ++g_.board.focusMoves;
+}
+
+bool GameKeeper::gameInProgress() const { return g_.GameState != State::NoGame && g_.GameState != State::GameOver; }
+
+Opponents GameKeeper::levelOfGame() const
+{
+  const auto set = weightSetWithHash(weightsHash(g_));
+  const auto level = set ? opponentsPlaying(*set) : std::nullopt;
+  return level.value_or(Opponents::Expert);
+}
+
+QString GameKeeper::afterMove()
+{
+  if (gameInProgress()) {
+    finishedCounted_ = false;
+    write(keptGamePath(), savedGameText(g_));
+    return {};
+  }
+  if (g_.GameState != State::GameOver || finishedCounted_) return {};
+  finishedCounted_ = true;
+  // Counted first, then dropped: killed between the two, the game comes back one move
+  // before its end and its id keeps it from being counted again.
+  if (countFinished(statistics_, levelOfGame(), outcomeOf(g_), g_.gameId)) writeStatistics();
+  if (!folder_.isEmpty() && QFileInfo::exists(keptGamePath())) QFile::remove(keptGamePath());
+  return QString::fromStdString(placingsText(g_));
+}
+
+void GameKeeper::abandon()
+{
+  countAbandoned(statistics_, levelOfGame());
+  writeStatistics();
+}
+
+void GameKeeper::prepareNewGame()
+{
+  const WeightSet wanted = weightSetOf(chosen_);
+  if (weightSetWithHash(weightsHash(g_)) != wanted) loadWeightSet(g_, g_.network, wanted);
+  g_.gameId = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+}
+
+void GameKeeper::chooseOpponents(Opponents level)
+{
+  chosen_ = level;
+  if (settingsFile_.isEmpty()) return;
+  QSettings settings(settingsFile_, QSettings::IniFormat);
+  settings.setValue(QLatin1String(OpponentsKey),
+                    QString::fromUtf8(opponentsName(level).data(), opponentsName(level).size()));
+}
+
+void GameKeeper::resetStatistics()
+{
+  statistics_ = {};
+  writeStatistics();
+}
+
+void GameKeeper::writeStatistics() { write(statisticsPath(), statisticsText(statistics_)); }
+
+QStringList GameKeeper::takeNotices() { return std::exchange(notices_, {}); }
+
+}  // namespace canvora::gui

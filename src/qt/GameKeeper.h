@@ -1,0 +1,69 @@
+#pragma once
+// The player's own files: the game in progress, kept after every move so that closing the
+// window, a logout or a crash loses at most the last move; the statistics; the chosen
+// opponents. They live in $XDG_DATA_HOME/canvora (the game and the statistics) and
+// $XDG_CONFIG_HOME/canvora (the choice). A file that cannot be read is moved aside and the
+// player told; a folder that cannot be written never stops play.
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <string>
+
+#include "ai/BuiltInWeightSets.h"
+#include "model/Game.h"
+#include "rules/PlayerStatistics.h"
+
+class QWidget;
+
+namespace canvora::gui {
+
+class GameKeeper {
+public:
+  // `folder` holds the kept game and the statistics; `settingsFile` the chosen opponents.
+  GameKeeper(Game& g, QString folder, QString settingsFile);
+
+  // The folder and settings file of the running application.
+  static QString standardFolder();
+  static QString standardSettingsFile();
+
+  // At start-up, after the tables are loaded: reads the statistics and brings back a kept
+  // game in progress. What the player must be told is in notices().
+  void restore();
+  // After every handler: keeps the game in progress; counts a finished game once and drops
+  // it. Returns the placings of a game that has just finished, else empty.
+  QString afterMove();
+  // A game is in progress: dropping it asks first.
+  bool gameInProgress() const;
+  // Counts the game in progress as abandoned.
+  void abandon();
+  // Before New Game: the chosen opponents' tables and a new id for the game.
+  void prepareNewGame();
+
+  Opponents chosenOpponents() const { return chosen_; }
+  void chooseOpponents(Opponents level);
+  const PlayerStatistics& statistics() const { return statistics_; }
+  void resetStatistics();
+
+  // Sentences for the player, each once; taken clears them.
+  QStringList takeNotices();
+
+  QString keptGamePath() const;
+  QString statisticsPath() const;
+
+private:
+  bool write(const QString& path, const std::string& text);
+  void moveAside(const QString& path, const QString& what);
+  void writeStatistics();
+  Opponents levelOfGame() const;
+
+  Game& g_;
+  QString folder_, settingsFile_;
+  PlayerStatistics statistics_;
+  Opponents chosen_ = Opponents::Expert;
+  QStringList notices_;
+  bool toldCannotKeep_ = false;
+  bool finishedCounted_ = false;
+};
+
+}  // namespace canvora::gui

@@ -1,0 +1,188 @@
+#include "rules/PlayerStatistics.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "model/Catalogue.h"
+
+namespace canvora {
+namespace {
+
+using nlohmann::ordered_json;
+constexpr std::string_view StatisticsKind = "canvora statistics";
+
+std::string ordinal(int place)
+{
+  static constexpr std::array<std::string_view, 5> suffix = {"", "st", "nd", "rd", "th"};
+  return std::to_string(place) + std::string(suffix[std::clamp(place, 0, 4)]);
+}
+
+void countIn(LevelStatistics& l, const Outcome& o)
+{
+  ++l.finished;
+  l.moneySum += o.money;
+  l.bestMoney = l.finished == 1 ? o.money : std::max<long>(l.bestMoney, o.money);
+  ++l.places[o.place];
+  if (o.won) {
+    ++l.won;
+    l.wonShared += o.shared;
+    l.longestStreak = std::max(l.longestStreak, ++l.currentStreak);
+  } else {
+    l.currentStreak = 0;
+  }
+}
+
+void abandonIn(LevelStatistics& l)
+{
+  ++l.abandoned;
+  l.currentStreak = 0;
+}
+
+ordered_json levelJson(const LevelStatistics& l)
+{
+  return {{"finished", l.finished},
+          {"won", l.won},
+          {"wonShared", l.wonShared},
+          {"abandoned", l.abandoned},
+          {"moneySum", l.moneySum},
+          {"bestMoney", l.bestMoney},
+          {"places", l.places},
+          {"currentStreak", l.currentStreak},
+          {"longestStreak", l.longestStreak}};
+}
+
+struct Refusal : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+long count(const ordered_json& j, const std::string& where, long lo = 0)
+{
+  if (!j.is_number_integer()) throw Refusal(where + " is not a whole number");
+  const long v = j.get<long>();
+  if (v < lo) throw Refusal(where + " is " + std::to_string(v) + ", below " + std::to_string(lo));
+  return v;
+}
+
+const ordered_json& member(const ordered_json& j, const std::string& where, const char* name)
+{
+  if (!j.is_object() || !j.contains(name)) throw Refusal(where + name + " is missing");
+  return j[name];
+}
+
+LevelStatistics levelFrom(const ordered_json& j, const std::string& where)
+{
+  LevelStatistics l;
+  l.finished = count(member(j, where + ".", "finished"), where + ".finished");
+  l.won = count(member(j, where + ".", "won"), where + ".won");
+  l.wonShared = count(member(j, where + ".", "wonShared"), where + ".wonShared");
+  l.abandoned = count(member(j, where + ".", "abandoned"), where + ".abandoned");
+  l.moneySum = count(member(j, where + ".", "moneySum"), where + ".moneySum");
+  l.bestMoney = count(member(j, where + ".", "bestMoney"), where + ".bestMoney");
+  const ordered_json& places = member(j, where + ".", "places");
+  if (!places.is_array() || places.size() != l.places.size()) throw Refusal(where + ".places is not 5 counts");
+  long placed = 0;
+  for (std::size_t p = 0; p < l.places.size(); ++p) {
+    l.places[p] = count(places[p], where + ".places[" + std::to_string(p) + "]");
+    placed += l.places[p];
+  }
+  l.currentStreak = count(member(j, where + ".", "currentStreak"), where + ".currentStreak");
+  l.longestStreak = count(member(j, where + ".", "longestStreak"), where + ".longestStreak");
+  if (l.places[0] != 0 || placed != l.finished || l.won > l.finished || l.wonShared > l.won || l.places[1] != l.won ||
+      l.currentStreak > l.longestStreak || l.longestStreak > l.won)
+    throw Refusal(where + " does not add up");
+  return l;
+}
+
+}  // namespace
+
+Outcome outcomeOf(const Game& g, int seat)
+{
+  Outcome o;
+  o.money = g.Money[seat];
+  o.place = 1;
+  for (int s = 1; s <= SeatCount; ++s) {
+    if (s == seat) continue;
+    if (g.Money[s] > o.money) ++o.place;
+    if (g.Money[s] == o.money) o.shared = true;
+  }
+  o.won = o.place == 1;
+  o.shared = o.shared && o.won;
+  return o;
+}
+
+std::string placingsText(const Game& g)
+{
+  const Outcome doris = outcomeOf(g);
+  std::string text = "You came " + ordinal(doris.place) + (doris.shared ? " (shared)" : "") + " with " +
+                     std::to_string(doris.money) + ".";
+  for (int s = 1; s < HumanSeat; ++s) {
+    const Outcome o = outcomeOf(g, s);
+    text += std::string(s == 1 ? " " : ", ") + std::string(SeatName[s]) + " came " + ordinal(o.place) + " with " +
+            std::to_string(o.money);
+  }
+  return text + ".";
+}
+
+bool countFinished(PlayerStatistics& s, Opponents level, const Outcome& outcome, const std::string& gameId)
+{
+  if (!gameId.empty()) {
+    if (std::ranges::find(s.countedGames, gameId) != s.countedGames.end()) return false;
+    s.countedGames.push_back(gameId);
+    if (s.countedGames.size() > PlayerStatistics::CountedGamesKept) s.countedGames.erase(s.countedGames.begin());
+  }
+  countIn(s.level(level), outcome);
+  countIn(s.all, outcome);
+  return true;
+}
+
+void countAbandoned(PlayerStatistics& s, Opponents level)
+{
+  abandonIn(s.level(level));
+  abandonIn(s.all);
+}
+
+std::string statisticsText(const PlayerStatistics& s)
+{
+  ordered_json j;
+  j["kind"] = StatisticsKind;
+  j["format"] = StatisticsFormat;
+  for (const Opponents level : AllOpponents) j["levels"][std::string(opponentsName(level))] = levelJson(s.level(level));
+  j["all"] = levelJson(s.all);
+  j["countedGames"] = s.countedGames;
+  return j.dump(1) + "\n";
+}
+
+std::string readStatistics(std::string_view text, PlayerStatistics& s)
+{
+  try {
+    const ordered_json j = ordered_json::parse(text);
+    if (!j.is_object() || j.value("kind", std::string()) != StatisticsKind) throw Refusal("not Canvora statistics");
+    const long format = count(member(j, "", "format"), "format", 1);
+    if (format > StatisticsFormat)
+      throw Refusal("written in format " + std::to_string(format) + ", newer than this game reads (" +
+                    std::to_string(StatisticsFormat) + ")");
+    PlayerStatistics read;
+    for (const Opponents level : AllOpponents) {
+      const std::string name(opponentsName(level));
+      read.level(level) = levelFrom(member(member(j, "", "levels"), "levels.", name.c_str()), "levels." + name);
+    }
+    read.all = levelFrom(member(j, "", "all"), "all");
+    const ordered_json& counted = member(j, "", "countedGames");
+    if (!counted.is_array()) throw Refusal("countedGames is not a list");
+    for (const ordered_json& id : counted) {
+      if (!id.is_string()) throw Refusal("countedGames holds something not text");
+      read.countedGames.push_back(id.get<std::string>());
+    }
+    s = std::move(read);
+    return {};
+  } catch (const ordered_json::exception&) {
+    return "not statistics: not JSON, or cut short";
+  } catch (const Refusal& e) {
+    return e.what();
+  }
+}
+
+}  // namespace canvora

@@ -1,0 +1,215 @@
+// The player's own files through the window: the game kept after every move and brought
+// back by a new window, bad files moved aside, a folder that cannot be written, the
+// statistics of whole games and abandoned ones, and the choice of opponents.
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "GuiSupport.h"
+#include "ai/BuiltInWeightSets.h"
+#include "players/Autopilot.h"
+#include "qt/GameKeeper.h"
+#include "rules/SavedGame.h"
+
+namespace canvora::guitest {
+namespace {
+
+class KeptGame : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    folder = gui::GameKeeper::standardFolder();
+    QDir(folder).removeRecursively();
+    QFile::remove(gui::GameKeeper::standardSettingsFile());
+  }
+  void TearDown() override { QDir(folder).removeRecursively(); }
+
+  static std::unique_ptr<gui::MainWindow> openKeeping(std::uint64_t seed = DorisSellsFirst)
+  {
+    auto window = std::make_unique<gui::MainWindow>(nullptr, true);
+    window->game().random->seed(seed);
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    return window;
+  }
+  // One move of the autopilot, run as the window runs an event's handler.
+  static bool step(gui::MainWindow& window)
+  {
+    bool moved = false;
+    window.runAsEvent([&](Game& g) { moved = autopilotStep(g); });
+    return moved;
+  }
+  static std::string boardText(const Board& b)
+  {
+    std::string out;
+    forEachControl(b, [&](const std::string& name, const Control& c) {
+      if (name == "window" || name.starts_with("frmAbout")) return;
+      out += name + ":" + c.caption + (c.visible ? "v" : "h") + (c.enabled ? "e" : "d") + std::to_string(c.picture) +
+             "@" + std::to_string(c.left) + "," + std::to_string(c.top) + "\n";
+    });
+    return out + "focus:" + b.focus;
+  }
+
+  QString folder;
+};
+
+TEST_F(KeptGame, TheFolderIsTheStandardDataFolderOfCanvora)
+{
+  EXPECT_EQ(folder, qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/canvora"));
+  EXPECT_EQ(gui::GameKeeper::standardSettingsFile(),
+            qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/canvora/settings.ini"));
+}
+
+// Every few moves of a whole game a new window opens on what the first kept: the same record,
+// the same table, the focus where play put it. The finished game is not kept.
+TEST_F(KeptGame, ComesBackInANewWindowAsItWasAfterEveryKindOfMove)
+{
+  auto window = openKeeping(3);
+  startNewGame(*window);
+  const QString kept = window->keeper().keptGamePath();
+  ASSERT_TRUE(QFileInfo::exists(kept));
+  int moves = 0, checked = 0;
+  while (step(*window)) {
+    if (++moves % 9 != 0 || window->game().GameState == State::GameOver) continue;
+    auto again = openKeeping(99);
+    EXPECT_TRUE(static_cast<const GameRecord&>(again->game()) == static_cast<const GameRecord&>(window->game()))
+        << "move " << moves;
+    EXPECT_EQ(boardText(again->game().board), boardText(window->game().board)) << "move " << moves;
+    EXPECT_TRUE(mismatches(*again).isEmpty()) << mismatches(*again).join(QLatin1Char('\n')).toStdString();
+    ++checked;
+  }
+  EXPECT_EQ(window->game().GameState, State::GameOver);
+  EXPECT_GT(checked, 5);
+  EXPECT_FALSE(QFileInfo::exists(kept));
+  EXPECT_TRUE(window->placings().startsWith(QStringLiteral("You came "))) << window->placings().toStdString();
+  EXPECT_EQ(window->keeper().statistics().all.finished, 1);
+}
+
+// A file that cannot be read is moved aside (never over an earlier one), the player is told
+// in one sentence, and the table starts afresh.
+TEST_F(KeptGame, ABadFileIsMovedAsideAndThePlayerTold)
+{
+  auto source = openKeeping(5);
+  startNewGame(*source);
+  const std::string good = savedGameText(source->game());
+  source.reset();
+  auto edited = [&](const std::string& from, const std::string& to) {
+    std::string text = good;
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return text.replace(at, from.size(), to);
+  };
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"empty", ""},
+      {"truncated", good.substr(0, good.size() / 3)},
+      {"garbled", "\x01\x02 not a game \xff"},
+      {"from the future", edited("\"format\":2", "\"format\":9")},
+      {"money that does not add up", edited("\"bankNet\":0", "\"bankNet\":5")},
+      {"tables we do not ship", edited("\"weights\":\"", "\"weights\":\"f")},
+  };
+  int moved = 0;
+  for (const auto& [what, text] : cases) {
+    SCOPED_TRACE(what);
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("/game.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    file.close();
+    ShownBox told;
+    answerNextBox(QMessageBox::Ok, told);
+    auto window = openKeeping();
+    QTRY_VERIFY(told.shown);
+    EXPECT_TRUE(told.text.contains(QStringLiteral("kept game could not be read"))) << told.text.toStdString();
+    EXPECT_EQ(window->game().GameState, State::NoGame);
+    ++moved;
+    const QString aside =
+        folder + (moved == 1 ? QStringLiteral("/game.json.bad") : QStringLiteral("/game.json.bad%1").arg(moved));
+    EXPECT_TRUE(QFileInfo::exists(aside)) << aside.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/game.json")));
+  }
+  // The statistics likewise.
+  QFile statistics(folder + QStringLiteral("/statistics.json"));
+  ASSERT_TRUE(statistics.open(QIODevice::WriteOnly));
+  statistics.write("{\"kind\": \"canvora statistics\", \"format\": 1, \"all\": 3}");
+  statistics.close();
+  ShownBox told;
+  answerNextBox(QMessageBox::Ok, told);
+  auto window = openKeeping();
+  QTRY_VERIFY(told.shown);
+  EXPECT_TRUE(told.text.contains(QStringLiteral("statistics could not be read"))) << told.text.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/statistics.json.bad")));
+}
+
+// Where nothing can be written the game goes on, and says so once.
+TEST_F(KeptGame, AFolderThatCannotBeWrittenIsToldOnceAndPlayGoesOn)
+{
+  QDir().mkpath(QFileInfo(folder).path());
+  QFile blocker(folder);  // a file where the folder should be: no user can write under it
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  auto window = openKeeping();
+  ShownBox told;
+  answerNextBox(QMessageBox::Ok, told);
+  startNewGame(*window);
+  QTRY_VERIFY(told.shown);
+  EXPECT_TRUE(told.text.contains(QStringLiteral("will not be kept"))) << told.text.toStdString();
+  EXPECT_NE(window->game().GameState, State::NoGame);
+  int furtherNotices = 0;
+  for (int k = 0; k < 5 && step(*window); ++k) furtherNotices += window->keeper().takeNotices().size();
+  EXPECT_EQ(furtherNotices, 0);
+  QFile::remove(folder);
+}
+
+// New Game during a game asks: No leaves everything, Yes counts the game as abandoned.
+TEST_F(KeptGame, NewGameDuringAGameAsksAndCountsTheAbandonedGame)
+{
+  auto window = openKeeping();
+  startNewGame(*window);
+  for (int k = 0; k < 4; ++k) ASSERT_TRUE(step(*window));
+  const GameRecord before = window->game();
+  ShownBox asked;
+  answerNextBox(QMessageBox::No, asked);
+  startNewGame(*window);
+  EXPECT_TRUE(asked.shown);
+  EXPECT_EQ(asked.text, QStringLiteral("Abandon the game in progress and start a new one?"));
+  EXPECT_TRUE(static_cast<const GameRecord&>(window->game()) == before);
+  EXPECT_EQ(window->keeper().statistics().all.abandoned, 0);
+
+  ShownBox again;
+  answerNextBox(QMessageBox::Yes, again);
+  startNewGame(*window);
+  EXPECT_TRUE(again.shown);
+  EXPECT_EQ(window->keeper().statistics().all.abandoned, 1);
+  EXPECT_EQ(window->keeper().statistics().level(Opponents::Expert).abandoned, 1);
+  EXPECT_NE(window->game().CardLoc, before.CardLoc);
+}
+
+// The opponents chosen in the menu price the next game with their tables, and the choice
+// survives a restart; a kept game keeps the tables it was started with.
+TEST_F(KeptGame, TheChosenOpponentsReachTheSeatsAndAreRemembered)
+{
+  auto window = openKeeping();
+  window->findChild<QAction*>(QStringLiteral("opponentsBeginner"))->trigger();
+  startNewGame(*window);
+  EXPECT_EQ(weightSetWithHash(weightsHash(window->game())), WeightSet::Baseline);
+  ASSERT_TRUE(step(*window));
+  window->findChild<QAction*>(QStringLiteral("opponentsStandard"))->trigger();
+  window.reset();
+
+  auto again = openKeeping();
+  EXPECT_EQ(again->keeper().chosenOpponents(), Opponents::Standard);
+  EXPECT_TRUE(again->findChild<QAction*>(QStringLiteral("opponentsStandard"))->isChecked());
+  EXPECT_EQ(weightSetWithHash(weightsHash(again->game())), WeightSet::Baseline);  // the kept game's own
+  ShownBox asked;
+  answerNextBox(QMessageBox::Yes, asked);
+  startNewGame(*again);
+  EXPECT_EQ(weightSetWithHash(weightsHash(again->game())), WeightSet::Generation1);
+}
+
+}  // namespace
+}  // namespace canvora::guitest
