@@ -18,6 +18,7 @@
 #include <QPaintEvent>
 #include <QPointer>
 #include <QRegion>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -206,12 +207,15 @@ double percentile(std::vector<double> values, double p)
   return values[std::min(at, values.size() - 1)];
 }
 
+// Argument 1: the window keeps the game after every event, in the folder of XDG_DATA_HOME
+// (main sets one of its own under the temporary folder, on the disk the tests run on).
 void eventLatency(benchmark::State& state)
 {
+  const bool keeping = state.range(0) == 1;
   Timings timings;
   PaintCounter counter;
   for (auto _ : state) {
-    gui::MainWindow window;
+    gui::MainWindow window(nullptr, keeping);
     window.game().dialogs = std::make_unique<Answers>();
     window.game().random->seed(1);
     window.show();
@@ -237,17 +241,22 @@ void eventLatency(benchmark::State& state)
   state.counters["floor_median_ms"] = percentile(timings.floorCpu, 0.5);
   state.counters["floor_p99_ms"] = percentile(timings.floorCpu, 0.99);
   state.counters["floor_max_ms"] = percentile(timings.floorCpu, 1.0);
-  state.SetLabel("slowest: " + timings.slowest);
+  state.SetLabel(std::string(keeping ? "keeping the game; " : "") + "slowest: " + timings.slowest);
 }
 
 }  // namespace
 
-BENCHMARK(eventLatency)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(eventLatency)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir home;
+  if (!home.isValid()) return 2;
+  qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
   QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("canvora"));
   QApplication::setStyle(QStringLiteral("Fusion"));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -7,12 +7,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <set>
+
+#include "KeeperChild.h"
 
 #include "GuiSupport.h"
 #include "ai/BuiltInWeightSets.h"
+#include "model/Consistency.h"
 #include "players/Autopilot.h"
+#include "players/HeadlessGame.h"
 #include "qt/GameKeeper.h"
 #include "rules/SavedGame.h"
 
@@ -209,6 +217,69 @@ TEST_F(KeptGame, TheChosenOpponentsReachTheSeatsAndAreRemembered)
   answerNextBox(QMessageBox::Yes, asked);
   startNewGame(*again);
   EXPECT_EQ(weightSetWithHash(weightsHash(again->game())), WeightSet::Generation1);
+}
+
+}  // namespace
+}  // namespace canvora::guitest
+
+namespace canvora::guitest {
+namespace {
+
+// A child plays and says each move once kept; killed with SIGKILL at random moments, what
+// comes back is a sound game no older than the last move it said, and no finished game is
+// counted twice, however often the child dies between counting a game and dropping it.
+TEST_F(KeptGame, KilledAtAnyMomentComesBackNoOlderThanItsLastMoveAndCountsGamesOnce)
+{
+  QTemporaryDir shared;
+  ASSERT_TRUE(shared.isValid());
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("CANVORA_KEEPER_CHILD"), QStringLiteral("1"));
+  env.insert(QStringLiteral("XDG_DATA_HOME"), shared.path() + QStringLiteral("/data"));
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), shared.path() + QStringLiteral("/config"));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  const QString kept = shared.path() + QStringLiteral("/data/canvora/game.json");
+  const QString statisticsFile = shared.path() + QStringLiteral("/data/canvora/statistics.json");
+  SeededRandom moments(11);
+  std::set<std::string> finished;
+  int restored = 0;
+  for (int life = 0; life < 10; ++life) {
+    SCOPED_TRACE("life " + std::to_string(life));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    ASSERT_TRUE(child.waitForStarted());
+    ASSERT_TRUE(child.waitForReadyRead(30000));  // it plays
+    QTest::qWait(randomDraw(moments, 1200));
+    ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+    child.waitForFinished();
+    std::vector<unsigned long long> said;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+      if (line.startsWith("kept ")) said.push_back(line.mid(5).toULongLong());
+      if (line.startsWith("finished ")) finished.insert(line.mid(9).toStdString());
+    }
+    QFile file(kept);
+    if (!file.open(QIODevice::ReadOnly)) continue;  // killed with no game in progress
+    const std::string text = file.readAll().toStdString();
+    auto g = headlessGame();
+    ASSERT_EQ(loadSavedGame(*g, text), "");
+    EXPECT_EQ(consistencyFault(*g), "");
+    const auto at = std::ranges::find(said, keptTextHash(text));
+    // Either the last move said, or one kept and killed before it was said.
+    EXPECT_TRUE(at == said.end() || at + 1 == said.end()) << "an older move came back";
+    ++restored;
+  }
+  EXPECT_GT(restored, 0);
+  QFile file(statisticsFile);
+  if (finished.empty() && !file.exists()) return;
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  PlayerStatistics statistics;
+  ASSERT_EQ(readStatistics(file.readAll().toStdString(), statistics), "");
+  // A game counted and killed before it was said may be one more than the child said.
+  EXPECT_GE(statistics.all.finished, static_cast<long>(finished.size()));
+  EXPECT_LE(statistics.all.finished, static_cast<long>(finished.size()) + 1);
+  const std::set<std::string> distinct(statistics.countedGames.begin(), statistics.countedGames.end());
+  EXPECT_EQ(distinct.size(), statistics.countedGames.size());
+  EXPECT_EQ(static_cast<long>(statistics.countedGames.size()), statistics.all.finished);
 }
 
 }  // namespace
