@@ -7,7 +7,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUuid>
+#include <memory>
 
+#include "qt/KeptFileWriter.h"
 #include "rules/SavedGame.h"
 
 namespace canvora::gui {
@@ -26,15 +28,18 @@ std::string readAll(const QString& path, bool& present)
 
 }  // namespace
 
-GameKeeper::GameKeeper(Game& g, QString folder, QString settingsFile)
+GameKeeper::GameKeeper(Game& g, QString folder, QString settingsFile, std::function<void()> writeFailed)
     : g_(g), folder_(std::move(folder)), settingsFile_(std::move(settingsFile))
 {
+  if (!folder_.isEmpty()) writer_ = std::make_unique<KeptFileWriter>(std::move(writeFailed));
   if (settingsFile_.isEmpty()) return;
   const QSettings settings(settingsFile_, QSettings::IniFormat);
   const QString name = settings.value(QLatin1String(OpponentsKey)).toString();
   for (const Opponents level : AllOpponents)
     if (name == QString::fromUtf8(opponentsName(level).data(), opponentsName(level).size())) chosen_ = level;
 }
+
+GameKeeper::~GameKeeper() = default;
 
 QString GameKeeper::standardFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 
@@ -46,22 +51,14 @@ QString GameKeeper::standardSettingsFile()
 QString GameKeeper::keptGamePath() const { return folder_ + QStringLiteral("/game.json"); }
 QString GameKeeper::statisticsPath() const { return folder_ + QStringLiteral("/statistics.json"); }
 
-bool GameKeeper::write(const QString& path, const std::string& text)
+void GameKeeper::write(const QString& path, std::string text)
 {
-  if (folder_.isEmpty()) return true;  // keeping nothing
-  // A temporary file beside it, flushed to disk and renamed over the old: a crash leaves
-  // the old file or the new one, never half of either.
-  QDir().mkpath(folder_);
-  QSaveFile file(path);
-  const bool written = file.open(QIODevice::WriteOnly) &&
-                       file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-                       file.commit();
-  if (!written && !toldCannotKeep_) {
-    toldCannotKeep_ = true;
-    notices_ << QStringLiteral("Canvora cannot write to %1, so your game and statistics will not be kept.")
-                    .arg(QDir::toNativeSeparators(folder_));
-  }
-  return written;
+  if (writer_) writer_->write(path, std::move(text));
+}
+
+void GameKeeper::waitForWrites()
+{
+  if (writer_) writer_->waitUntilDone();
 }
 
 void GameKeeper::moveAside(const QString& path, const QString& what)
@@ -110,7 +107,12 @@ QString GameKeeper::afterMove()
 {
   if (gameInProgress()) {
     finishedCounted_ = false;
-    write(keptGamePath(), savedGameText(g_));
+    // A copy of the game now; its text is made on the writing thread, so the event that
+    // moved play does not wait for it.
+    if (writer_) {
+      auto snapshot = std::make_shared<const GameSnapshot>(snapshotOf(g_));
+      writer_->write(keptGamePath(), [snapshot] { return savedGameText(*snapshot); });
+    }
     return {};
   }
   if (g_.GameState != State::GameOver || finishedCounted_) return {};
@@ -118,7 +120,7 @@ QString GameKeeper::afterMove()
   // Counted first, then dropped: killed between the two, the game comes back one move
   // before its end and its id keeps it from being counted again.
   if (countFinished(statistics_, levelOfGame(), outcomeOf(g_), g_.gameId)) writeStatistics();
-  if (!folder_.isEmpty() && QFileInfo::exists(keptGamePath())) QFile::remove(keptGamePath());
+  if (writer_) writer_->remove(keptGamePath());
   return QString::fromStdString(placingsText(g_));
 }
 
@@ -152,6 +154,14 @@ void GameKeeper::resetStatistics()
 
 void GameKeeper::writeStatistics() { write(statisticsPath(), statisticsText(statistics_)); }
 
-QStringList GameKeeper::takeNotices() { return std::exchange(notices_, {}); }
+QStringList GameKeeper::takeNotices()
+{
+  if (writer_ && writer_->takeFailure() && !toldCannotKeep_) {
+    toldCannotKeep_ = true;
+    notices_ << QStringLiteral("Canvora cannot write to %1, so your game and statistics will not be kept.")
+                    .arg(QDir::toNativeSeparators(folder_));
+  }
+  return std::exchange(notices_, {});
+}
 
 }  // namespace canvora::gui

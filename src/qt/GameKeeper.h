@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,10 +19,15 @@ class QWidget;
 
 namespace canvora::gui {
 
+class KeptFileWriter;
+
 class GameKeeper {
 public:
   // `folder` holds the kept game and the statistics; `settingsFile` the chosen opponents.
-  GameKeeper(Game& g, QString folder, QString settingsFile);
+  // Empty names keep nothing. `writeFailed` is called, on the writing thread, when a file
+  // could not be written.
+  GameKeeper(Game& g, QString folder, QString settingsFile, std::function<void()> writeFailed = {});
+  ~GameKeeper();
 
   // The folder and settings file of the running application.
   static QString standardFolder();
@@ -47,17 +53,21 @@ public:
 
   // Sentences for the player, each once; taken clears them.
   QStringList takeNotices();
+  // Returns once every file asked to be written so far is on disk: the writes go on a thread
+  // of their own, so that no event waits for the disk.
+  void waitForWrites();
 
   QString keptGamePath() const;
   QString statisticsPath() const;
 
 private:
-  bool write(const QString& path, const std::string& text);
+  void write(const QString& path, std::string text);
   void moveAside(const QString& path, const QString& what);
   void writeStatistics();
   Opponents levelOfGame() const;
 
   Game& g_;
+  std::unique_ptr<KeptFileWriter> writer_;
   QString folder_, settingsFile_;
   PlayerStatistics statistics_;
   Opponents chosen_ = Opponents::Expert;

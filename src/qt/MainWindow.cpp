@@ -103,9 +103,14 @@ MainWindow::MainWindow(QWidget* parent, bool keepsGames) : QMainWindow(parent), 
   game_->clock = std::make_unique<SystemClock>();
   handOverComputerSeats(*game_);
   startup(*game_, true);
-  keeper_ = keepsGames
-                ? std::make_unique<GameKeeper>(*game_, GameKeeper::standardFolder(), GameKeeper::standardSettingsFile())
-                : std::make_unique<GameKeeper>(*game_, QString(), QString());
+  // A file that could not be written is said as soon as the writing thread finds out.
+  auto writeFailed = [this] {
+    QMetaObject::invokeMethod(
+        this, [this] { showNotices(); }, Qt::QueuedConnection);
+  };
+  keeper_ = keepsGames ? std::make_unique<GameKeeper>(*game_, GameKeeper::standardFolder(),
+                                                      GameKeeper::standardSettingsFile(), writeFailed)
+                       : std::make_unique<GameKeeper>(*game_, QString(), QString());
   keeper_->restore();
 
   // A fixed frame: no sizing border and no maximise button.
@@ -520,6 +525,7 @@ void MainWindow::newGameRequested()
 
 void MainWindow::showNotices()
 {
+  if (handlersRunning_ > 0) return;  // said once the handler is done
   const QStringList notices = keeper_->takeNotices();
   if (notices.isEmpty()) return;
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Canvora"), notices.join(QLatin1Char(' ')), QMessageBox::Ok,

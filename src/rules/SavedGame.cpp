@@ -185,20 +185,28 @@ struct Replaced {
 
 }  // namespace
 
-std::string savedGameText(const Game& g)
+GameSnapshot snapshotOf(const Game& g)
 {
   const std::optional<std::uint64_t> state = g.random->state();
   if (!state) throw std::logic_error("a game with scripted random numbers cannot be kept");
-  const std::string weights = weightsHash(g);
+  return {g, g.purchases, g.winners, g.gameId, *state};
+}
+
+std::string savedGameText(const Game& g) { return savedGameText(snapshotOf(g)); }
+
+std::string savedGameText(const GameSnapshot& g)
+{
+  const std::optional<std::uint64_t> state = g.random;
+  const std::string weights = weightsHash(g.record);
   ordered_json j;
   j["kind"] = Kind;
   j["format"] = SavedGameFormat;
   if (const auto set = weightSetWithHash(weights)) j["weightSet"] = weightSetName(*set);
   j["weights"] = weights;
-  j["playParams"] = playParamsHash(g);
+  j["playParams"] = playParamsHash(g.record);
   j["random"] = hex16(*state);
   ordered_json record;
-  visitRecordFields(static_cast<const GameRecord&>(g), [&](const FieldInfo& f, const auto& field) {
+  visitRecordFields(g.record, [&](const FieldInfo& f, const auto& field) {
     if (!f.namedByHash) record[std::string(f.name)] = cellOf(field);
   });
   j["record"] = std::move(record);

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Game.h"
 
@@ -18,6 +19,19 @@ constexpr int SavedGameFormat = 2;
 // The game as a kept game's text. Throws std::logic_error for a game whose random numbers
 // are scripted, which cannot be kept.
 std::string savedGameText(const Game& g);
+
+// All a kept game holds, copied out of the game, so that its text can be made elsewhere
+// (the window makes it on its writing thread) while play goes on.
+struct GameSnapshot {
+  GameRecord record;
+  std::vector<Purchase> purchases;
+  std::array<bool, SeatCount + 1> winners{};
+  std::string gameId;
+  std::uint64_t random = 0;
+};
+// Throws std::logic_error as savedGameText does.
+GameSnapshot snapshotOf(const Game& g);
+std::string savedGameText(const GameSnapshot& g);
 
 // Replaces the game with the kept game `text` and draws the board from it. Returns empty on
 // success; otherwise one line naming what is wrong, and the game is exactly as it was.

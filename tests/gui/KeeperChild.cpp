@@ -29,6 +29,8 @@ int runKeeperChild()
     } else {
       window.actionFor("menuStartNewGame")->trigger();
     }
+    // A move is done once it is kept.
+    window.keeper().waitForWrites();
     if (window.keeper().gameInProgress())
       std::printf("kept %llu\n", keptTextHash(savedGameText(window.game())));
     else if (window.game().GameState == State::GameOver)

@@ -50,6 +50,7 @@ protected:
   {
     bool moved = false;
     window.runAsEvent([&](Game& g) { moved = autopilotStep(g); });
+    window.keeper().waitForWrites();  // as the files stand when the program has ended
     return moved;
   }
   static std::string boardText(const Board& b)
@@ -79,6 +80,7 @@ TEST_F(KeptGame, ComesBackInANewWindowAsItWasAfterEveryKindOfMove)
 {
   auto window = openKeeping(3);
   startNewGame(*window);
+  window->keeper().waitForWrites();
   const QString kept = window->keeper().keptGamePath();
   ASSERT_TRUE(QFileInfo::exists(kept));
   int moves = 0, checked = 0;
