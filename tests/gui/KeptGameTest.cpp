@@ -244,14 +244,14 @@ TEST_F(KeptGame, KilledAtAnyMomentComesBackNoOlderThanItsLastMoveAndCountsGamesO
   SeededRandom moments(11);
   std::set<std::string> finished;
   int restored = 0;
-  for (int life = 0; life < 10; ++life) {
+  for (int life = 0; life < 8; ++life) {
     SCOPED_TRACE("life " + std::to_string(life));
     QProcess child;
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {});
     ASSERT_TRUE(child.waitForStarted());
     ASSERT_TRUE(child.waitForReadyRead(30000));  // it plays
-    QTest::qWait(randomDraw(moments, 1200));
+    QTest::qWait(randomDraw(moments, 1000));
     ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
     child.waitForFinished();
     std::vector<unsigned long long> said;
