@@ -37,23 +37,25 @@ int foreseenValue(const GameRecord& r, const std::array<double, 6>& count, int v
 
 std::optional<int> foreseenLotValue(const GameRecord& r, int n, const std::array<double, 6>& count, int lotArtist)
 {
+  const auto& cardAt = r.HandEval[HandRow::Card];
+  const auto& score = r.HandEval[HandRow::Score];
   std::array<bool, 6> playableAlone{};
   for (int k = 1; k <= n; ++k) {
-    const int card = static_cast<int>(r.HandEval[1][k]);
+    const int card = static_cast<int>(cardAt[k]);
     if (typeofauction(card) != Kind::Double) playableAlone[artist(card)] = true;
   }
   double best = -10000;
   for (int k = 1; k <= n; ++k) {
-    const int card = static_cast<int>(r.HandEval[1][k]);
+    const int card = static_cast<int>(cardAt[k]);
     const bool eligible = typeofauction(card) != Kind::Double || playableAlone[artist(card)];
-    if (eligible && r.HandEval[7][k] > best) best = static_cast<double>(bankersRound(r.HandEval[7][k]));
+    if (eligible && score[k] > best) best = static_cast<double>(bankersRound(score[k]));
   }
   // Only a whole-number top score can match; a fractional one never ends the search.
   for (int k = 1; k <= n; ++k) {
-    const int card = static_cast<int>(r.HandEval[1][k]);
+    const int card = static_cast<int>(cardAt[k]);
     const int a = artist(card);
     const bool endsRound = count[a] >= (typeofauction(card) == Kind::Double ? 3 : 4);
-    if (r.HandEval[7][k] == best && a != lotArtist && endsRound) return foreseenValue(r, count, a, lotArtist);
+    if (score[k] == best && a != lotArtist && endsRound) return foreseenValue(r, count, a, lotArtist);
   }
   return std::nullopt;
 }

@@ -146,7 +146,7 @@ void chooseHumansSecondCard(Game& g, int k)
 {
   TableFacts& t = g.table;
   SetUpHand(g, HumanSeat, 0);
-  const int card = static_cast<int>(g.HandEval[1][k]);
+  const int card = static_cast<int>(g.HandEval[HandRow::Card][k]);
   const int a = doubleArtist(g);
   if (card == g.AucCard || artist(card) != a || isDoubleCard(card)) return;
   g.SecondCard = static_cast<Int>(card);
@@ -164,7 +164,7 @@ void chooseHumansSecondCard(Game& g, int k)
     return;
   }
   for (int j = 1; j <= HandSlots; ++j) {
-    const int shown = static_cast<int>(g.HandEval[1][j]);
+    const int shown = static_cast<int>(g.HandEval[HandRow::Card][j]);
     if (j <= HandSlots && (shown == g.AucCard || shown == g.SecondCard) && shown != 0) t.handSlotShown[j] = false;
   }
   if (g.GameState == State::HumanMayComplete) {

@@ -23,7 +23,7 @@ constexpr float Untouched = -77.0f;  // left in Neuron(136) to see whether the n
 void fixOutput(Game& g, float outputBias)
 {
   g.Weights = {};
-  for (int round = 1; round <= RoundCount; ++round) g.Weights[WhichCnxn(0, 136)][round] = outputBias;
+  for (int round = 1; round <= RoundCount; ++round) g.Weights[weightNumber(0, 136)][round] = outputBias;
   layOutNetwork(g.network, g);
 }
 constexpr float Half = 0.0f;  // output 0.5

@@ -125,10 +125,10 @@ TEST(PassivePlayer, NeverPaysOffersItsLeastValuedCardAndPricesAtTheMinimum)
       static_cast<GameRecord&>(scoring) = before;
       scoring.network = g.network;
       const int n = SetUpHand(scoring, HumanSeat, 0);
-      float lowest = scoring.HandEval[7][1], chosen = 0;
+      float lowest = scoring.HandEval[HandRow::Score][1], chosen = 0;
       for (int k = 1; k <= n; ++k) {
-        lowest = std::min(lowest, scoring.HandEval[7][k]);
-        if (scoring.HandEval[1][k] == g.AucCard) chosen = scoring.HandEval[7][k];
+        lowest = std::min(lowest, scoring.HandEval[HandRow::Score][k]);
+        if (scoring.HandEval[HandRow::Card][k] == g.AucCard) chosen = scoring.HandEval[HandRow::Score][k];
       }
       EXPECT_EQ(chosen, lowest) << "seed " << seed << ": offered card " << g.AucCard;
     });
