@@ -33,7 +33,7 @@ std::unique_ptr<Game> midRound(int round)
   int moved = 0;
   for (int n = 1; n <= CardCount; ++n)
     if (g->CardLoc[n] >= Loc::FirstHand && g->CardLoc[n] <= Loc::LastHand && moved++ % 3 == 0)
-      g->CardLoc[n] = static_cast<Int>(g->CardLoc[n] + Loc::FirstBought - 1);
+      g->CardLoc[n] = Loc::boughtBy(g->CardLoc[n]);  // the seat holding it buys it
   g->ArtValue[1][1] = 30;
   g->ArtValue[3][1] = 20;
   g->ArtValue[5][1] = 10;

@@ -36,8 +36,8 @@ BoardCounts countBoard(const std::array<Int, CardCount + 1>& cardLoc)
   for (int n = 1; n <= CardCount; ++n) {
     const int loc = cardLoc[n];
     const int a = artist(n);
-    if (loc >= Loc::FirstBought && loc <= Loc::LastBought) {
-      ++c.bought[loc - Loc::FirstBought + 1][a];
+    if (Loc::isBought(loc)) {
+      ++c.bought[Loc::buyerOf(loc)][a];
       ++c.soldThisRound[a];
     } else if (loc >= 0 && loc <= SeatCount) {
       ++(isDoubleCard(n) ? c.doublesHeld : c.singlesHeld)[loc][a];

@@ -66,7 +66,7 @@ int nextSellersCap(Game& g, int next, int limit)
 
   std::array<double, 6> count{};
   for (int n = 1; n <= CardCount; ++n)
-    if (g.CardLoc[n] >= Loc::FirstBought && g.CardLoc[n] <= Loc::LastBought) count[artist(n)] += 1;
+    if (Loc::isBought(g.CardLoc[n])) count[artist(n)] += 1;
   count[lotArtist] += lotIsDouble(g) ? 2 : 1;
 
   // The lot's cards are recoded as the next seller's purchase while its hand is weighed; the
@@ -76,7 +76,7 @@ int nextSellersCap(Game& g, int next, int limit)
   const ScratchKept kept(g, ScratchKept::NetworkCellsStay);
   const Int aucCardCode = g.AucCard ? g.CardLoc[g.AucCard] : 0;
   const Int secondCardCode = g.SecondCard ? g.CardLoc[g.SecondCard] : 0;
-  setLotCode(g, static_cast<Int>(next + 4));
+  setLotCode(g, Loc::boughtBy(next));
   const int n = SetUpHand(g, next, 0);
   if (n > 0) {
     if (const std::optional<int> E = foreseenLotValue(g, n, count, lotArtist); E && limit >= *E)

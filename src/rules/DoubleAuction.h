@@ -8,7 +8,7 @@ namespace canvora {
 void NeedASecondCard(Game& g);
 void NoSecondCard_Click(Game& g);
 void CanSecond_Click(Game& g);
-// A double-click on hand image k while a second card is awaited (GameState 2 or 10).
+// A double-click on hand image k while a second card is awaited (HumanPicksSecond or HumanMayComplete).
 void chooseHumansSecondCard(Game& g, int k);
 
 }  // namespace canvora

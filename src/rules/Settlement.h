@@ -5,9 +5,9 @@
 
 namespace canvora {
 
-// GameState 4: the human's fixed price is offered round the table.
+// Confirm in HumanSetsPrice: the human's fixed price is offered round the table.
 void takeHumansFixedPrice(Game& g);
-// GameState 9: settles the running auction, or lets an open-auction leader outbid the human.
+// Confirm in AwaitingBid: settles the running auction, or lets an open-auction leader outbid the human.
 void settleAuction(Game& g);
 
 }  // namespace canvora

@@ -76,7 +76,7 @@ TEST(SetUpHand, ListsTheHandInCardOrderAndNeverWritesColumnZero)
   const std::vector<int> hand = {3, 17, 30, 44, 58, 70};
   for (int n : hand) g->CardLoc[n] = Seat;
   g->CardLoc[20] = Seat + 1;
-  g->CardLoc[21] = Seat + Loc::FirstBought - 1;
+  g->CardLoc[21] = Loc::boughtBy(Seat);
 
   ASSERT_EQ(SetUpHand(*g, Seat, 0), 6);
   for (std::size_t k = 0; k < hand.size(); ++k) EXPECT_EQ(g->HandEval[1][k + 1], hand[k]) << "column " << k + 1;

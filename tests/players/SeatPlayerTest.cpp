@@ -222,7 +222,7 @@ TEST(ValuePlayer, PaysNoMoreThanItsShareOfTheForeseenPayout)
     g->Money[HumanSeat] = static_cast<Int>(c.money);
     std::array<int, 6> left = c.sold;
     for (int n = CardCount; n >= 1; --n)
-      if (n != HiddenAmbrell && left[artist(n)] > 0) g->CardLoc[n] = Loc::FirstBought + 1, --left[artist(n)];
+      if (n != HiddenAmbrell && left[artist(n)] > 0) g->CardLoc[n] = Loc::boughtBy(2), --left[artist(n)];
     openBidding(*g);
     ASSERT_EQ(g->GameState, State::AwaitingBid);
     ASSERT_TRUE(canvora::step(*g, *makeSeatPlayer("value")));

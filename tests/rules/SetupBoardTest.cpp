@@ -41,7 +41,7 @@ TEST(SetupBoard, BoughtTilesCloseUpAroundTheGaps)
   };
   for (const Case& c : cases) {
     std::vector<std::pair<int, Int>> codes;
-    for (int a : c.artists) codes.push_back({firstOf[a], static_cast<Int>(4 + c.seat)});
+    for (int a : c.artists) codes.push_back({firstOf[a], Loc::boughtBy(c.seat)});
     auto g = tableWith(codes);
     setupboard(*g);
     Board b = fixture::shown(*g);
