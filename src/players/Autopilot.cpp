@@ -8,7 +8,7 @@
 #include "model/ScratchKept.h"
 #include "players/ComputerSeat.h"
 #include "players/WindowSeat.h"
-#include "rules/LotText.h"
+#include "rules/LotOnOffer.h"
 
 namespace canvora {
 

@@ -10,7 +10,7 @@
 #include "model/RuleNumbers.h"
 #include "players/Limits.h"
 #include "rules/Bidding.h"
-#include "rules/LotText.h"
+#include "rules/LotOnOffer.h"
 
 namespace canvora {
 namespace {

@@ -8,7 +8,7 @@
 #include "model/RuleNumbers.h"
 #include "model/ScratchKept.h"
 #include "players/ComputerSeat.h"
-#include "rules/LotText.h"
+#include "rules/LotOnOffer.h"
 
 namespace canvora {
 namespace {

@@ -8,7 +8,7 @@
 #include "model/Counts.h"
 #include "model/RuleNumbers.h"
 #include "players/HandActions.h"
-#include "rules/LotText.h"
+#include "rules/LotOnOffer.h"
 
 namespace canvora {
 namespace {

@@ -16,7 +16,7 @@
 #include "players/WindowSeat.h"
 #include "rules/Bidding.h"
 #include "rules/Lifecycle.h"
-#include "rules/LotText.h"
+#include "rules/LotOnOffer.h"
 #include "rules/SetupBoard.h"
 #include "rules/Turn.h"
 #include "support/GameFixture.h"
