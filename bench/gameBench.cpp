@@ -56,16 +56,17 @@ struct Evaluation {
   std::array<Int, CardCount + 1> CardLoc;
   std::array<std::array<Int, RoundCount + 1>, ArtistCount + 1> ArtValue;
   Int Round;
-  int player, auction, zartist, dualauc, Auctioneer;
+  int player, zartist;
+  LotSize lot;
+  int Auctioneer;
   float output;
 };
 
 struct Recorder final : NetworkObserver {
   std::vector<Evaluation>* into = nullptr;
-  void evaluated(const Game& g, int player, int auction, int zartist, int dualauc, int Auctioneer) override
+  void evaluated(const Game& g, int player, int zartist, LotSize lot, int Auctioneer) override
   {
-    into->push_back(
-        {g.CardLoc, g.ArtValue, g.Round, player, auction, zartist, dualauc, Auctioneer, g.Neuron[OutputCell]});
+    into->push_back({g.CardLoc, g.ArtValue, g.Round, player, zartist, lot, Auctioneer, g.Neuron[OutputCell]});
   }
 };
 
@@ -119,7 +120,7 @@ void networkShareOfAGame(benchmark::State& state)
     const double played = threadSeconds();
     for (const Evaluation& e : evaluations) {
       restoreInputs(*replay, e);
-      const float out = calcneurons(*replay, e.player, e.auction, e.zartist, e.dualauc, e.Auctioneer, -1);
+      const float out = calcneurons(*replay, e.player, e.zartist, e.lot, e.Auctioneer);
       if (out != e.output) state.SkipWithError("a replayed evaluation differs from the game's");
     }
     const double evaluated = threadSeconds();

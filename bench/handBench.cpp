@@ -30,7 +30,7 @@ std::unique_ptr<Game> fullHand()
       g->CardLoc[n] = 1;
       ++held;
     } else if (sold < 6) {
-      g->CardLoc[n] = static_cast<Int>(Loc::FirstBought + sold % 4);
+      g->CardLoc[n] = Loc::boughtBy(sold % 4 + 1);
       ++sold;
     }
   }

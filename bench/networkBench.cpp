@@ -33,24 +33,24 @@ std::unique_ptr<Game> midRound(int round)
   int moved = 0;
   for (int n = 1; n <= CardCount; ++n)
     if (g->CardLoc[n] >= Loc::FirstHand && g->CardLoc[n] <= Loc::LastHand && moved++ % 3 == 0)
-      g->CardLoc[n] = static_cast<Int>(g->CardLoc[n] + Loc::FirstBought - 1);
+      g->CardLoc[n] = Loc::boughtBy(g->CardLoc[n]);  // the seat holding it buys it
   g->ArtValue[1][1] = 30;
   g->ArtValue[3][1] = 20;
   g->ArtValue[5][1] = 10;
-  calcneurons(*g, 2, Kind::Open, 3, 0, 1, -1);
+  calcneurons(*g, 2, 3, LotSize::Single, 1);
   return g;
 }
 
 void calcneuronsWithEncoding(benchmark::State& state)
 {
   auto g = midRound(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(calcneurons(*g, 2, Kind::Open, 3, 0, 1, -1));
+  for (auto _ : state) benchmark::DoNotOptimize(calcneurons(*g, 2, 3, LotSize::Single, 1));
 }
 
 void calcneuronsInputsKept(benchmark::State& state)
 {
   auto g = midRound(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(calcneurons(*g, 2, Kind::Open, 3, 0, 1, 0));
+  for (auto _ : state) benchmark::DoNotOptimize(calcneurons(*g, 2, 3, LotSize::Single, 1, NetworkInputs::AsTheyStand));
 }
 
 // Inputs scaled far up, so that every hidden unit saturates and no power is taken: what is
@@ -59,7 +59,7 @@ void calcneuronsSaturated(benchmark::State& state)
 {
   auto g = midRound(static_cast<int>(state.range(0)));
   for (int j = 1; j <= 95; ++j) g->Neuron[j] = g->Neuron[j] == 0 ? 1000.0f : g->Neuron[j] * 1000.0f;
-  for (auto _ : state) benchmark::DoNotOptimize(calcneurons(*g, 2, Kind::Open, 3, 0, 1, 0));
+  for (auto _ : state) benchmark::DoNotOptimize(calcneurons(*g, 2, 3, LotSize::Single, 1, NetworkInputs::AsTheyStand));
 }
 
 // The loop as the rules read, over one round's weights in weight-number order (a flat copy,
@@ -72,7 +72,7 @@ float straightforwardPass(const float* weight, Game& g)
     float sum = 0;
     for (int j = 1; j <= 95; ++j) sum = sum + weight[(h - 1) * 95 + j] * neuron[j];
     sum = sum + weight[3800 + h] * -1.0f;
-    neuron[95 + h] = ActiveFunction(clampSum(sum));
+    neuron[95 + h] = hiddenActivation(clampSum(sum));
   }
   float sum = 0;
   for (int h = 1; h <= 40; ++h) sum = sum + weight[3840 + h] * neuron[95 + h];
@@ -87,7 +87,7 @@ void straightforwardLoop(benchmark::State& state)
   auto g = midRound(round);
   std::array<float, WeightCount + 1> weight{};
   for (int i = 1; i <= WeightCount; ++i) weight[i] = g->Weights[i][round];
-  const float expected = calcneurons(*g, 2, Kind::Open, 3, 0, 1, 0);
+  const float expected = calcneurons(*g, 2, 3, LotSize::Single, 1, NetworkInputs::AsTheyStand);
   if (straightforwardPass(weight.data(), *g) != expected) state.SkipWithError("the loop and the game differ");
   for (auto _ : state) benchmark::DoNotOptimize(straightforwardPass(weight.data(), *g));
 }
@@ -103,7 +103,7 @@ void encodingAlone(benchmark::State& state)
   auto g = midRound(1);
   for (auto _ : state) {
     g->Neuron.fill(0);
-    CalcGroundMethodThree(*g, 2, Kind::Open, 3, 0, 1);
+    encodeNetworkInputs(*g, 2, 3, LotSize::Single, 1);
     benchmark::ClobberMemory();
   }
 }

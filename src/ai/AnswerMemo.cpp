@@ -48,7 +48,7 @@ std::array<Kept, Slots>& keptAnswers()
 
 }  // namespace
 
-NetworkQuestion questionOf(const GameRecord& r, std::uint64_t weights, int player, int zartist, int dualauc,
+NetworkQuestion questionOf(const GameRecord& r, std::uint64_t weights, int player, int zartist, LotSize lot,
                            int Auctioneer)
 {
   NetworkQuestion q;
@@ -60,7 +60,7 @@ NetworkQuestion questionOf(const GameRecord& r, std::uint64_t weights, int playe
   q.round = r.Round;
   q.player = player;
   q.zartist = zartist;
-  q.dualauc = dualauc;
+  q.doubleLot = lot == LotSize::Double;
   q.auctioneer = Auctioneer;
   return q;
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "ai/InputEncoding.h"
 #include "model/GameRecord.h"
 
 namespace canvora {
@@ -20,13 +21,13 @@ struct NetworkQuestion {
   std::array<Int, CardCount + 1> cardLoc{};
   std::array<Int, ArtistCount * RoundCount> artValue{};  // rounds 1..4 of artists 1..5
   Int round = 0;
-  std::int32_t player = 0, zartist = 0, dualauc = 0, auctioneer = 0;
+  std::int32_t player = 0, zartist = 0, doubleLot = 0, auctioneer = 0;
   std::int32_t unused[2] = {};  // no padding, so questions compare and hash as bytes
 };
 static_assert(std::has_unique_object_representations_v<NetworkQuestion>);
 
 // The auction kind is left out: the inputs do not depend on it.
-NetworkQuestion questionOf(const GameRecord& r, std::uint64_t weights, int player, int zartist, int dualauc,
+NetworkQuestion questionOf(const GameRecord& r, std::uint64_t weights, int player, int zartist, LotSize lot,
                            int Auctioneer);
 
 // Each thread keeps its own answers, as each plays its own games; an answer is replaced

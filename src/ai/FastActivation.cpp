@@ -172,7 +172,7 @@ int hiddenActivations(const float* sums, float* out)
   int fellBack = 0;
   for (int h = 0; h < HiddenCount; ++h)
     if (!ok[h]) {
-      out[h] = ActiveFunction(clampSum(sums[h]));
+      out[h] = hiddenActivation(clampSum(sums[h]));
       ++fellBack;
     }
   return fellBack;

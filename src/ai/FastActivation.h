@@ -1,6 +1,6 @@
 #pragma once
 // The network's activations with an exponential of our own instead of the power, giving
-// exactly the floats that ActiveFunction and outputActivation give (after the clamp at 500)
+// exactly the floats that hiddenActivation and outputActivation give (after the clamp at 500)
 // for every sum: where the double result lies too close to a rounding boundary of single
 // precision for its error bound, the written formula decides.
 
@@ -8,7 +8,7 @@
 
 namespace canvora {
 
-// out[h] = ActiveFunction(clampSum(sums[h])) for the HiddenCount hidden units, the units
+// out[h] = hiddenActivation(clampSum(sums[h])) for the HiddenCount hidden units, the units
 // side by side in the widest vectors the processor has. Returns how many units needed the
 // written formula.
 int hiddenActivations(const float* sums, float* out);

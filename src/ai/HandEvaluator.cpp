@@ -12,10 +12,6 @@
 namespace canvora {
 namespace {
 
-namespace Row {
-constexpr int Card = 1, Gain = 2, Outlook = 3, Estimate = 4, Singles = 5, Doubles = 6, Score = 7;
-}
-
 // Below this network output the estimate falls off linearly to 0; above it, it rises with
 // the output. Both are compared in double precision, as all price arithmetic is.
 constexpr double EstimateKnee = OutputKnee<double>;
@@ -52,13 +48,13 @@ struct Examined {
   bool isDouble() const { return kind == Kind::Double; }
 };
 
-// Row 4, from the network, unless the lot would be the fifth painting of its artist.
+// The estimate row, from the network, unless the lot would be the fifth painting of its artist.
 void estimateSale(Game& g, int seat, const Standing& st, const Examined& c, float& estimate)
 {
   const int m = c.lotSize;
   g.EstValue = static_cast<Int>(m * topValueOf(g, c.artist));
   if (st.SoldCount[c.artist] + m > 4) return;
-  const double N = calcneurons(g, seat, c.kind, c.artist, m == 2 ? -1 : 0, 0, -1);
+  const double N = calcneurons(g, seat, c.artist, m == 2 ? LotSize::Double : LotSize::Single, 0);
   if (N <= EstimateKnee)
     estimate = static_cast<float>((g.EstValue - FirstPlacePayout * m + FirstPlacePayoutAtKnee * m) * N / EstimateKnee);
   else
@@ -79,7 +75,7 @@ OthersOfArtist othersOfArtist(const std::array<int, HandSlots + 1>& cards, int c
   return o;
 }
 
-// Rows 5 and 6 in offer mode: what else of the artist the seat keeps for later lots.
+// The depth rows (Singles, Doubles) in offer mode: what else of the artist the seat keeps for later lots.
 void offerDepth(int round, const Examined& c, OthersOfArtist o, float& estimate, float& singles, float& doubles)
 {
   int rowSingles = o.singles, rowDoubles = o.doubles;
@@ -100,7 +96,7 @@ void offerDepth(int round, const Examined& c, OthersOfArtist o, float& estimate,
   doubles = static_cast<float>(5 * rowDoubles);
 }
 
-// Rows 5 and 6 in completion mode: the cards left over once this one joins the double.
+// The depth rows (Singles, Doubles) in completion mode: the cards left over once this one joins the double.
 void completionDepth(int others, OthersOfArtist o, float& singles, float& doubles)
 {
   int rowSingles = 5 * others;
@@ -136,7 +132,7 @@ void kindBonus(const Game& g, int kind, float& estimate, float& singles, float& 
 int SetUpHand(Game& g, int WhichPlayer, int IsAlreadyDouble)
 {
   auto& H = g.HandEval;
-  for (int row = Row::Card; row <= Row::Score; ++row)
+  for (int row = HandRow::Card; row <= HandRow::Last; ++row)
     for (int col = 1; col <= HandSlots; ++col) H[row][col] = 0;
 
   const Standing st = takeStanding(g, WhichPlayer);
@@ -149,7 +145,7 @@ int SetUpHand(Game& g, int WhichPlayer, int IsAlreadyDouble)
   for (int n = 1; n <= CardCount && count < HandSlots; ++n) {
     if (g.CardLoc[n] != WhichPlayer || (completion && artist(n) != doubleArtist)) continue;
     cards[++count] = n;
-    H[Row::Card][count] = static_cast<float>(n);
+    H[HandRow::Card][count] = static_cast<float>(n);
   }
   const PairTable pairs = completion ? PairTable{} : countPairs(cards, count);
   const int round = g.Round;
@@ -161,15 +157,15 @@ int SetUpHand(Game& g, int WhichPlayer, int IsAlreadyDouble)
     const int n = cards[i];
     const int kind = typeofauction(n);
     const Examined c{i, n, artist(n), kind, completion || kind == Kind::Double ? 2 : 1};
-    float& estimate = H[Row::Estimate][i];
-    float& singles = H[Row::Singles][i];
-    float& doubles = H[Row::Doubles][i];
-    float& score = H[Row::Score][i];
+    float& estimate = H[HandRow::Estimate][i];
+    float& singles = H[HandRow::Singles][i];
+    float& doubles = H[HandRow::Doubles][i];
+    float& score = H[HandRow::Score][i];
 
     if (!completion || !c.isDouble()) {
       const StandingGains gains = standingGains(st, c.artist, c.lotSize);
-      H[Row::Gain][i] = gains.gain;
-      H[Row::Outlook][i] = gains.outlook;
+      H[HandRow::Gain][i] = gains.gain;
+      H[HandRow::Outlook][i] = gains.outlook;
     }
     estimateSale(g, WhichPlayer, st, c, estimate);
     const OthersOfArtist others = othersOfArtist(cards, count, c);
@@ -180,7 +176,7 @@ int SetUpHand(Game& g, int WhichPlayer, int IsAlreadyDouble)
     kindBonus(g, kind, estimate, singles, doubles);
 
     for (int j = 1; j <= scoredFeatures; ++j)
-      if (w[j] > 0) add(score, static_cast<double>(w[j]) * H[Row::Card + j][i]);
+      if (w[j] > 0) add(score, static_cast<double>(w[j]) * H[HandRow::FirstFeature + j - 1][i]);
 
     if (completion || !c.isDouble()) continue;
     // A double wants a single of its artist to go with it, and early on a second pair besides.

@@ -36,8 +36,8 @@ BoardCounts countBoard(const std::array<Int, CardCount + 1>& cardLoc)
   for (int n = 1; n <= CardCount; ++n) {
     const int loc = cardLoc[n];
     const int a = artist(n);
-    if (loc >= Loc::FirstBought && loc <= Loc::LastBought) {
-      ++c.bought[loc - Loc::FirstBought + 1][a];
+    if (Loc::isBought(loc)) {
+      ++c.bought[Loc::buyerOf(loc)][a];
       ++c.soldThisRound[a];
     } else if (loc >= 0 && loc <= SeatCount) {
       ++(isDoubleCard(n) ? c.doublesHeld : c.singlesHeld)[loc][a];
@@ -93,14 +93,14 @@ std::array<int, SeatCount> seatsByPlace(int Auctioneer)
 
 }  // namespace
 
-void CalcGroundMethodThree(GameRecord& r, int player, int /*auction*/, int zartist, int dualauc, int Auctioneer)
+void encodeNetworkInputs(GameRecord& r, int player, int zartist, LotSize lot, int Auctioneer)
 {
   auto& in = r.Neuron;
   const int z = zartist;
   const Tallies t = tally(r, player);
 
   PerArtist rc = t.soldThisRound;  // the lot on offer counts as sold
-  rc[z] += dualauc == -1 ? 2 : 1;
+  rc[z] += lot == LotSize::Double ? 2 : 1;
   const std::array<int, ArtistCount + 1> byPlace = rankArtists(rc);  // [place 1..5] -> artist
   PerArtist placeOf{};
   for (int k = 1; k <= ArtistCount; ++k) placeOf[byPlace[k]] = k;
@@ -122,7 +122,7 @@ void CalcGroundMethodThree(GameRecord& r, int player, int /*auction*/, int zarti
   in[40] = countOrMinus(t.bought[player][z]);
   in[41] = countOrMinus(t.singlesInHand[z]);
   in[42] = countOrMinus(t.doublesInHand[z]);
-  in[43] = dualauc == -1 ? 1.0f : -1.0f;
+  in[43] = lot == LotSize::Double ? 1.0f : -1.0f;
   in[80] = countOrMinus(std::min(t.singlesInHand[z], t.doublesInHand[z]));
 
   // Without a seller, seats 1..3 take flags 50..52 and seat 4 would land on 53, the first

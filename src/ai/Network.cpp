@@ -111,17 +111,17 @@ void forwardPass(std::array<float, NeuronCount + 1>& neuron, const LaidOutWeight
 
 }  // namespace
 
-int WhichCnxn(int From, int Tzo)
+int weightNumber(int from, int to)
 {
-  if (From == 0 && Tzo == 136) return 3881;
-  if (From == 0) return 3800 + (Tzo - 95);
-  if (Tzo == 136) return 3840 + (From - 95);
-  return (Tzo - 96) * 95 + From;
+  if (from == 0 && to == 136) return 3881;
+  if (from == 0) return 3800 + (to - 95);
+  if (to == 136) return 3840 + (from - 95);
+  return (to - 96) * 95 + from;
 }
 
-float ActiveFunction(float inpu)
+float hiddenActivation(float sum)
 {
-  return static_cast<float>(2.0 * (1.0 / (1.0 + std::pow(PowerBase, -static_cast<double>(inpu) / 2.0))) - 1.0);
+  return static_cast<float>(2.0 * (1.0 / (1.0 + std::pow(PowerBase, -static_cast<double>(sum) / 2.0))) - 1.0);
 }
 
 float outputActivation(float x)
@@ -135,7 +135,7 @@ float clampSum(float x)
   return x;
 }
 
-float calcneurons(Game& g, int player, int auction, int zartist, int dualauc, int Auctioneer, int CalcGround)
+float calcneurons(Game& g, int player, int zartist, LotSize lot, int Auctioneer, NetworkInputs inputs)
 {
   auto& neuron = g.Neuron;
   ++g.tally.networkEvaluations;
@@ -145,18 +145,18 @@ float calcneurons(Game& g, int player, int auction, int zartist, int dualauc, in
   assert((own || laidOutFrom(g.network, g, round)) && "Weights written without layOutNetwork");
   const LaidOutWeights& w = (own ? *own : g.network).byRound[round];
 
-  if (CalcGround != -1) {
+  if (inputs == NetworkInputs::AsTheyStand) {
     forwardPass(neuron, w);
-  } else if (const NetworkQuestion question = questionOf(g, w.stamp, player, zartist, dualauc, Auctioneer);
+  } else if (const NetworkQuestion question = questionOf(g, w.stamp, player, zartist, lot, Auctioneer);
              recallAnswer(question, &neuron[1])) {
     writeRunningTotals(g);
   } else {
     for (int j = 1; j <= InputCount; ++j) neuron[j] = 0;
-    CalcGroundMethodThree(g, player, auction, zartist, dualauc, Auctioneer);
+    encodeNetworkInputs(g, player, zartist, lot, Auctioneer);
     forwardPass(neuron, w);
     keepAnswer(question, &neuron[1]);
   }
-  if (g.networkObserver) g.networkObserver->evaluated(g, player, auction, zartist, dualauc, Auctioneer);
+  if (g.networkObserver) g.networkObserver->evaluated(g, player, zartist, lot, Auctioneer);
   return neuron[OutputCell];
 }
 

@@ -21,11 +21,11 @@ void layOutNetwork(NetworkWeights& out, const GameRecord& r)
     w.stamp = ++layingsOut;
     for (int h = 1; h <= HiddenCount; ++h) {
       const int unit = InputCount + h;
-      for (int j = 1; j <= InputCount; ++j) w.input[j - 1][h - 1] = r.Weights[WhichCnxn(j, unit)][round];
-      w.bias[h - 1] = r.Weights[WhichCnxn(0, unit)][round];
-      w.output[h - 1] = r.Weights[WhichCnxn(unit, OutputCell)][round];
+      for (int j = 1; j <= InputCount; ++j) w.input[j - 1][h - 1] = r.Weights[weightNumber(j, unit)][round];
+      w.bias[h - 1] = r.Weights[weightNumber(0, unit)][round];
+      w.output[h - 1] = r.Weights[weightNumber(unit, OutputCell)][round];
     }
-    w.outputBias = r.Weights[WhichCnxn(0, OutputCell)][round];
+    w.outputBias = r.Weights[weightNumber(0, OutputCell)][round];
   }
 }
 
@@ -35,11 +35,11 @@ bool laidOutFrom(const NetworkWeights& laid, const GameRecord& r, int round)
   for (int h = 1; h <= HiddenCount; ++h) {
     const int unit = InputCount + h;
     for (int j = 1; j <= InputCount; ++j)
-      if (!sameBits(w.input[j - 1][h - 1], r.Weights[WhichCnxn(j, unit)][round])) return false;
-    if (!sameBits(w.bias[h - 1], r.Weights[WhichCnxn(0, unit)][round])) return false;
-    if (!sameBits(w.output[h - 1], r.Weights[WhichCnxn(unit, OutputCell)][round])) return false;
+      if (!sameBits(w.input[j - 1][h - 1], r.Weights[weightNumber(j, unit)][round])) return false;
+    if (!sameBits(w.bias[h - 1], r.Weights[weightNumber(0, unit)][round])) return false;
+    if (!sameBits(w.output[h - 1], r.Weights[weightNumber(unit, OutputCell)][round])) return false;
   }
-  return sameBits(w.outputBias, r.Weights[WhichCnxn(0, OutputCell)][round]);
+  return sameBits(w.outputBias, r.Weights[weightNumber(0, OutputCell)][round]);
 }
 
 }  // namespace canvora

@@ -20,7 +20,7 @@ struct ActivationBounds {
 };
 // Constants of the arithmetic (the power in double, then the rounding to float), so they are
 // written down rather than searched for at every start; the network tests find them again
-// by walking the floats with ActiveFunction itself.
+// by walking the floats with hiddenActivation itself.
 constexpr ActivationBounds activationBounds() { return {-0x1.205968p+5f, 0x1.205968p+5f}; }
 
 }  // namespace canvora

@@ -28,8 +28,8 @@ Standing takeStanding(const GameRecord& r, int seat)
   Standing st;
   for (int n = 1; n <= CardCount; ++n) {
     const int loc = r.CardLoc[n];
-    if (loc >= Loc::FirstBought && loc <= Loc::LastBought) ++st.SoldCount[artist(n)];
-    if (loc == seat + Loc::FirstBought - 1) ++st.OwnCount[artist(n)];
+    if (Loc::isBought(loc)) ++st.SoldCount[artist(n)];
+    if (loc == Loc::boughtBy(seat)) ++st.OwnCount[artist(n)];
   }
   for (int a = 1; a <= ArtistCount; ++a) st.ArtWorth[a] = runningTotal(r, a) + payoutOfPlace(PaidPlaces);
   const PerArtist order = rankArtists(st.SoldCount);

@@ -20,8 +20,8 @@ struct Standing {
 Standing takeStanding(const GameRecord& r, int seat);
 
 struct StandingGains {
-  float gain = 0;     // HandEval row 2
-  float outlook = 0;  // HandEval row 3
+  float gain = 0;     // HandEval row HandRow::Gain
+  float outlook = 0;  // HandEval row HandRow::Outlook
 };
 
 // What a lot of `lotSize` paintings (1 or 2) of artist `a` does to the seat's purchases.

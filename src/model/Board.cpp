@@ -43,26 +43,26 @@ void placeSeatTiles(Board& b)
 {
   for (int k = 1; k <= ArtistCount; ++k) {
     const int tile = cardFacePicture(k, 0);
-    b.a[k] = hidden(make("", 32, 80 + 56 * k, 49, 49));
+    auto& tiles = b.boughtTiles;
+    tiles[1][k] = hidden(make("", 32, 80 + 56 * k, 49, 49));
     b.CardsBoughtLbl[k] = hidden(make("", 32, 88 + 56 * k, 41, 33));
-    b.b[k] = hidden(make("", 224 + 56 * k, 40, 49, 49));
+    tiles[2][k] = hidden(make("", 224 + 56 * k, 40, 49, 49));
     b.CardsBoughtLbl[5 + k] = hidden(make("", 224 + 56 * k, 48, 41, 33));
-    b.c[k] = hidden(make("", 696, 80 + 56 * k, 49, 49));
+    tiles[3][k] = hidden(make("", 696, 80 + 56 * k, 49, 49));
     b.CardsBoughtLbl[10 + k] = hidden(make("", 696, 88 + 56 * k, 41, 33));
-    b.d[k] = hidden(make("", 88 + 56 * k, 440, 49, 49));
+    tiles[4][k] = hidden(make("", 88 + 56 * k, 440, 49, 49));
     b.CardsBoughtLbl[15 + k] = hidden(make("", 88 + 56 * k, 448, 41, 33));
-    b.a[k].picture = b.b[k].picture = b.c[k].picture = b.d[k].picture = tile;
+    for (int seat = 1; seat <= SeatCount; ++seat) tiles[seat][k].picture = tile;
   }
 }
 
 void placeValuesBoard(Board& b)
 {
-  Control* headers[] = {&b.Label2, &b.Label3, &b.Label4, &b.Label5, &b.Label6};
   Control* pictures[] = {&b.Image1, &b.Image2, &b.Image3, &b.Image4, &b.Image5};
   const char* headerText[] = {"Ambrell", "Tuvo", "Marisel.", "Dervik", "Zephyl"};
   for (int a = 1; a <= ArtistCount; ++a) {
     const int left = 112 + 112 * (a - 1);
-    *headers[a - 1] = make(headerText[a - 1], left, 96, 105, 25);
+    b.artistHeader[a] = make(headerText[a - 1], left, 96, 105, 25);
     *pictures[a - 1] = make("", left, 128, 105, 147);
     for (int r = 1; r <= RoundCount; ++r) b.ValueLbl[(a - 1) * 4 + r] = make("", left, 280 + 32 * (r - 1), 105, 25);
   }
@@ -121,11 +121,11 @@ Board initialBoard()
   b.nameLbl[2] = make(std::string(SeatName[2]), 280, 8, 217, 33, Colour::White);
   b.nameLbl[3] = make(std::string(SeatName[3]), 600, 48, 169, 33, Colour::White);
   b.nameLbl[4] = make(std::string(SeatName[4]), 200, 408, 161, 33, Colour::White);
-  b.Shape4 = make("", 32, 80, 49, 49);
+  b.handMarker[1] = make("", 32, 80, 49, 49);
   b.CardsInHandLbl[1] = make("", 32, 88, 41, 33);
-  b.bShape = make("", 364, 40, 49, 49);
+  b.handMarker[2] = make("", 364, 40, 49, 49);
   b.CardsInHandLbl[2] = make("", 364, 48, 41, 33);
-  b.Shape3 = make("", 696, 80, 49, 49);
+  b.handMarker[3] = make("", 696, 80, 49, 49);
   b.CardsInHandLbl[3] = make("", 696, 88, 41, 33);
   placeSeatTiles(b);
   for (int j = 1; j <= 17; ++j) {
@@ -163,23 +163,19 @@ public:
   {
     one("window", &Board::window);
     many("nameLbl", &Board::nameLbl, 1, 4);
-    one("Shape4", &Board::Shape4);
-    one("bShape", &Board::bShape);
-    one("Shape3", &Board::Shape3);
+    for (auto [name, seat] : {std::pair{"Shape4", 1}, {"bShape", 2}, {"Shape3", 3}})
+      add(name, [seat = seat](Board& b) -> Control& { return b.handMarker[seat]; });
     many("CardsInHandLbl", &Board::CardsInHandLbl, 1, 3);
-    many("a", &Board::a, 1, 5);
-    many("b", &Board::b, 1, 5);
-    many("c", &Board::c, 1, 5);
-    many("d", &Board::d, 1, 5);
+    for (auto [name, seat] : {std::pair{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}})
+      for (int k = 1; k <= ArtistCount; ++k)
+        add(std::string(name) + "(" + std::to_string(k) + ")",
+            [seat = seat, k](Board& b) -> Control& { return b.boughtTiles[seat][k]; });
     many("CardsBoughtLbl", &Board::CardsBoughtLbl, 1, 20);
     many("myHand", &Board::myHand, 1, 17);
     one("Line1", &Board::Line1);
-    for (auto [name, member] : {std::pair{"Label2", &Board::Label2},
-                                {"Label3", &Board::Label3},
-                                {"Label4", &Board::Label4},
-                                {"Label5", &Board::Label5},
-                                {"Label6", &Board::Label6},
-                                {"Image1", &Board::Image1},
+    for (int a = 1; a <= ArtistCount; ++a)
+      add("Label" + std::to_string(a + 1), [a](Board& b) -> Control& { return b.artistHeader[a]; });
+    for (auto [name, member] : {std::pair{"Image1", &Board::Image1},
                                 {"Image2", &Board::Image2},
                                 {"Image3", &Board::Image3},
                                 {"Image4", &Board::Image4},

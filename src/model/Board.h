@@ -26,13 +26,18 @@ struct AboutBox {
 struct Board {
   Control window;  // caption and outer place of the main window
   std::array<Control, 5> nameLbl;
-  Control Shape4, bShape, Shape3;  // hand markers of seats 1, 2 and 3
+  // The card back under each computer seat's hand count, seats 1..3: the window's Shape4,
+  // bShape and Shape3.
+  std::array<Control, 4> handMarker;
   std::array<Control, 4> CardsInHandLbl;
-  std::array<Control, 6> a, b, c, d;  // bought tiles of seats 1..4, by artist
+  // [seat 1..4][artist 1..5]: the tile of each artist a seat bought this round, under its
+  // count in CardsBoughtLbl; the window's a, b, c and d.
+  std::array<std::array<Control, 6>, 5> boughtTiles;
   std::array<Control, 21> CardsBoughtLbl;
   std::array<Control, 18> myHand;
   Control Line1;
-  Control Label2, Label3, Label4, Label5, Label6;
+  // [artist 1..5]: the artists' names over the values board, the window's Label2..Label6.
+  std::array<Control, 6> artistHeader;
   Control Image1, Image2, Image3, Image4, Image5;
   std::array<Control, 21> ValueLbl;
   Control Shape1, AW_ArtName, AW_AucType, AW_Seller, AW_High;

@@ -12,21 +12,21 @@ namespace {
 bool humanHasAWayOn(const Game& g)
 {
   const TableFacts& t = g.table;
-  switch (g.GameState) {
-    case State::NoGame: return true;  // only the menu leads on, by design
-    case State::HumanPicks: return std::any_of(t.handSlotShown.begin() + 1, t.handSlotShown.end(), std::identity());
-    case State::HumanPicksSecond: return t.noSecondCardShown || t.cancelDoubleShown;
-    case State::HumanMayComplete: return t.noSecondCardShown;
-    case State::AwaitingBid: return t.bidOpen || t.passOpen || t.confirmOpen;
+  switch (g.turnState()) {
+    case TurnState::NoGame: return true;  // only the menu leads on, by design
+    case TurnState::HumanPicks: return std::any_of(t.handSlotShown.begin() + 1, t.handSlotShown.end(), std::identity());
+    case TurnState::HumanPicksSecond: return t.noSecondCardShown || t.cancelDoubleShown;
+    case TurnState::HumanMayComplete: return t.noSecondCardShown;
+    case TurnState::AwaitingBid: return t.bidOpen || t.passOpen || t.confirmOpen;
     default: return t.confirmOpen;
   }
 }
 
 // The states in which a lot is on offer: chosen, priced, bid on, or waiting for completion.
-bool lotOnOffer(Int state)
+bool lotOnOffer(TurnState state)
 {
-  return state == State::HumanPicksSecond || state == State::HumanSetsPrice || state == State::AwaitingBid ||
-         state == State::HumanMayComplete;
+  return state == TurnState::HumanPicksSecond || state == TurnState::HumanSetsPrice ||
+         state == TurnState::AwaitingBid || state == TurnState::HumanMayComplete;
 }
 
 bool isCard(int n) { return n >= 1 && n <= CardCount; }
@@ -52,7 +52,7 @@ std::string consistencyFault(const Game& g)
     if (cardsInHand(g, s) > HandSlots) return "seat " + std::to_string(s) + " holds more than 17 cards";
     if (g.Money[s] < 0) return "seat " + std::to_string(s) + " has negative money";
   }
-  if (g.GameState != State::NoGame) {
+  if (g.turnState() != TurnState::NoGame) {
     long total = 0;
     for (int s = 1; s <= SeatCount; ++s) total += g.Money[s];
     if (total != 400 + g.bankNet)
@@ -60,13 +60,13 @@ std::string consistencyFault(const Game& g)
              std::to_string(400 + g.bankNet);
   }
   if (g.CurSeller < 0 || g.CurSeller > SeatCount) return "CurSeller is " + std::to_string(g.CurSeller);
-  if (lotOnOffer(g.GameState))
+  if (lotOnOffer(g.turnState()))
     if (std::string fault = lotFault(g); !fault.empty()) return fault;
-  if (std::find(KnownGameStates.begin(), KnownGameStates.end(), g.GameState) == KnownGameStates.end())
+  if (std::ranges::find(AllTurnStates, g.turnState()) == AllTurnStates.end())
     return "unknown turn state " + std::to_string(g.GameState);
   if (!humanHasAWayOn(g))
     return "turn state " + std::to_string(g.GameState) + " offers no control that moves the game on";
-  if (g.GameState == State::GameOver)
+  if (g.turnState() == TurnState::GameOver)
     for (int round = 1; round <= RoundCount; ++round)
       if (g.table.history.find("Round " + std::to_string(round) + "\r\n") == std::string::npos)
         return "the history of the finished game lacks round " + std::to_string(round);

@@ -24,7 +24,7 @@ std::array<int, 6> soldCount(const GameRecord& r)
 {
   std::array<int, 6> sold{};
   for (int n = 1; n <= CardCount; ++n)
-    if (r.CardLoc[n] >= Loc::FirstBought && r.CardLoc[n] <= Loc::LastBought) ++sold[artist(n)];
+    if (Loc::isBought(r.CardLoc[n])) ++sold[artist(n)];
   return sold;
 }
 

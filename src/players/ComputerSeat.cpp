@@ -10,7 +10,7 @@
 #include "model/RuleNumbers.h"
 #include "players/Limits.h"
 #include "rules/Bidding.h"
-#include "rules/LotText.h"
+#include "rules/LotOnOffer.h"
 
 namespace canvora {
 namespace {
@@ -31,31 +31,35 @@ LotValue valueOfLot(const GameRecord& r)
 Offer chooseComputerLot(Game& g, int n)
 {
   Offer offer{0, 0};
+  const auto& cardAt = g.HandEval[HandRow::Card];
+  auto& score = g.HandEval[HandRow::Score];
   for (;;) {
-    float best = g.HandEval[7][1];
-    for (int k = 2; k <= n; ++k) best = g.HandEval[7][k] > best ? g.HandEval[7][k] : best;
+    float best = score[1];
+    for (int k = 2; k <= n; ++k) best = score[k] > best ? score[k] : best;
     std::vector<int> tied;
     for (int k = 1; k <= n; ++k)
-      if (g.HandEval[7][k] == best) tied.push_back(k);
+      if (score[k] == best) tied.push_back(k);
     const int e = tied[randomDraw(*g.random, static_cast<int>(tied.size())) - 1];
-    offer.card = static_cast<int>(g.HandEval[1][e]);
+    offer.card = static_cast<int>(cardAt[e]);
     if (!isDoubleCard(offer.card)) return offer;
     const int a = artist(offer.card);
     for (int k = 1; k <= n; ++k) {
-      const int card = static_cast<int>(g.HandEval[1][k]);
+      const int card = static_cast<int>(cardAt[k]);
       if (artist(card) == a && !isDoubleCard(card)) offer.second = card;
     }
-    if (*offer.second != 0 || g.HandEval[7][e] == 0) return offer;
-    g.HandEval[7][e] = 0;
+    if (*offer.second != 0 || score[e] == 0) return offer;
+    score[e] = 0;
   }
 }
 
 int bestCompletion(const GameRecord& r, int m)
 {
+  const auto& cardAt = r.HandEval[HandRow::Card];
+  const auto& score = r.HandEval[HandRow::Score];
   int best = 0;  // column 0 reads 0: only a positive score completes
   for (int k = 1; k <= m; ++k)
-    if (!isDoubleCard(static_cast<int>(r.HandEval[1][k])) && r.HandEval[7][k] > r.HandEval[7][best]) best = k;
-  return best == 0 ? 0 : static_cast<int>(r.HandEval[1][best]);
+    if (!isDoubleCard(static_cast<int>(cardAt[k])) && score[k] > score[best]) best = k;
+  return best == 0 ? 0 : static_cast<int>(cardAt[best]);
 }
 
 Offer ComputerSeat::offerCard(Game& g, int seat)
@@ -80,7 +84,7 @@ int ComputerSeat::completeLoneDouble(Game& g, int seat) { return bestCompletion(
 int ComputerSeat::bidLimit(Game& g, int seat)
 {
   const LotValue lot = valueOfLot(g);
-  const float N = calcneurons(g, seat, lot.kind, lot.artistNumber, lot.isDouble ? -1 : 0, g.CurSeller, -1);
+  const float N = calcneurons(g, seat, lot.artistNumber, lot.isDouble ? LotSize::Double : LotSize::Single, g.CurSeller);
   return computerLimit(N, lot.topValue, lot.isDouble, seat == g.CurSeller, g.Money[seat]);
 }
 
@@ -89,7 +93,7 @@ int ComputerSeat::nextSellersLimit(Game& g, int seat, int limit) { return nextSe
 int ComputerSeat::fixedPrice(Game& g, int seat)
 {
   const LotValue lot = valueOfLot(g);
-  const float N = calcneurons(g, seat, lot.kind, lot.artistNumber, lot.isDouble ? -1 : 0, 0, -1);
+  const float N = calcneurons(g, seat, lot.artistNumber, lot.isDouble ? LotSize::Double : LotSize::Single, 0);
   const float F = g.PlayParamA[21][g.ParamSet[seat]];
   return computerFixedPrice(N, F, lot.topValue, lot.isDouble, g.Money[seat]);
 }

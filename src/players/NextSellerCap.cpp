@@ -8,7 +8,7 @@
 #include "model/RuleNumbers.h"
 #include "model/ScratchKept.h"
 #include "players/ComputerSeat.h"
-#include "rules/LotText.h"
+#include "rules/LotOnOffer.h"
 
 namespace canvora {
 namespace {
@@ -37,23 +37,25 @@ int foreseenValue(const GameRecord& r, const std::array<double, 6>& count, int v
 
 std::optional<int> foreseenLotValue(const GameRecord& r, int n, const std::array<double, 6>& count, int lotArtist)
 {
+  const auto& cardAt = r.HandEval[HandRow::Card];
+  const auto& score = r.HandEval[HandRow::Score];
   std::array<bool, 6> playableAlone{};
   for (int k = 1; k <= n; ++k) {
-    const int card = static_cast<int>(r.HandEval[1][k]);
+    const int card = static_cast<int>(cardAt[k]);
     if (typeofauction(card) != Kind::Double) playableAlone[artist(card)] = true;
   }
   double best = -10000;
   for (int k = 1; k <= n; ++k) {
-    const int card = static_cast<int>(r.HandEval[1][k]);
+    const int card = static_cast<int>(cardAt[k]);
     const bool eligible = typeofauction(card) != Kind::Double || playableAlone[artist(card)];
-    if (eligible && r.HandEval[7][k] > best) best = static_cast<double>(bankersRound(r.HandEval[7][k]));
+    if (eligible && score[k] > best) best = static_cast<double>(bankersRound(score[k]));
   }
   // Only a whole-number top score can match; a fractional one never ends the search.
   for (int k = 1; k <= n; ++k) {
-    const int card = static_cast<int>(r.HandEval[1][k]);
+    const int card = static_cast<int>(cardAt[k]);
     const int a = artist(card);
     const bool endsRound = count[a] >= (typeofauction(card) == Kind::Double ? 3 : 4);
-    if (r.HandEval[7][k] == best && a != lotArtist && endsRound) return foreseenValue(r, count, a, lotArtist);
+    if (score[k] == best && a != lotArtist && endsRound) return foreseenValue(r, count, a, lotArtist);
   }
   return std::nullopt;
 }
@@ -64,7 +66,7 @@ int nextSellersCap(Game& g, int next, int limit)
 
   std::array<double, 6> count{};
   for (int n = 1; n <= CardCount; ++n)
-    if (g.CardLoc[n] >= Loc::FirstBought && g.CardLoc[n] <= Loc::LastBought) count[artist(n)] += 1;
+    if (Loc::isBought(g.CardLoc[n])) count[artist(n)] += 1;
   count[lotArtist] += lotIsDouble(g) ? 2 : 1;
 
   // The lot's cards are recoded as the next seller's purchase while its hand is weighed; the
@@ -74,7 +76,7 @@ int nextSellersCap(Game& g, int next, int limit)
   const ScratchKept kept(g, ScratchKept::NetworkCellsStay);
   const Int aucCardCode = g.AucCard ? g.CardLoc[g.AucCard] : 0;
   const Int secondCardCode = g.SecondCard ? g.CardLoc[g.SecondCard] : 0;
-  setLotCode(g, static_cast<Int>(next + 4));
+  setLotCode(g, Loc::boughtBy(next));
   const int n = SetUpHand(g, next, 0);
   if (n > 0) {
     if (const std::optional<int> E = foreseenLotValue(g, n, count, lotArtist); E && limit >= *E)

@@ -8,7 +8,7 @@
 #include "model/Counts.h"
 #include "model/RuleNumbers.h"
 #include "players/HandActions.h"
-#include "rules/LotText.h"
+#include "rules/LotOnOffer.h"
 
 namespace canvora {
 namespace {
@@ -34,7 +34,7 @@ std::array<int, 6> boughtBy(const GameRecord& r, int seat)
 {
   std::array<int, 6> own{};
   for (int n = 1; n <= CardCount; ++n)
-    if (r.CardLoc[n] == Loc::FirstBought + seat - 1) ++own[artist(n)];
+    if (r.CardLoc[n] == Loc::boughtBy(seat)) ++own[artist(n)];
   return own;
 }
 

@@ -24,7 +24,7 @@ bool offerACard(Game& g, SeatPlayer& player)
 {
   const Offer offer = player.offerCard(g, HumanSeat);
   if (!offer.card || !doubleClickCard(g, offer.card)) return false;
-  if (g.GameState != State::HumanPicksSecond) return true;
+  if (g.turnState() != TurnState::HumanPicksSecond) return true;
   return addSecondCard(g, offer.second ? SecondCard{*offer.second} : player.secondCard(g, HumanSeat));
 }
 
@@ -58,15 +58,15 @@ bool bidOrPass(Game& g, SeatPlayer& player)
 bool step(Game& g, SeatPlayer& player)
 {
   const AnswersLent lent(g, [&](const std::string& question) { return player.answersYes(g, HumanSeat, question); });
-  switch (g.GameState) {
-    case State::HumanPicks: return offerACard(g, player);
-    case State::HumanPicksSecond: return addSecondCard(g, player.secondCard(g, HumanSeat));
-    case State::HumanMayComplete: return answerALoneDouble(g, player);
-    case State::HumanSetsPrice: return setAFixedPrice(g, player);
-    case State::AwaitingBid: return bidOrPass(g, player);
-    case State::FixedPriceBought:
-    case State::Settled:
-    case State::RoundValued: return click(g, "BW_confirm");
+  switch (g.turnState()) {
+    case TurnState::HumanPicks: return offerACard(g, player);
+    case TurnState::HumanPicksSecond: return addSecondCard(g, player.secondCard(g, HumanSeat));
+    case TurnState::HumanMayComplete: return answerALoneDouble(g, player);
+    case TurnState::HumanSetsPrice: return setAFixedPrice(g, player);
+    case TurnState::AwaitingBid: return bidOrPass(g, player);
+    case TurnState::FixedPriceBought:
+    case TurnState::Settled:
+    case TurnState::RoundValued: return click(g, "BW_confirm");
     default: return false;
   }
 }
@@ -82,7 +82,7 @@ std::unique_ptr<SeatPlayer> makeSeatPlayer(std::string_view name)
 
 bool playToEnd(Game& g, SeatPlayer& player, int maxSteps)
 {
-  for (int step = 0; step < maxSteps && g.GameState != State::GameOver; ++step) {
+  for (int step = 0; step < maxSteps && g.turnState() != TurnState::GameOver; ++step) {
     if (!canvora::step(g, player)) break;
 #ifndef NDEBUG
     if (const std::string fault = playFault(g); !fault.empty()) {
@@ -91,7 +91,7 @@ bool playToEnd(Game& g, SeatPlayer& player, int maxSteps)
     }
 #endif
   }
-  return g.GameState == State::GameOver;
+  return g.turnState() == TurnState::GameOver;
 }
 
 }  // namespace canvora

@@ -6,7 +6,6 @@
 #include "model/Captions.h"
 #include "model/Catalogue.h"
 #include "model/NumberForms.h"
-#include "rules/LotText.h"
 #include "rules/TableWrites.h"
 
 namespace canvora {
@@ -28,8 +27,8 @@ void BidBox_Change(Game& g)
 void BidBox_KeyUp(Game& g, int KeyCode)
 {
   const int v = bidBoxAmount(g);
-  if (KeyCode == 38 && v < g.MaxBid) setBidBox(g, plainDigits(v + 1));
-  if (KeyCode == 40 && v > g.MinBid) setBidBox(g, plainDigits(v - 1));
+  if (KeyCode == UpArrowKey && v < g.MaxBid) setBidBox(g, plainDigits(v + 1));
+  if (KeyCode == DownArrowKey && v > g.MinBid) setBidBox(g, plainDigits(v - 1));
 }
 
 void bidUP_Click(Game& g)

@@ -6,8 +6,9 @@
 #include "model/Catalogue.h"
 #include "model/NumberForms.h"
 #include "model/RuleNumbers.h"
+#include "rules/BidEntry.h"
 #include "rules/History.h"
-#include "rules/LotText.h"
+#include "rules/LotOnOffer.h"
 #include "rules/Payments.h"
 #include "rules/SeatChoices.h"
 #include "rules/SetupBoard.h"
@@ -75,7 +76,7 @@ void openHidden(Game& g, const Lot& lot)
   g.MinBid = 0;
   g.table.lotHighLine = "High: (?)";
   announceMore(g, "Enter Bid");
-  g.GameState = State::AwaitingBid;
+  g.setTurnState(TurnState::AwaitingBid);
   setBidBox(g, plainDigits(lot.openingAmount()));
   if (g.CurSeller == HumanSeat) {
     giveFocus(g, "AW_pass");
@@ -95,7 +96,7 @@ void openFixedPriceForHumanSeller(Game& g, const Lot& lot)
   giveFocus(g, "BidBox");
   t.confirmCaption = "Confirm Price";
   t.confirmOpen = true;
-  g.GameState = State::HumanSetsPrice;
+  g.setTurnState(TurnState::HumanSetsPrice);
   setBidBox(g, plainDigits(lot.openingAmount()));
   g.MinBid = 0;
   setupboard(g);
@@ -113,8 +114,8 @@ void sellAtFixedPriceBeforeHuman(Game& g, int buyer, int price)
   t.lotHighLine = highLine(buyer, price);
   UpdateHistory(g, buyer, g.CurSeller, price, lotTag(g));
   paySale(g, buyer, g.CurSeller, price);
-  setLotCode(g, static_cast<Int>(buyer + 4));
-  g.GameState = State::FixedPriceBought;
+  setLotCode(g, Loc::boughtBy(buyer));
+  g.setTurnState(TurnState::FixedPriceBought);
   setupboard(g);
   t.confirmCaption = "OK";
   t.confirmOpen = true;
@@ -136,7 +137,7 @@ void openFixedPriceForComputerSeller(Game& g)
   const bool canAfford = g.Money[HumanSeat] >= price;
   t.bidOpen = canAfford;
   giveFocus(g, canAfford ? "BidButton" : "AW_pass");
-  g.GameState = State::AwaitingBid;
+  g.setTurnState(TurnState::AwaitingBid);
   t.lotHighLine = "High: ?";
   announceMore(g, "Purchase?");
   setBidBox(g, plainDigits(price));
@@ -150,7 +151,7 @@ void openOnceAround(Game& g, const Lot& lot)
   if (firstBidder == HumanSeat) {
     g.MinBid = 0;
     openBidControls(t, true);
-    g.GameState = State::AwaitingBid;
+    g.setTurnState(TurnState::AwaitingBid);
     announce(g, "Enter Bid");
     t.lotHighLine = "High: ?";
     setBidBox(g, plainDigits(g.MaxBid - (lot.isDouble ? DoubleFirstPlacePayout : FirstPlacePayout)));
@@ -178,7 +179,7 @@ void openOnceAround(Game& g, const Lot& lot)
     g.MaxBid = g.MinBid < g.Money[HumanSeat] ? g.MinBid : g.Money[HumanSeat];
   }
   t.bidOpen = t.passOpen = true;
-  g.GameState = State::AwaitingBid;
+  g.setTurnState(TurnState::AwaitingBid);
   announceMore(g, "Enter Bid");
   setBidBox(g, plainDigits(g.MinBid));
   if (firstBidder == 2 || humanSells) {
@@ -216,7 +217,7 @@ void openOpen(Game& g)
   g.HighBidder = static_cast<Int>(leader);
   if (leader != HumanSeat) g.table.lotHighLine = highLine(leader, high);
   setBidBox(g, plainDigits(g.MinBid));
-  g.GameState = State::AwaitingBid;
+  g.setTurnState(TurnState::AwaitingBid);
   giveFocus(g, g.CurSeller == HumanSeat ? "AW_pass" : "BidButton");
   setupboard(g);
 }

@@ -25,17 +25,17 @@ void startNextTurn(Game& g)
 void BW_confirm_Click(Game& g)
 {
   TableFacts& t = g.table;
-  switch (g.GameState) {
-    case State::RoundValued:
+  switch (g.turnState()) {
+    case TurnState::RoundValued:
       t.confirmCaption = "Confirm Bid";
       t.confirmOpen = false;
       newround(g);
       break;
-    case State::FixedPriceBought:
-    case State::Settled: startNextTurn(g); break;
-    case State::HumanSetsPrice: takeHumansFixedPrice(g); break;
-    case State::AwaitingBid: settleAuction(g); break;
-    case State::GameOver: toggleHistory(g); break;
+    case TurnState::FixedPriceBought:
+    case TurnState::Settled: startNextTurn(g); break;
+    case TurnState::HumanSetsPrice: takeHumansFixedPrice(g); break;
+    case TurnState::AwaitingBid: settleAuction(g); break;
+    case TurnState::GameOver: toggleHistory(g); break;
     default: break;
   }
 }

@@ -5,6 +5,7 @@
 
 namespace canvora {
 
+// What it does depends on the turn state; the turn states in ARCHITECTURE.md list each.
 void BW_confirm_Click(Game& g);
 
 }  // namespace canvora

@@ -73,7 +73,7 @@ void askHuman(Game& g)
 {
   TableFacts& t = g.table;
   const std::string name(ArtistName[doubleArtist(g)]);
-  g.GameState = State::HumanMayComplete;
+  g.setTurnState(TurnState::HumanMayComplete);
   t.lotArtistLine = name;
   announce(g, "Select a second " + name);
   t.lotSellerLine = "Seller: " + std::string(SeatName[g.CurSeller]);
@@ -97,10 +97,10 @@ void keepForFree(Game& g)
     t.lotKindLine = Caption::LoneDouble;
   }
   addRoundLogLine(g, seller, "Recieved lone double " + name + " for free.");
-  g.CardLoc[g.AucCard] = static_cast<Int>(4 + seller);
+  g.CardLoc[g.AucCard] = Loc::boughtBy(seller);
   t.confirmOpen = true;
   setupboard(g);
-  g.GameState = State::Settled;
+  g.setTurnState(TurnState::Settled);
 }
 
 void hideDoubleButtons(TableFacts& t) { t.noSecondCardShown = t.cancelDoubleShown = false; }
@@ -124,11 +124,11 @@ void NeedASecondCard(Game& g)
 
 void NoSecondCard_Click(Game& g)
 {
-  if (g.GameState == State::HumanPicksSecond) {
+  if (g.turnState() == TurnState::HumanPicksSecond) {
     if (!askYesNo(g, "Are you sure you want to give up your turn?")) return;
     g.CardLoc[g.AucCard] = Loc::EndedRound;
     NeedASecondCard(g);
-  } else if (g.GameState == State::HumanMayComplete) {
+  } else if (g.turnState() == TurnState::HumanMayComplete) {
     if (g.CurSeller == 1 || !askComputerSeats(g, 1, g.CurSeller - 1)) keepForFree(g);
   }
   hideDoubleButtons(g.table);
@@ -146,7 +146,7 @@ void chooseHumansSecondCard(Game& g, int k)
 {
   TableFacts& t = g.table;
   SetUpHand(g, HumanSeat, 0);
-  const int card = static_cast<int>(g.HandEval[1][k]);
+  const int card = static_cast<int>(g.HandEval[HandRow::Card][k]);
   const int a = doubleArtist(g);
   if (card == g.AucCard || artist(card) != a || isDoubleCard(card)) return;
   g.SecondCard = static_cast<Int>(card);
@@ -164,10 +164,10 @@ void chooseHumansSecondCard(Game& g, int k)
     return;
   }
   for (int j = 1; j <= HandSlots; ++j) {
-    const int shown = static_cast<int>(g.HandEval[1][j]);
+    const int shown = static_cast<int>(g.HandEval[HandRow::Card][j]);
     if (j <= HandSlots && (shown == g.AucCard || shown == g.SecondCard) && shown != 0) t.handSlotShown[j] = false;
   }
-  if (g.GameState == State::HumanMayComplete) {
+  if (g.turnState() == TurnState::HumanMayComplete) {
     markSeller(g, g.CurSeller, false);
     g.CurSeller = HumanSeat;
     markSeller(g, HumanSeat, true);

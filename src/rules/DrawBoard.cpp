@@ -14,10 +14,11 @@ constexpr int HalfPitch = 28;
 void placeTilesAtBase(Board& b)
 {
   for (int k = 1; k <= ArtistCount; ++k) {
-    b.a[k].top = b.c[k].top = 80 + TilePitch * k;
+    auto& tiles = b.boughtTiles;
+    tiles[1][k].top = tiles[3][k].top = 80 + TilePitch * k;
     b.CardsBoughtLbl[k].top = b.CardsBoughtLbl[10 + k].top = 88 + TilePitch * k;
-    b.b[k].left = b.CardsBoughtLbl[5 + k].left = 224 + TilePitch * k;
-    b.d[k].left = b.CardsBoughtLbl[15 + k].left = 88 + TilePitch * k;
+    tiles[2][k].left = b.CardsBoughtLbl[5 + k].left = 224 + TilePitch * k;
+    tiles[4][k].left = b.CardsBoughtLbl[15 + k].left = 88 + TilePitch * k;
   }
 }
 
@@ -59,21 +60,20 @@ void packRow(std::array<Control, 6>& tiles, Board& b, int labelBase, const std::
 
 void drawSeatTiles(const TableFacts& t, Board& b)
 {
-  b.bShape.left = b.CardsInHandLbl[2].left = t.seatsDrawn ? 224 : 364;
+  b.handMarker[2].left = b.CardsInHandLbl[2].left = t.seatsDrawn ? 224 : 364;
   placeTilesAtBase(b);
-  std::array<std::array<Control, 6>*, 5> tiles = {nullptr, &b.a, &b.b, &b.c, &b.d};
   for (int seat = 1; seat <= SeatCount; ++seat)
     for (int k = 1; k <= ArtistCount; ++k) {
       Control& label = b.CardsBoughtLbl[(seat - 1) * 5 + k];
       label.caption = t.seatsDrawn ? displayForm(t.boughtShown[seat][k]) : "";
-      label.visible = (*tiles[seat])[k].visible = false;
+      label.visible = b.boughtTiles[seat][k].visible = false;
     }
   for (int s = 1; s <= 3; ++s) b.CardsInHandLbl[s].caption = t.seatsDrawn ? lastChars(t.handCountShown[s], 2) : "";
   if (!t.seatsDrawn) return;
-  packColumn(b.a, b, 0, t.boughtShown[1]);
-  packColumn(b.c, b, 10, t.boughtShown[3]);
-  packRow(b.b, b, 5, t.boughtShown[2], &b.bShape, &b.CardsInHandLbl[2]);
-  packRow(b.d, b, 15, t.boughtShown[4], nullptr, nullptr);
+  packColumn(b.boughtTiles[1], b, 0, t.boughtShown[1]);
+  packColumn(b.boughtTiles[3], b, 10, t.boughtShown[3]);
+  packRow(b.boughtTiles[2], b, 5, t.boughtShown[2], &b.handMarker[2], &b.CardsInHandLbl[2]);
+  packRow(b.boughtTiles[4], b, 15, t.boughtShown[4], nullptr, nullptr);
 }
 
 void drawHand(const TableFacts& t, Board& b)

@@ -15,7 +15,7 @@ void offerHumansPainting(Game& g, int k)
 {
   TableFacts& t = g.table;
   SetUpHand(g, HumanSeat, 0);
-  g.AucCard = static_cast<Int>(g.HandEval[1][k]);
+  g.AucCard = static_cast<Int>(g.HandEval[HandRow::Card][k]);
   const int a = artist(static_cast<int>(g.AucCard));
   if (soldCount(g)[a] >= 4) {
     if (!askYesNo(g, "Are you sure you want to end the round?")) {
@@ -31,7 +31,7 @@ void offerHumansPainting(Game& g, int k)
     t.noSecondCardShown = true;
     t.cancelDoubleShown = true;
     t.cancelDoubleSlot = static_cast<Int>(k);
-    g.GameState = State::HumanPicksSecond;
+    g.setTurnState(TurnState::HumanPicksSecond);
     return;
   }
   g.CardLoc[g.AucCard] = Loc::HumanOnBlock;
@@ -43,9 +43,9 @@ void offerHumansPainting(Game& g, int k)
 void myHand_DblClick(Game& g, int k)
 {
   if (k < 1 || k > HandSlots) return;
-  if (g.GameState == State::HumanPicks)
+  if (g.turnState() == TurnState::HumanPicks)
     offerHumansPainting(g, k);
-  else if (g.GameState == State::HumanPicksSecond || g.GameState == State::HumanMayComplete)
+  else if (g.turnState() == TurnState::HumanPicksSecond || g.turnState() == TurnState::HumanMayComplete)
     chooseHumansSecondCard(g, k);
 }
 

@@ -1,7 +1,7 @@
 #include "rules/Payments.h"
 
 #include "model/Catalogue.h"
-#include "rules/LotText.h"
+#include "rules/LotOnOffer.h"
 
 namespace canvora {
 

@@ -46,8 +46,8 @@ void bankBuysPaintings(Game& g)
   for (int n = 1; n <= CardCount; ++n) {
     const Int code = g.CardLoc[n];
     const int a = artist(n);
-    if (code < Loc::FirstBought || code > Loc::LastBought || g.ArtValue[a][g.Round] == 0) continue;
-    const int owner = code - 4;
+    if (!Loc::isBought(code) || g.ArtValue[a][g.Round] == 0) continue;
+    const int owner = Loc::buyerOf(code);
     bankPays(g, owner, g.ArtValue[a][0]);
     UpdateHistory(g, 0, owner, g.ArtValue[a][0], std::string(ArtistName[a]));
   }
@@ -90,7 +90,7 @@ void EndOfRound(Game& g)
     return;
   }
   ++g.Round;
-  g.GameState = State::RoundValued;
+  g.setTurnState(TurnState::RoundValued);
   g.table.confirmOpen = true;
   if (g.table.statusEnding != StatusEnding::RoundEnd) {
     const int seat = (g.CurSeller - 1 + SeatCount) % SeatCount + 1;  // CurSeller may hold 5 for a moment
@@ -127,7 +127,7 @@ void EndOfGame(Game& g)
   t.confirmCaption = Caption::ShowHistory;
   t.confirmOpen = true;
   giveFocus(g, "BW_confirm");
-  g.GameState = State::GameOver;
+  g.setTurnState(TurnState::GameOver);
 }
 
 }  // namespace canvora

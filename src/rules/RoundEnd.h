@@ -5,7 +5,14 @@
 
 namespace canvora {
 
+// Values the round: the artists' places and values, the bank buying what each seat bought
+// this round (rules/Payments), every seat's money in its round log.
+// Requires: Round 1..4; this round's purchases and ended lots in CardLoc.
+// Guarantees: play waits in RoundValued with Round one higher, or, after the fourth round,
+// the game ends (EndOfGame).
 void EndOfRound(Game& g);
+// Names the winner, and every seat tied with it; shows every seat's money; closes the history.
+// Guarantees: winners set; play waits in GameOver.
 void EndOfGame(Game& g);
 
 }  // namespace canvora

@@ -3,8 +3,9 @@
 #include "model/Captions.h"
 #include "model/Catalogue.h"
 #include "model/NumberForms.h"
+#include "rules/BidEntry.h"
 #include "rules/History.h"
-#include "rules/LotText.h"
+#include "rules/LotOnOffer.h"
 #include "rules/Payments.h"
 #include "rules/SetupBoard.h"
 #include "rules/TableWrites.h"
@@ -123,14 +124,14 @@ void completeSale(Game& g, const Sale& sale, int kind)
   TableFacts& t = g.table;
   closeBidControls(t);
   t.confirmCaption = "OK";
-  g.GameState = State::Settled;
+  g.setTurnState(TurnState::Settled);
   setBidBox(g, displayForm(sale.price));
   t.lotHighLine = highLine(sale.buyer, sale.price);
   announce(g, std::string(SeatName[sale.buyer]) + " purchases " + lotTag(g) + " for" + displayForm(sale.price));
   UpdateHistory(g, sale.buyer, g.CurSeller, sale.price, lotTag(g));
   if (kind == Kind::Hidden && sale.buyer == HumanSeat) noteBestComputerBid(g);
   paySale(g, sale.buyer, g.CurSeller, sale.price);
-  setLotCode(g, static_cast<Int>(sale.buyer + 4));
+  setLotCode(g, Loc::boughtBy(sale.buyer));
   setupboard(g);
   for (int s = 1; s <= SeatCount; ++s) g.Bids[s] = 0;
 }
@@ -160,16 +161,16 @@ void takeHumansFixedPrice(Game& g)
     t.lotHighLine = highLine(buyer, price);
     UpdateHistory(g, buyer, HumanSeat, price, lotTag(g));
     paySale(g, buyer, HumanSeat, price);
-    setLotCode(g, static_cast<Int>(buyer + 4));
+    setLotCode(g, Loc::boughtBy(buyer));
   } else {
     announce(g, lotIsDouble(g) ? "You have been forced to purchase your own paintings."
                                : "You have been forced to purchase your own painting.");
     UpdateHistory(g, HumanSeat, HumanSeat, price, lotTag(g));
     paySale(g, HumanSeat, HumanSeat, price);
-    setLotCode(g, static_cast<Int>(HumanSeat + 4));
+    setLotCode(g, Loc::boughtBy(HumanSeat));
   }
   setupboard(g);
-  g.GameState = State::FixedPriceBought;
+  g.setTurnState(TurnState::FixedPriceBought);
   t.confirmCaption = "OK";
   closeBidControls(t);
 }

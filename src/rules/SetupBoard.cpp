@@ -17,8 +17,8 @@ void setupboard(Game& g)
       ++t.handCountShown[code];
     else if (code == HumanSeat && ++slot <= HandSlots)
       t.handSlotCard[slot] = static_cast<Int>(n);
-    else if (code >= Loc::FirstBought && code <= Loc::LastBought)
-      ++t.boughtShown[code - 4][artist(n)];
+    else if (Loc::isBought(code))
+      ++t.boughtShown[Loc::buyerOf(code)][artist(n)];
   }
   // An image beyond the hand hides and keeps the face it showed last.
   for (int j = 1; j <= HandSlots; ++j) t.handSlotShown[j] = j <= slot;

@@ -37,7 +37,7 @@ void HoldAnAuction(Game& g)
       SkipATurn(g);
       return;
     }
-    g.GameState = State::HumanPicks;
+    g.setTurnState(TurnState::HumanPicks);
     announce(g, "Double-click painting to auction");
     t.lotArtistLine = "Artist";
     t.kindOnOffer = 0;

@@ -38,7 +38,7 @@ inline void bought(GameRecord& r, int artistNumber, int count, int seat)
     for (int n = CardCount; n >= 1 && count > 0; --n) {
       if (artist(n) != artistNumber || (typeofauction(n) == Kind::Double) != doubles) continue;
       if (r.CardLoc[n] != Loc::OutOfPlay) continue;
-      r.CardLoc[n] = static_cast<Int>(seat + Loc::FirstBought - 1);
+      r.CardLoc[n] = Loc::boughtBy(seat);
       --count;
     }
 }

@@ -21,7 +21,9 @@ using namespace canvora;
 namespace {
 
 struct Question {
-  int player, zartist, dualauc, auctioneer;
+  int player, zartist;
+  LotSize lot;
+  int auctioneer;
 };
 
 struct Cells {
@@ -48,7 +50,7 @@ void scribble(Game& g)
 Cells ask(Game& g, const Question& q)
 {
   scribble(g);
-  calcneurons(g, q.player, Kind::Open, q.zartist, q.dualauc, q.auctioneer, -1);
+  calcneurons(g, q.player, q.zartist, q.lot, q.auctioneer);
   return cellsOf(g);
 }
 
@@ -61,7 +63,7 @@ Cells askAfresh(Game& g, const Question& q)
 
 struct CountingObserver final : NetworkObserver {
   int told = 0;
-  void evaluated(const Game&, int, int, int, int, int) override { ++told; }
+  void evaluated(const Game&, int, int, LotSize, int) override { ++told; }
 };
 
 std::unique_ptr<Game> dealtGame()
@@ -82,7 +84,11 @@ TEST(KeptAnswers, AQuestionAskedAgainLeavesEveryCellAsANewEvaluation)
   auto g = dealtGame();
   CountingObserver observer;
   g->networkObserver = &observer;
-  const Question questions[] = {{1, 1, 0, 0}, {2, 3, -1, 1}, {3, 5, 0, 2}, {4, 2, -1, 4}, {1, 4, 0, 3}};
+  const Question questions[] = {{1, 1, LotSize::Single, 0},
+                                {2, 3, LotSize::Double, 1},
+                                {3, 5, LotSize::Single, 2},
+                                {4, 2, LotSize::Double, 4},
+                                {1, 4, LotSize::Single, 3}};
   int asked = 0;
   for (int pass = 0; pass < 3; ++pass)
     for (const Question& q : questions) {
@@ -97,7 +103,7 @@ TEST(KeptAnswers, AQuestionAskedAgainLeavesEveryCellAsANewEvaluation)
 
 TEST(KeptAnswers, AQuestionThatDiffersAnywhereGetsItsOwnAnswer)
 {
-  const Question base{2, 3, 0, 1};
+  const Question base{2, 3, LotSize::Single, 1};
   struct Change {
     const char* what;
     std::function<void(Game&, Question&)> apply;
@@ -114,7 +120,7 @@ TEST(KeptAnswers, AQuestionThatDiffersAnywhereGetsItsOwnAnswer)
       {"the round", [](Game& g, Question&) { g.Round = 2; }},
       {"the seat asking", [](Game&, Question& q) { q.player = 3; }},
       {"the lot's artist", [](Game&, Question& q) { q.zartist = 4; }},
-      {"a double on offer", [](Game&, Question& q) { q.dualauc = -1; }},
+      {"a double on offer", [](Game&, Question& q) { q.lot = LotSize::Double; }},
       {"the seller", [](Game&, Question& q) { q.auctioneer = 3; }},
       {"the weights laid out anew in the same place",
        [](Game& g, Question&) {

@@ -27,7 +27,7 @@ void expectWrittenFormula(const std::vector<float>& sums)
     for (int h = 0; h < HiddenCount; ++h) in[h] = sums[std::min(sums.size() - 1, at + h)];
     hiddenActivations(in, out);
     for (int h = 0; h < HiddenCount; ++h) {
-      ASSERT_EQ(bits(out[h]), bits(ActiveFunction(clampSum(in[h])))) << "hidden, sum " << in[h];
+      ASSERT_EQ(bits(out[h]), bits(hiddenActivation(clampSum(in[h])))) << "hidden, sum " << in[h];
       ASSERT_EQ(bits(fastOutputActivation(in[h])), bits(outputActivation(clampSum(in[h])))) << "output, sum " << in[h];
     }
   }

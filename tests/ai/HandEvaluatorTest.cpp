@@ -23,7 +23,7 @@ constexpr float Untouched = -77.0f;  // left in Neuron(136) to see whether the n
 void fixOutput(Game& g, float outputBias)
 {
   g.Weights = {};
-  for (int round = 1; round <= RoundCount; ++round) g.Weights[WhichCnxn(0, 136)][round] = outputBias;
+  for (int round = 1; round <= RoundCount; ++round) g.Weights[weightNumber(0, 136)][round] = outputBias;
   layOutNetwork(g.network, g);
 }
 constexpr float Half = 0.0f;  // output 0.5
@@ -76,7 +76,7 @@ TEST(SetUpHand, ListsTheHandInCardOrderAndNeverWritesColumnZero)
   const std::vector<int> hand = {3, 17, 30, 44, 58, 70};
   for (int n : hand) g->CardLoc[n] = Seat;
   g->CardLoc[20] = Seat + 1;
-  g->CardLoc[21] = Seat + Loc::FirstBought - 1;
+  g->CardLoc[21] = Loc::boughtBy(Seat);
 
   ASSERT_EQ(SetUpHand(*g, Seat, 0), 6);
   for (std::size_t k = 0; k < hand.size(); ++k) EXPECT_EQ(g->HandEval[1][k + 1], hand[k]) << "column " << k + 1;

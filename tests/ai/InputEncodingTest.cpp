@@ -13,10 +13,10 @@ namespace {
 
 using Inputs = std::array<float, 96>;  // [1..95]
 
-Inputs encode(GameRecord& r, int player, int zartist, int dualauc, int Auctioneer, int auction = Kind::Open)
+Inputs encode(GameRecord& r, int player, int zartist, LotSize lot, int Auctioneer)
 {
   r.Neuron.fill(0);
-  CalcGroundMethodThree(r, player, auction, zartist, dualauc, Auctioneer);
+  encodeNetworkInputs(r, player, zartist, lot, Auctioneer);
   Inputs in{};
   for (int j = 1; j <= 95; ++j) in[j] = r.Neuron[j];
   return in;
@@ -53,7 +53,7 @@ TEST(InputEncoding, WorkedExampleInputByInput)
   r->ArtValue[3][1] = 20;
   r->ArtValue[5][1] = 10;
 
-  const Inputs in = encode(*r, 1, 3, 0, 4);
+  const Inputs in = encode(*r, 1, 3, LotSize::Single, 4);
   expectInputs(in, 1, {-1, -1, 0, -1, -1, -1, -1, 0, -1, -1, 2, -1, 0, -1, -1, -1, -1, 0, -1, -1});
   expectInputs(in, 21, {-1, 1, 0, 1, -1, 1, 1, 0, -1, -1, -1, 1, 0, -1, 1});
   expectInputs(in, 36, {-1, -1, -1, 1, -1, 1, 1, -1, -1, -1, 1, -1, -1, -1, 1, -1, -1});
@@ -68,19 +68,20 @@ TEST(InputEncoding, FirstAuctionOfARound)
 {
   struct Case {
     const char* name;
-    int zartist, dualauc;
+    int zartist;
+    LotSize size;
     float lot, doubleFlag, countLessOne;
   };
   const Case cases[] = {
-      {"single of artist 1", 1, 0, 1, -1, -1},
-      {"single of artist 3", 3, 0, 1, -1, -1},
-      {"double of artist 3", 3, -1, 2, 1, 1},
-      {"double of artist 5", 5, -1, 2, 1, 1},
+      {"single of artist 1", 1, LotSize::Single, 1, -1, -1},
+      {"single of artist 3", 3, LotSize::Single, 1, -1, -1},
+      {"double of artist 3", 3, LotSize::Double, 2, 1, 1},
+      {"double of artist 5", 5, LotSize::Double, 2, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto r = emptyRecord();
-    const Inputs in = encode(*r, 2, c.zartist, c.dualauc, 1);
+    const Inputs in = encode(*r, 2, c.zartist, c.size, 1);
     EXPECT_EQ(in[43], c.doubleFlag);
     EXPECT_EQ(in[69], c.countLessOne);
     expectInputs(in, 64, {0, -1, -1, -1, -1});
@@ -107,7 +108,7 @@ TEST(InputEncoding, SellerBuyerAndHandViews)
 
   {
     SCOPED_TRACE("player is the seller");
-    const Inputs in = encode(*r, 3, 5, 0, 3);
+    const Inputs in = encode(*r, 3, 5, LotSize::Single, 3);
     expectInputs(in, 49, {1, -1, -1, -1});
     expectInputs(in, 1, {-1, -1, -1, -1, 0});  // its own purchases have rows of their own
     EXPECT_EQ(in[36], -1.0f);
@@ -116,7 +117,7 @@ TEST(InputEncoding, SellerBuyerAndHandViews)
   }
   {
     SCOPED_TRACE("an empty hand");
-    const Inputs in = encode(*r, 2, 4, 0, 3);
+    const Inputs in = encode(*r, 2, 4, LotSize::Single, 3);
     expectInputs(in, 26, {-1, -1, -1, 0, -1, -1, -1, -1, 0, -1});
     expectInputs(in, 41, {-1, -1});
     expectInputs(in, 80, {-1, -1, -1, -1, -1, -1});
@@ -124,7 +125,7 @@ TEST(InputEncoding, SellerBuyerAndHandViews)
   }
   {
     SCOPED_TRACE("only singles in hand");
-    const Inputs in = encode(*r, 1, 3, 0, 3);
+    const Inputs in = encode(*r, 1, 3, LotSize::Single, 3);
     expectInputs(in, 26, {2, -1, 0, -1, -1});
     EXPECT_EQ(in[81], -1.0f) << "two singles and no double make no pair";
   }
@@ -135,20 +136,26 @@ TEST(InputEncoding, EqualRoundCountsGoToTheLowerArtist)
   auto r = emptyRecord();
   fixture::bought(*r, 4, 2, 1);
   fixture::bought(*r, 2, 2, 2);
-  const Inputs in = encode(*r, 3, 1, 0, 1);
+  const Inputs in = encode(*r, 3, 1, LotSize::Single, 1);
   // Places: artist 2, artist 4 (two each), then artist 1 with the lot, then 3 and 5.
   expectInputs(in, 64, {2, 2, 0, -1, -1});
   expectInputs(in, 91, {-1, -1, 1, -1, -1});
   expectInputs(in, 59, {-0.5, -0.5, 0, 1.5, 1.5});
 }
 
-TEST(InputEncoding, AuctionKindIsNotRead)
+// The lot is what the arguments say: the cards the record holds on offer, of whatever kind,
+// are not read, as the kept answers (AnswerMemo) leave them out of the question.
+TEST(InputEncoding, TheLotsCardsAndKindAreNotRead)
 {
   auto r = emptyRecord();
   fixture::bought(*r, 3, 2, 2);
   fixture::put(*r, 3, Kind::Double, 1, 4);
-  const Inputs reference = encode(*r, 4, 3, -1, 2, Kind::Double);
-  for (int kind = Kind::Hidden; kind <= Kind::Open; ++kind) EXPECT_EQ(encode(*r, 4, 3, -1, 2, kind), reference) << kind;
+  const Inputs reference = encode(*r, 4, 3, LotSize::Double, 2);
+  for (int n = 1; n <= CardCount; ++n) {
+    r->AucCard = static_cast<Int>(n);
+    r->SecondCard = static_cast<Int>(CardCount + 1 - n);
+    ASSERT_EQ(encode(*r, 4, 3, LotSize::Double, 2), reference) << "card " << n;
+  }
 }
 
 TEST(InputEncoding, RefreshesRunningTotals)
@@ -161,7 +168,7 @@ TEST(InputEncoding, RefreshesRunningTotals)
     r->ArtValue[a][0] = -99;
     for (int round = 1; round <= 4; ++round) r->ArtValue[a][round] = static_cast<Int>(values[a][round]);
   }
-  const Inputs in = encode(*r, 1, 2, 0, 0);
+  const Inputs in = encode(*r, 1, 2, LotSize::Single, 0);
   const int totals[6] = {0, 50, 50, 40, 60, 10};
   for (int a = 1; a <= 5; ++a) EXPECT_EQ(r->ArtValue[a][0], totals[a]) << "artist " << a;
   EXPECT_EQ(in[58], static_cast<float>(50.0 / 30));
@@ -177,7 +184,7 @@ TEST(InputEncoding, SeatFlagsWithoutASeller)
   const int flagOf[5] = {0, 50, 51, 52, 49};
   for (int player = 1; player <= 4; ++player) {
     SCOPED_TRACE(player);
-    const Inputs in = encode(*r, player, 3, 0, 0);
+    const Inputs in = encode(*r, player, 3, LotSize::Single, 0);
     for (int j = 49; j <= 52; ++j) EXPECT_EQ(in[j], j == flagOf[player] ? 1.0f : -1.0f) << "input " << j;
     EXPECT_EQ(in[53], 1.0f) << "value lead of artist 1, 30 / 30";
   }

@@ -31,7 +31,7 @@ void onlyWeights(Game& g, std::initializer_list<Connection> w)
 {
   g.Weights = {};
   for (int round = 1; round <= RoundCount; ++round)
-    for (const Connection& c : w) g.Weights[WhichCnxn(c.From, c.Tzo)][round] = c.weight;
+    for (const Connection& c : w) g.Weights[weightNumber(c.From, c.Tzo)][round] = c.weight;
   layOutNetwork(g.network, g);
 }
 
@@ -42,7 +42,7 @@ void expectSamePass(Game& g, GameRecord& reference)
   reference.Neuron = g.Neuron;
   reference.Round = g.Round;
   referenceForwardPass(reference);
-  calcneurons(g, 1, 1, 1, 0, 0, 0);
+  calcneurons(g, 1, 1, LotSize::Single, 0, NetworkInputs::AsTheyStand);
   for (int u = FirstHidden; u <= OutputCell; ++u)
     ASSERT_EQ(bits(g.Neuron[u]), bits(reference.Neuron[u]))
         << "cell " << u << ": " << g.Neuron[u] << " vs " << reference.Neuron[u];
@@ -52,7 +52,7 @@ std::unique_ptr<GameRecord> copyOf(const Game& g) { return std::make_unique<Game
 
 }  // namespace
 
-TEST(WhichCnxn, NumbersEveryConnectionOnceInTableOrder)
+TEST(WeightNumber, NumbersEveryConnectionOnceInTableOrder)
 {
   struct Case {
     int From, Tzo, number;
@@ -61,14 +61,14 @@ TEST(WhichCnxn, NumbersEveryConnectionOnceInTableOrder)
       {1, 96, 1},     {95, 96, 95},    {1, 97, 96},      {95, 135, 3800}, {0, 96, 3801},
       {0, 135, 3840}, {96, 136, 3841}, {135, 136, 3880}, {0, 136, 3881},
   };
-  for (const Case& c : cases) EXPECT_EQ(WhichCnxn(c.From, c.Tzo), c.number) << c.From << " -> " << c.Tzo;
+  for (const Case& c : cases) EXPECT_EQ(weightNumber(c.From, c.Tzo), c.number) << c.From << " -> " << c.Tzo;
 
   std::set<int> seen;
   for (int u = FirstHidden; u < OutputCell; ++u) {
-    for (int j = 0; j <= InputCount; ++j) seen.insert(WhichCnxn(j, u));
-    seen.insert(WhichCnxn(u, OutputCell));
+    for (int j = 0; j <= InputCount; ++j) seen.insert(weightNumber(j, u));
+    seen.insert(weightNumber(u, OutputCell));
   }
-  seen.insert(WhichCnxn(0, OutputCell));
+  seen.insert(weightNumber(0, OutputCell));
   EXPECT_EQ(seen.size(), static_cast<std::size_t>(WeightCount));
   EXPECT_EQ(*seen.begin(), 1);
   EXPECT_EQ(*seen.rbegin(), WeightCount);
@@ -76,13 +76,13 @@ TEST(WhichCnxn, NumbersEveryConnectionOnceInTableOrder)
 
 TEST(Activation, KnownValuesAndTheClamp)
 {
-  EXPECT_EQ(ActiveFunction(0), 0.0f);
-  EXPECT_NEAR(ActiveFunction(4), 0.7615942f, 1e-7);
-  EXPECT_NEAR(ActiveFunction(-4), -0.7615942f, 1e-7);
+  EXPECT_EQ(hiddenActivation(0), 0.0f);
+  EXPECT_NEAR(hiddenActivation(4), 0.7615942f, 1e-7);
+  EXPECT_NEAR(hiddenActivation(-4), -0.7615942f, 1e-7);
   EXPECT_EQ(outputActivation(0), 0.5f);
   EXPECT_NEAR(outputActivation(2), 0.7310586f, 1e-7);
-  EXPECT_EQ(ActiveFunction(500), 1.0f);
-  EXPECT_EQ(ActiveFunction(-500), -1.0f);
+  EXPECT_EQ(hiddenActivation(500), 1.0f);
+  EXPECT_EQ(hiddenActivation(-500), -1.0f);
   EXPECT_EQ(outputActivation(500), 1.0f);
   EXPECT_EQ(outputActivation(-500), 0.0f);
 
@@ -98,9 +98,9 @@ namespace {
 // The last float, walking from `start` towards 0, that still activates to exactly `limit`.
 float saturationEdge(float start, float limit)
 {
-  if (ActiveFunction(start) != limit) return std::numeric_limits<float>::infinity() * limit;
+  if (hiddenActivation(start) != limit) return std::numeric_limits<float>::infinity() * limit;
   float edge = start;
-  for (float next = std::nextafter(edge, 0.0f); ActiveFunction(next) == limit; next = std::nextafter(edge, 0.0f))
+  for (float next = std::nextafter(edge, 0.0f); hiddenActivation(next) == limit; next = std::nextafter(edge, 0.0f))
     edge = next;
   return edge;
 }
@@ -116,15 +116,15 @@ TEST(Activation, SaturationBoundsAreWhereTheWalkOverTheFloatsEnds)
   constexpr ActivationBounds b = activationBounds();
   EXPECT_EQ(bits(b.saturatedAbove), bits(saturationEdge(37.0f, 1.0f)));
   EXPECT_EQ(bits(b.saturatedBelow), bits(saturationEdge(-37.0f, -1.0f)));
-  EXPECT_EQ(ActiveFunction(b.saturatedAbove), 1.0f);
-  EXPECT_NE(ActiveFunction(std::nextafter(b.saturatedAbove, 0.0f)), 1.0f);
-  EXPECT_EQ(ActiveFunction(b.saturatedBelow), -1.0f);
-  EXPECT_NE(ActiveFunction(std::nextafter(b.saturatedBelow, 0.0f)), -1.0f);
+  EXPECT_EQ(hiddenActivation(b.saturatedAbove), 1.0f);
+  EXPECT_NE(hiddenActivation(std::nextafter(b.saturatedAbove, 0.0f)), 1.0f);
+  EXPECT_EQ(hiddenActivation(b.saturatedBelow), -1.0f);
+  EXPECT_NE(hiddenActivation(std::nextafter(b.saturatedBelow, 0.0f)), -1.0f);
 
   // From the bounds out to the clamp, sampled every few hundred floats.
   for (float x = b.saturatedAbove; x <= 500.0f; x = std::nextafter(x + x * 3e-5f, 1e9f)) {
-    ASSERT_EQ(ActiveFunction(x), 1.0f) << x;
-    ASSERT_EQ(ActiveFunction(-x), -1.0f) << -x;
+    ASSERT_EQ(hiddenActivation(x), 1.0f) << x;
+    ASSERT_EQ(hiddenActivation(-x), -1.0f) << -x;
   }
 }
 
@@ -134,7 +134,7 @@ TEST(Network, AllZeroWeightsGiveOneHalf)
   onlyWeights(*g, {});
   g->Round = 2;
   for (int j = 1; j <= InputCount; ++j) g->Neuron[j] = static_cast<float>(j % 7) - 3.0f;
-  EXPECT_EQ(calcneurons(*g, 1, 1, 1, 0, 0, 0), 0.5f);
+  EXPECT_EQ(calcneurons(*g, 1, 1, LotSize::Single, 0, NetworkInputs::AsTheyStand), 0.5f);
   for (int u = FirstHidden; u < OutputCell; ++u) EXPECT_EQ(g->Neuron[u], 0.0f) << u;
 }
 
@@ -164,19 +164,19 @@ TEST(Network, SumsBeyondTheClampSaturate)
   }
 }
 
-TEST(Network, CalcGroundZeroReevaluatesTheSameInputs)
+TEST(Network, InputsAsTheyStandAreEvaluatedAgainUnencoded)
 {
   auto g = fixture::loadedGame();
   fixture::dealNineEach(*g);
-  const float first = calcneurons(*g, 2, Kind::Open, 3, 0, 1, -1);
+  const float first = calcneurons(*g, 2, 3, LotSize::Single, 1);
   const auto inputs = g->Neuron;
   for (int n = 1; n <= CardCount; ++n)
     if (g->CardLoc[n] == 2) g->CardLoc[n] = Loc::FirstBought;  // the state moves on
   g->ArtValue[3][1] = 30;
 
-  EXPECT_EQ(bits(calcneurons(*g, 2, Kind::Open, 3, 0, 1, 0)), bits(first));
+  EXPECT_EQ(bits(calcneurons(*g, 2, 3, LotSize::Single, 1, NetworkInputs::AsTheyStand)), bits(first));
   for (int j = 1; j <= InputCount; ++j) EXPECT_EQ(bits(g->Neuron[j]), bits(inputs[j])) << j;
-  EXPECT_NE(calcneurons(*g, 2, Kind::Open, 3, 0, 1, -1), first) << "the changed state should show once re-encoded";
+  EXPECT_NE(calcneurons(*g, 2, 3, LotSize::Single, 1), first) << "the changed state should show once re-encoded";
 }
 
 TEST(Network, EachRoundUsesItsOwnWeightSet)
@@ -186,7 +186,7 @@ TEST(Network, EachRoundUsesItsOwnWeightSet)
   std::set<std::uint32_t> outputs;
   for (int round = 1; round <= RoundCount; ++round) {
     g->Round = static_cast<Int>(round);
-    outputs.insert(bits(calcneurons(*g, 1, Kind::Hidden, 2, 0, 3, -1)));
+    outputs.insert(bits(calcneurons(*g, 1, 2, LotSize::Single, 3)));
   }
   EXPECT_EQ(outputs.size(), 4u);
 }
@@ -198,7 +198,7 @@ TEST(Network, LaidOutPassEqualsTheReferenceBitForBit)
   auto g = fixture::loadedGame();
   const auto reference = copyOf(*g);
   std::mt19937 rng(20240611);
-  std::uniform_int_distribution<int> loc(0, 10), seat(1, 4), art(1, 5), kindOf(1, 5), seller(0, 4), value(0, 3);
+  std::uniform_int_distribution<int> loc(0, 10), seat(1, 4), art(1, 5), seller(0, 4), value(0, 3);
   std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
   std::uniform_real_distribution<double> octave(-6.0, 9.0);
   int saturated = 0, open = 0;
@@ -211,7 +211,7 @@ TEST(Network, LaidOutPassEqualsTheReferenceBitForBit)
         for (int a = 1; a <= ArtistCount; ++a)
           for (int r = 1; r <= RoundCount; ++r) g->ArtValue[a][r] = static_cast<Int>(10 * value(rng));
         g->Neuron.fill(0);
-        CalcGroundMethodThree(*g, seat(rng), kindOf(rng), art(rng), rng() % 2 ? -1 : 0, seller(rng));
+        encodeNetworkInputs(*g, seat(rng), art(rng), rng() % 2 ? LotSize::Double : LotSize::Single, seller(rng));
       } else {
         const float scale = static_cast<float>(std::exp2(octave(rng)));
         for (int j = 1; j <= InputCount; ++j) g->Neuron[j] = unit(rng) * scale;
@@ -230,7 +230,7 @@ TEST(Network, LaidOutPassEqualsTheReferenceAcrossTheSaturationBounds)
 {
   auto g = fixture::loadedGame();
   g->Weights = {};
-  for (int h = 1; h <= HiddenCount; ++h) g->Weights[WhichCnxn(h, InputCount + h)][1] = 1.0f;
+  for (int h = 1; h <= HiddenCount; ++h) g->Weights[weightNumber(h, InputCount + h)][1] = 1.0f;
   layOutNetwork(g->network, *g);
   g->Round = 1;
   const auto reference = copyOf(*g);

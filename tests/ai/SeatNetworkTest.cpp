@@ -19,7 +19,7 @@ struct Call {
 
 struct Recorder final : NetworkObserver {
   std::vector<Call> calls;
-  void evaluated(const Game& g, int player, int, int zartist, int, int Auctioneer) override
+  void evaluated(const Game& g, int player, int zartist, LotSize, int Auctioneer) override
   {
     calls.push_back({player, zartist, Auctioneer, g.Neuron[OutputCell]});
   }
@@ -34,13 +34,13 @@ TEST(SeatNetwork, OnlyTheSeatGivenASetUsesIt)
   auto g = fixture::loadedGame();
   fixture::dealNineEach(*g);
   std::vector<float> own;
-  for (int seat = 1; seat <= SeatCount; ++seat) own.push_back(calcneurons(*g, seat, Kind::Open, 2, 0, 1, -1));
+  for (int seat = 1; seat <= SeatCount; ++seat) own.push_back(calcneurons(*g, seat, 2, LotSize::Single, 1));
   ASSERT_NE(own[1], 0.5f);
 
   const auto zero = std::make_unique<NetworkWeights>();
   g->seatNetwork[2] = zero.get();
   for (int seat = 1; seat <= SeatCount; ++seat)
-    EXPECT_EQ(calcneurons(*g, seat, Kind::Open, 2, 0, 1, -1), seat == 2 ? 0.5f : own[seat - 1]) << seat;
+    EXPECT_EQ(calcneurons(*g, seat, 2, LotSize::Single, 1), seat == 2 ? 0.5f : own[seat - 1]) << seat;
 }
 
 TEST(SeatNetwork, TheListenerHearsEveryEvaluationWithItsOutput)
@@ -49,8 +49,8 @@ TEST(SeatNetwork, TheListenerHearsEveryEvaluationWithItsOutput)
   fixture::dealNineEach(*g);
   Recorder recorder;
   g->networkObserver = &recorder;
-  const float first = calcneurons(*g, 3, Kind::Hidden, 4, -1, 2, -1);
-  const float second = calcneurons(*g, 1, Kind::Open, 5, 0, 0, -1);
+  const float first = calcneurons(*g, 3, 4, LotSize::Double, 2);
+  const float second = calcneurons(*g, 1, 5, LotSize::Single, 0);
   ASSERT_EQ(recorder.calls.size(), 2u);
   EXPECT_EQ(recorder.calls[0].player, 3);
   EXPECT_EQ(recorder.calls[0].zartist, 4);

@@ -41,11 +41,20 @@ TEST(DriverCalls, PrintTheResultOfTheSameCallInTheSameGame)
   handOverComputerSeats(*g);
   NewGame(*g);
   const int cards = SetUpHand(*g, 2, 0);
-  const float output = calcneurons(*g, 3, 4, 5, -1, 1, -1);
+  const float output = calcneurons(*g, 3, 5, LotSize::Double, 1);
+  // A last argument other than -1 runs the network over the inputs the double left, so
+  // the single lot and the other seat asking it names are not encoded.
+  const float again = calcneurons(*g, 2, 1, LotSize::Single, 0, NetworkInputs::AsTheyStand);
+  const float single = calcneurons(*g, 3, 5, LotSize::Single, 1);
 
-  const ScriptRun r = runScript("newgame\ncall SetUpHand 2 0\ncall calcneurons 3 4 5 -1 1 -1\n");
+  const ScriptRun r = runScript(
+      "newgame\ncall SetUpHand 2 0\ncall calcneurons 3 4 5 -1 1 -1\ncall calcneurons 2 1 1 0 0 7\n"
+      "call calcneurons 3 2 5 0 1 -1\n");
   ASSERT_EQ(r.code, ExitCode::Ok) << r.err;
-  EXPECT_EQ(r.out, std::to_string(cards) + "\n" + cli::formatReal(output) + "\n");
+  EXPECT_EQ(again, output);
+  EXPECT_NE(single, output);
+  EXPECT_EQ(r.out, std::to_string(cards) + "\n" + cli::formatReal(output) + "\n" + cli::formatReal(again) + "\n" +
+                       cli::formatReal(single) + "\n");
 }
 
 TEST(DriverCalls, RefuseWhatTheProceduresCannotTake)

@@ -25,8 +25,8 @@ std::array<int, SeatCount + 1> bankPayouts(const GameRecord& r, int round)
   for (int n = 1; n <= CardCount; ++n) {
     const Int code = r.CardLoc[n];
     const int a = artist(n);
-    if (code < Loc::FirstBought || code > Loc::LastBought || r.ArtValue[a][round] == 0) continue;
-    for (int k = 1; k <= round; ++k) paid[code - 4] += r.ArtValue[a][k];
+    if (!Loc::isBought(code) || r.ArtValue[a][round] == 0) continue;
+    for (int k = 1; k <= round; ++k) paid[Loc::buyerOf(code)] += r.ArtValue[a][k];
   }
   return paid;
 }

@@ -114,7 +114,7 @@ TEST(NextSellerCap, LowersTheNextSellersLimitWhenTheBiddingOpens)
     auto twin = position();
     std::array<int, 4> uncapped{};
     for (int i = 1; i <= 3; ++i) {
-      const float N = calcneurons(*twin, i, Kind::Open, 1, 0, c.seller, -1);
+      const float N = calcneurons(*twin, i, 1, LotSize::Single, c.seller);
       uncapped[i] = computerLimit(N, 30, false, i == c.seller, 100);
     }
 

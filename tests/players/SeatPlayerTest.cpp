@@ -16,7 +16,7 @@
 #include "players/WindowSeat.h"
 #include "rules/Bidding.h"
 #include "rules/Lifecycle.h"
-#include "rules/LotText.h"
+#include "rules/LotOnOffer.h"
 #include "rules/SetupBoard.h"
 #include "rules/Turn.h"
 #include "support/GameFixture.h"
@@ -125,10 +125,10 @@ TEST(PassivePlayer, NeverPaysOffersItsLeastValuedCardAndPricesAtTheMinimum)
       static_cast<GameRecord&>(scoring) = before;
       scoring.network = g.network;
       const int n = SetUpHand(scoring, HumanSeat, 0);
-      float lowest = scoring.HandEval[7][1], chosen = 0;
+      float lowest = scoring.HandEval[HandRow::Score][1], chosen = 0;
       for (int k = 1; k <= n; ++k) {
-        lowest = std::min(lowest, scoring.HandEval[7][k]);
-        if (scoring.HandEval[1][k] == g.AucCard) chosen = scoring.HandEval[7][k];
+        lowest = std::min(lowest, scoring.HandEval[HandRow::Score][k]);
+        if (scoring.HandEval[HandRow::Card][k] == g.AucCard) chosen = scoring.HandEval[HandRow::Score][k];
       }
       EXPECT_EQ(chosen, lowest) << "seed " << seed << ": offered card " << g.AucCard;
     });
@@ -222,7 +222,7 @@ TEST(ValuePlayer, PaysNoMoreThanItsShareOfTheForeseenPayout)
     g->Money[HumanSeat] = static_cast<Int>(c.money);
     std::array<int, 6> left = c.sold;
     for (int n = CardCount; n >= 1; --n)
-      if (n != HiddenAmbrell && left[artist(n)] > 0) g->CardLoc[n] = Loc::FirstBought + 1, --left[artist(n)];
+      if (n != HiddenAmbrell && left[artist(n)] > 0) g->CardLoc[n] = Loc::boughtBy(2), --left[artist(n)];
     openBidding(*g);
     ASSERT_EQ(g->GameState, State::AwaitingBid);
     ASSERT_TRUE(canvora::step(*g, *makeSeatPlayer("value")));

@@ -2,7 +2,6 @@
 
 #include "rules/BidEntry.h"
 #include "rules/Events.h"
-#include "rules/LotText.h"
 #include "rules/TableWrites.h"
 #include "support/GameFixture.h"
 #include "support/Shown.h"

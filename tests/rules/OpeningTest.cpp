@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/Bidding.h"
-#include "rules/LotText.h"
+#include "rules/LotOnOffer.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedRandom.h"
 #include "support/Shown.h"

@@ -2,7 +2,6 @@
 
 #include "rules/BidEntry.h"
 #include "rules/Confirm.h"
-#include "rules/LotText.h"
 #include "rules/TableWrites.h"
 #include "support/GameFixture.h"
 #include "support/Shown.h"
@@ -83,7 +82,7 @@ TEST(Settlement, BuyerAndPriceByKind)
     const std::array<Int, 5> moneyBefore = g->Money;
     answer(*g, c.humanAnswer);
     const int seller = c.auction.seller;
-    EXPECT_EQ(g->CardLoc[c.auction.card], c.buyer + 4) << c.name;
+    EXPECT_EQ(g->CardLoc[c.auction.card], Loc::boughtBy(c.buyer)) << c.name;
     EXPECT_EQ(g->Money[c.buyer], moneyBefore[c.buyer] - c.price) << c.name;
     if (c.buyer != seller) {
       EXPECT_EQ(g->Money[seller], moneyBefore[seller] + c.price) << c.name;

@@ -41,13 +41,13 @@ TEST(SetupBoard, BoughtTilesCloseUpAroundTheGaps)
   };
   for (const Case& c : cases) {
     std::vector<std::pair<int, Int>> codes;
-    for (int a : c.artists) codes.push_back({firstOf[a], static_cast<Int>(4 + c.seat)});
+    for (int a : c.artists) codes.push_back({firstOf[a], Loc::boughtBy(c.seat)});
     auto g = tableWith(codes);
     setupboard(*g);
     Board b = fixture::shown(*g);
-    std::array<Control, 6>* tiles[] = {nullptr, &b.a, &b.b, &b.c, &b.d};
+    const auto& tiles = b.boughtTiles;
     for (int a = 1; a <= 5; ++a) {
-      const Control& tile = (*tiles[c.seat])[a];
+      const Control& tile = tiles[c.seat][a];
       const Control& label = b.CardsBoughtLbl[(c.seat - 1) * 5 + a];
       const bool bought = std::find(c.artists.begin(), c.artists.end(), a) != c.artists.end();
       EXPECT_EQ(tile.visible, bought) << c.name << ", artist " << a;
@@ -57,15 +57,15 @@ TEST(SetupBoard, BoughtTilesCloseUpAroundTheGaps)
       }
     }
     for (auto [a, expected] : c.places) {
-      const Control& tile = (*tiles[c.seat])[a];
+      const Control& tile = tiles[c.seat][a];
       const Control& label = b.CardsBoughtLbl[(c.seat - 1) * 5 + a];
       const bool column = c.seat == 1 || c.seat == 3;
       EXPECT_EQ(column ? tile.top : tile.left, expected) << c.name << ", artist " << a;
       EXPECT_EQ(column ? label.top : label.left, expected + (column ? 8 : 0)) << c.name;
     }
-    EXPECT_EQ(b.bShape.left, c.markerLeft) << c.name;
+    EXPECT_EQ(b.handMarker[2].left, c.markerLeft) << c.name;
     EXPECT_EQ(b.CardsInHandLbl[2].left, c.markerLeft) << c.name;
-    EXPECT_TRUE(b.bShape.visible);
+    EXPECT_TRUE(b.handMarker[2].visible);
   }
 }
 

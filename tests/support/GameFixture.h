@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ai/DataBundles.h"
+#include "ai/HandEvaluator.h"
 #include "ai/NetworkLayout.h"
 #include "ai/TableLoaders.h"
 #include "model/Catalogue.h"
@@ -102,8 +103,8 @@ struct HandColumn {
 inline void layOutHand(GameRecord& r, const std::vector<HandColumn>& columns)
 {
   for (std::size_t k = 0; k < columns.size(); ++k) {
-    r.HandEval[1][k + 1] = static_cast<float>(columns[k].card);
-    r.HandEval[7][k + 1] = columns[k].score;
+    r.HandEval[HandRow::Card][k + 1] = static_cast<float>(columns[k].card);
+    r.HandEval[HandRow::Score][k + 1] = columns[k].score;
   }
 }
 

@@ -65,7 +65,7 @@ void checkHidden(const std::vector<std::uint32_t>& patterns, std::uint32_t sign,
     for (std::size_t k = 0; k < HiddenCount; ++k) sums[k] = fromBits(patterns[at + std::min(k, n - 1)] | sign);
     fellBack += static_cast<std::uint64_t>(hiddenActivations(sums, fast));
     for (std::size_t k = 0; k < n; ++k)
-      if (std::bit_cast<std::uint32_t>(fast[k]) != std::bit_cast<std::uint32_t>(ActiveFunction(sums[k]))) {
+      if (std::bit_cast<std::uint32_t>(fast[k]) != std::bit_cast<std::uint32_t>(hiddenActivation(sums[k]))) {
         if (differences++ < 10) std::cerr << "hidden differs at " << sums[k] << '\n';
       }
   }

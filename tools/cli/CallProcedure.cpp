@@ -123,14 +123,19 @@ const std::array<Procedure, 15> Procedures = {{
     {"calcneurons",
      [](Game& g, Args& args, std::ostream& out) {
        const int player = static_cast<int>(args.whole("calcneurons player", 1, SeatCount));
-       const int auction = static_cast<int>(args.whole("calcneurons auction", 1, 5));
+       // The auction kind is checked and kept in the command, though the network does not read it.
+       args.whole("calcneurons auction", 1, 5);
        const int zartist = static_cast<int>(args.whole("calcneurons zartist", 1, ArtistCount));
-       const int dualauc = static_cast<int>(args.whole("calcneurons dualauc", -1, 0));
+       // dualauc -1 is a double on offer.
+       const LotSize lot = args.whole("calcneurons dualauc", -1, 0) == -1 ? LotSize::Double : LotSize::Single;
        const int auctioneer = static_cast<int>(args.whole("calcneurons Auctioneer", 0, SeatCount));
-       const int calcGround = static_cast<int>(args.whole("calcneurons CalcGround", IntMin, IntMax));
+       // CalcGround -1 encodes the inputs afresh; any other number runs the network over them as they stand.
+       const NetworkInputs inputs = args.whole("calcneurons CalcGround", IntMin, IntMax) == -1
+                                        ? NetworkInputs::Encode
+                                        : NetworkInputs::AsTheyStand;
        args.finish("call");
        requirePlayingRound(g, "calcneurons");
-       out << formatReal(calcneurons(g, player, auction, zartist, dualauc, auctioneer, calcGround)) << '\n';
+       out << formatReal(calcneurons(g, player, zartist, lot, auctioneer, inputs)) << '\n';
      }},
     {"artist",
      [](Game&, Args& args, std::ostream& out) {

@@ -19,9 +19,9 @@
 #include "players/Autopilot.h"
 #include "players/ComputerSeat.h"
 #include "players/HeadlessGame.h"
+#include "rules/BidEntry.h"
 #include "rules/Events.h"
 #include "rules/Lifecycle.h"
-#include "rules/LotText.h"
 #include "rules/Startup.h"
 
 namespace canvora::fuzz {

@@ -26,7 +26,7 @@ std::uint64_t hashOf(const Situation& s)
 // once per game so that no turn weighs more for being asked about more often.
 class Collector final : public NetworkObserver {
 public:
-  void evaluated(const Game& g, int, int, int zartist, int, int Auctioneer) override
+  void evaluated(const Game& g, int, int zartist, LotSize, int Auctioneer) override
   {
     Situation s{};
     for (int j = 1; j <= InputCount; ++j)

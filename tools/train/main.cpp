@@ -102,11 +102,11 @@ Bounds boundsOf(int round)
   };
   const int H = HiddenCount;
   for (int h = 0; h < H; ++h) {
-    for (int j = 0; j < InputCount; ++j) set(static_cast<std::size_t>(j * H + h), WhichCnxn(j + 1, FirstHidden + h));
-    set(static_cast<std::size_t>(InputCount * H + h), WhichCnxn(0, FirstHidden + h));
-    set(static_cast<std::size_t>((InputCount + 1) * H + h), WhichCnxn(FirstHidden + h, NeuronCount));
+    for (int j = 0; j < InputCount; ++j) set(static_cast<std::size_t>(j * H + h), weightNumber(j + 1, FirstHidden + h));
+    set(static_cast<std::size_t>(InputCount * H + h), weightNumber(0, FirstHidden + h));
+    set(static_cast<std::size_t>((InputCount + 1) * H + h), weightNumber(FirstHidden + h, NeuronCount));
   }
-  set(shape.p.size() - 1, WhichCnxn(0, NeuronCount));
+  set(shape.p.size() - 1, weightNumber(0, NeuronCount));
   return b;
 }
 
@@ -115,11 +115,11 @@ std::vector<double> weightsOf(Net& net, int round)
   std::vector<double> w(WeightCount + 1, 0.0);
   for (int h = 0; h < HiddenCount; ++h) {
     for (int j = 0; j < InputCount; ++j)
-      w[static_cast<std::size_t>(WhichCnxn(j + 1, FirstHidden + h))] = net.inputWeight(j, h);
-    w[static_cast<std::size_t>(WhichCnxn(0, FirstHidden + h))] = net.bias(h);
-    w[static_cast<std::size_t>(WhichCnxn(FirstHidden + h, NeuronCount))] = net.outputWeight(h);
+      w[static_cast<std::size_t>(weightNumber(j + 1, FirstHidden + h))] = net.inputWeight(j, h);
+    w[static_cast<std::size_t>(weightNumber(0, FirstHidden + h))] = net.bias(h);
+    w[static_cast<std::size_t>(weightNumber(FirstHidden + h, NeuronCount))] = net.outputWeight(h);
   }
-  w[static_cast<std::size_t>(WhichCnxn(0, NeuronCount))] = net.outputBias();
+  w[static_cast<std::size_t>(weightNumber(0, NeuronCount))] = net.outputBias();
   for (int i = 1; i <= WeightCount; ++i)
     if (const auto fixed = fixedValue(round, i)) w[static_cast<std::size_t>(i)] = *fixed;
   return w;
@@ -130,11 +130,11 @@ void loadNet(Net& net, const std::vector<double>& w)
 {
   for (int h = 0; h < HiddenCount; ++h) {
     for (int j = 0; j < InputCount; ++j)
-      net.inputWeight(j, h) = static_cast<float>(w[static_cast<std::size_t>(WhichCnxn(j + 1, FirstHidden + h))]);
-    net.bias(h) = static_cast<float>(w[static_cast<std::size_t>(WhichCnxn(0, FirstHidden + h))]);
-    net.outputWeight(h) = static_cast<float>(w[static_cast<std::size_t>(WhichCnxn(FirstHidden + h, NeuronCount))]);
+      net.inputWeight(j, h) = static_cast<float>(w[static_cast<std::size_t>(weightNumber(j + 1, FirstHidden + h))]);
+    net.bias(h) = static_cast<float>(w[static_cast<std::size_t>(weightNumber(0, FirstHidden + h))]);
+    net.outputWeight(h) = static_cast<float>(w[static_cast<std::size_t>(weightNumber(FirstHidden + h, NeuronCount))]);
   }
-  net.outputBias() = static_cast<float>(w[static_cast<std::size_t>(WhichCnxn(0, NeuronCount))]);
+  net.outputBias() = static_cast<float>(w[static_cast<std::size_t>(weightNumber(0, NeuronCount))]);
 }
 
 struct RoundModels {

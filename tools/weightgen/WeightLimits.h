@@ -14,7 +14,7 @@ struct WeightGroup {
   int first, last;  // weight numbers
 };
 
-// The weight numbers as WhichCnxn gives them: inputs to hidden first, then the hidden biases,
+// The weight numbers as weightNumber gives them: inputs to hidden first, then the hidden biases,
 // hidden to output, and the output bias last.
 constexpr int LastInputWeight = InputCount * HiddenCount;       // 3800
 constexpr int LastHiddenBias = LastInputWeight + HiddenCount;   // 3840

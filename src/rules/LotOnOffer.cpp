@@ -1,4 +1,4 @@
-#include "rules/LotText.h"
+#include "rules/LotOnOffer.h"
 
 #include "model/Catalogue.h"
 #include "model/NumberForms.h"

@@ -1,5 +1,6 @@
 #pragma once
-// Small pieces every auction step shares: the lot, the bid box, the panel's texts.
+// The lot on offer as every auction step reads and writes it: its kind, whether it is a
+// double, its cards' location code, and the panel's words for it and its high bid.
 
 #include <string>
 
@@ -7,11 +8,6 @@
 #include "model/Game.h"
 
 namespace canvora {
-
-// The amount in the bid box: its leading number, 0 when there is none.
-int bidBoxAmount(const Game& g);
-// Writes the bid box as the program does; its change handler filters the text at once.
-void setBidBox(Game& g, const std::string& text);
 
 // The auction kind of the lot: that of the double's partner when AucCard is a double.
 int lotKind(const GameRecord& r);
