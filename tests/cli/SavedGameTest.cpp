@@ -81,6 +81,32 @@ TEST(SavedGame, WholeGamesGoOnFromTheirSavesAsIfNeverBroken)
   }
 }
 
+// At every moment of twenty whole games the game goes on from its save, loaded into the other
+// of two games in turn: every load shows what was saved, and the games end as unbroken.
+TEST(SavedGame, EveryMomentOfWholeGamesGoesOnFromItsSave)
+{
+  for (std::uint64_t seed = 301; seed <= 320; ++seed) {
+    // New games each time: a table keeps the pictures of its hidden hand images from game to game.
+    std::array<std::unique_ptr<Game>, 2> games = {newProcessGame(), newProcessGame()};
+    auto unbroken = newProcessGame();
+    unbroken->random->seed(seed);
+    clickControl(*unbroken, "menuStartNewGame");
+    int playing = 0;
+    games[0]->random->seed(seed);
+    clickControl(*games[0], "menuStartNewGame");
+    for (int step = 0; autopilotStep(*unbroken); ++step) {
+      Game& from = *games[playing];
+      Game& to = *games[1 - playing];
+      ASSERT_EQ(loadSavedGame(to, savedGameText(from)), "") << "seed " << seed << " step " << step;
+      ASSERT_TRUE(shown(to) == shown(from))
+          << "seed " << seed << " step " << step << " " << parting(shown(to), shown(from));
+      playing = 1 - playing;
+      ASSERT_TRUE(autopilotStep(*games[playing])) << "seed " << seed << " step " << step;
+    }
+    EXPECT_SAME(shown(*games[playing]), shown(*unbroken)) << "seed " << seed;
+  }
+}
+
 // Random input, with the game saved and loaded into a new game every few events: each
 // load shows what was saved, and the events end in exactly the game they end in unbroken.
 TEST(SavedGame, FuzzedGamesGoOnFromTheirSavesAsIfNeverBroken)
