@@ -9,8 +9,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
 #include <set>
 
@@ -22,6 +24,7 @@
 #include "players/Autopilot.h"
 #include "players/HeadlessGame.h"
 #include "qt/GameKeeper.h"
+#include "qt/StatisticsDialog.h"
 #include "rules/SavedGame.h"
 
 namespace canvora::guitest {
@@ -197,6 +200,60 @@ TEST_F(KeptGame, NewGameDuringAGameAsksAndCountsTheAbandonedGame)
   EXPECT_EQ(window->keeper().statistics().all.abandoned, 1);
   EXPECT_EQ(window->keeper().statistics().level(Opponents::Expert).abandoned, 1);
   EXPECT_NE(window->game().CardLoc, before.CardLoc);
+}
+
+// Whole games and an abandoned one, counted exactly, on disk as in the Statistics dialog.
+TEST_F(KeptGame, StatisticsCountWholeGamesAndAbandonedOnes)
+{
+  auto window = openKeeping(8);
+  std::vector<Outcome> outcomes;
+  auto playToTheEnd = [&] {
+    while (step(*window)) {}
+    ASSERT_EQ(window->game().GameState, State::GameOver);
+    outcomes.push_back(outcomeOf(window->game()));
+  };
+  startNewGame(*window);
+  playToTheEnd();
+  startNewGame(*window);  // a finished game is no game in progress: nothing to ask
+  for (int k = 0; k < 6; ++k) ASSERT_TRUE(step(*window));
+  ShownBox asked;
+  answerNextBox(QMessageBox::Yes, asked);
+  startNewGame(*window);
+  ASSERT_TRUE(asked.shown);
+  playToTheEnd();
+  window->keeper().waitForWrites();
+
+  LevelStatistics expected;
+  expected.finished = 2;
+  expected.abandoned = 1;
+  for (const Outcome& o : outcomes) {
+    ++expected.places[o.place];
+    expected.won += o.won;
+    expected.wonShared += o.shared;
+    expected.moneySum += o.money;
+    expected.bestMoney = std::max<long>(expected.bestMoney, o.money);
+  }
+  // The abandoned game came between the two: only the last game's win can be a streak.
+  expected.currentStreak = outcomes[1].won ? 1 : 0;
+  expected.longestStreak = (outcomes[0].won || outcomes[1].won) ? 1 : 0;
+  EXPECT_EQ(window->keeper().statistics().all, expected);
+  EXPECT_EQ(window->keeper().statistics().level(Opponents::Expert), expected);
+
+  QFile file(window->keeper().statisticsPath());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  PlayerStatistics onDisk;
+  ASSERT_EQ(readStatistics(file.readAll().toStdString(), onDisk), "");
+  EXPECT_EQ(onDisk, window->keeper().statistics());
+
+  QString finishedCell;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = window->findChild<gui::StatisticsDialog*>(QStringLiteral("statisticsDialog"));
+    if (!dialog) return;
+    finishedCell = dialog->table()->item(3, 0)->text();  // All, Finished
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  window->findChild<QAction*>(QStringLiteral("statistics"))->trigger();
+  EXPECT_EQ(finishedCell, QStringLiteral("2"));
 }
 
 // The opponents chosen in the menu price the next game with their tables, and the choice
