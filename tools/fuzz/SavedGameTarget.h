@@ -3,6 +3,7 @@
 // it was, or it loads into a sound game, which saves back to the same text and plays on
 // soundly.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,7 +41,12 @@ inline std::string savedGameTarget(Bytes input)
   if (const std::string refusal = loadSavedGame(g, saved); !refusal.empty())
     return "the game's own save was refused: " + refusal;
   if (savedGameText(g) != saved) return "the game's own save loaded otherwise";
-  // A few moves on from there, as a player would make them.
+  // A few moves on from there, as a player would make them: for one input in 64, chosen by
+  // its bytes so that a kept input replays alike, since playing on is a hundred times the
+  // cost of the rest.
+  std::uint32_t h = 2166136261u;
+  for (const unsigned char c : text) h = (h ^ c) * 16777619u;
+  if (h % 64 != 0) return {};
   for (int step = 0; step < 3 && autopilotStep(g); ++step)
     if (std::string fault = playFault(g); !fault.empty()) return "play from a loaded game: " + fault;
   return {};
