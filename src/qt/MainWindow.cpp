@@ -494,6 +494,9 @@ template <class Handler>
 void MainWindow::forward(Handler&& handler)
 {
   refreshWindowPlace();
+  // The last move's file is written beside the table as it is drawn, and is on disk before
+  // the next event is handled: a kill loses at most one move.
+  if (handlersRunning_ == 0) keeper_->waitForWrites();
   ++handlersRunning_;
   handler(*game_);
   --handlersRunning_;
