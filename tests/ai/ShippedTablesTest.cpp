@@ -4,7 +4,6 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <regex>
 #include <string>
 #include <string_view>
 
@@ -67,9 +66,23 @@ std::unique_ptr<GameRecord> loadedWeights(Tables kind)
   return r;
 }
 
+// A blank or a minus, then four characters: digits and one point anywhere among them
+// ("12.5", "1.25", ".125", "125.").
+bool isSignedFourCharacterForm(std::string_view field)
+{
+  if (field.size() != 5 || (field[0] != ' ' && field[0] != '-')) return false;
+  int points = 0;
+  for (const char c : field.substr(1)) {
+    if (c == '.')
+      ++points;
+    else if (c < '0' || c > '9')
+      return false;
+  }
+  return points == 1;
+}
+
 TEST(ShippedWeightTables, EveryRecordIsASignedFourCharacterFormAndLineEnd)
 {
-  const std::regex field(R"([ -](\d\d\.\d|\d\.\d\d|\.\d\d\d|\d\d\d\.))");
   for (const Tables kind : EveryKind)
     for (int round = 1; round <= RoundCount; ++round) {
       SCOPED_TRACE(std::string(nameOf(kind)) + " round " + std::to_string(round));
@@ -77,7 +90,7 @@ TEST(ShippedWeightTables, EveryRecordIsASignedFourCharacterFormAndLineEnd)
       ASSERT_EQ(text.size(), 27167u);
       for (std::size_t at = 0; at < text.size(); at += 7) {
         const std::string record(text.substr(at, 7));
-        ASSERT_TRUE(std::regex_match(record.substr(0, 5), field)) << "at byte " << at << ": " << record;
+        ASSERT_TRUE(isSignedFourCharacterForm(record.substr(0, 5))) << "at byte " << at << ": " << record;
         ASSERT_EQ(record.substr(5), "\r\n") << "at byte " << at;
       }
     }
