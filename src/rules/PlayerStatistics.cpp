@@ -159,7 +159,7 @@ std::string readStatistics(std::string_view text, PlayerStatistics& s)
 {
   try {
     const ordered_json j = ordered_json::parse(text);
-    if (!j.is_object() || j.value("kind", std::string()) != StatisticsKind) throw Refusal("not Canvora statistics");
+    if (!j.is_object() || !j.contains("kind") || j["kind"] != StatisticsKind) throw Refusal("not Canvora statistics");
     const long format = count(member(j, "", "format"), "format", 1);
     if (format > StatisticsFormat)
       throw Refusal("written in format " + std::to_string(format) + ", newer than this game reads (" +

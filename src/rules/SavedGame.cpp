@@ -229,14 +229,15 @@ std::string loadSavedGame(Game& g, std::string_view text)
   ordered_json j;
   try {
     j = ordered_json::parse(text);
-  } catch (const ordered_json::parse_error& e) {
+  } catch (const ordered_json::exception& e) {
+    // A syntax error, or a number too long for any type (which the parser reports apart).
     const std::string what = e.what();
     if (what.find("unexpected end of input") != std::string::npos) return "not a whole saved game: the text ends early";
     return "not a saved game: not JSON (" + what.substr(what.find(']') + 2) + ")";
   }
   auto replaced = std::make_unique<Replaced>(Replaced{g, g.purchases, g.winners, g.gameId});
   try {
-    if (!j.is_object() || j.value("kind", std::string()) != Kind) throw Refusal("not a Canvora saved game");
+    if (!j.is_object() || !j.contains("kind") || j["kind"] != Kind) throw Refusal("not a Canvora saved game");
     const long format = wholeIn(member(j, "", "format"), "format", 1, std::numeric_limits<long>::max());
     if (format > SavedGameFormat)
       throw Refusal("saved in format " + std::to_string(format) + ", newer than this game reads (" +
@@ -257,7 +258,8 @@ std::string loadSavedGame(Game& g, std::string_view text)
     if (const std::string fault = consistencyFault(g); !fault.empty()) throw Refusal("not a sound game: " + fault);
     if (weightsHash(g) != weights.get<std::string>()) loadWeightSet(g, g.network, *set);
     g.random->seed(state);
-  } catch (const Refusal& e) {
+  } catch (const std::exception& e) {
+    // A Refusal, or anything the JSON library throws at a shape no check above foresaw.
     static_cast<GameRecord&>(g) = replaced->record;
     g.purchases = std::move(replaced->purchases);
     g.winners = replaced->winners;

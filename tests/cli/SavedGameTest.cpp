@@ -196,6 +196,8 @@ TEST_F(BadSave, IsRefusedInOneLineAndChangesNothing)
       {"", "ends early"},
       {whole.substr(0, whole.rfind(',', whole.size() / 2) + 1), "ends early"},
       {"canvora", "not JSON"},
+      {"{\"kind\": 1e999}", "number overflow"},
+      {"{\"kind\": 7, \"format\": 2}", "not a Canvora saved game"},
       {"[1, 2, 3]", "not a Canvora saved game"},
       {edited([](json& j) { j.erase("kind"); }), "not a Canvora saved game"},
       {edited([](json& j) { j["format"] = SavedGameFormat + 1; }), "newer than this game reads"},
