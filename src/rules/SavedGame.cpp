@@ -144,7 +144,9 @@ void readObject(const ordered_json& j, const std::string& where, Fields&& visitF
 void FieldReader::operator()(TableFacts& t) const
 {
   readObject(j, where, [&](auto&& visit) { visitTableFacts(t, visit); });
-  if (!t.focus.empty() && !findControl(*std::make_unique<Board>(initialBoard()), t.focus))
+  // The names of the controls never change: one board to look them up in serves every load.
+  static Board names = initialBoard();
+  if (!t.focus.empty() && !findControl(names, t.focus))
     throw Refusal(where + ".focus names no control: '" + t.focus + "'");
 }
 
