@@ -10,6 +10,9 @@ int main(int argc, char** argv)
   QApplication app(argc, argv);
   canvora::gui::setUpApplication();
   canvora::gui::MainWindow window(nullptr, /*keepsGames=*/true);
-  window.show();
+  if (window.placeOnScreen())
+    window.showMaximized();
+  else
+    window.show();
   return app.exec();
 }

@@ -58,6 +58,8 @@ public:
   void waitForWrites();
 
   QString keptGamePath() const;
+  // Empty when nothing is kept.
+  const QString& settingsFile() const { return settingsFile_; }
   QString statisticsPath() const;
 
 private:

@@ -9,11 +9,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "players/ComputerSeat.h"
 #include "qt/AboutDialog.h"
@@ -28,6 +30,7 @@
 #include "qt/StatisticsDialog.h"
 #include "qt/TableWidgets.h"
 #include "qt/WarmUp.h"
+#include "qt/WindowSize.h"
 #include "rules/DrawBoard.h"
 #include "rules/Events.h"
 #include "rules/Startup.h"
@@ -113,9 +116,6 @@ MainWindow::MainWindow(QWidget* parent, bool keepsGames) : QMainWindow(parent), 
                        : std::make_unique<GameKeeper>(*game_, QString(), QString());
   keeper_->restore();
 
-  // A fixed frame: no sizing border and no maximise button.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setWindowIcon(programIcon());
   buildTable();
   buildMenus();
@@ -127,8 +127,11 @@ MainWindow::MainWindow(QWidget* parent, bool keepsGames) : QMainWindow(parent), 
   placings_->setAccessibleName(QStringLiteral("Result"));
   statusBar()->addWidget(placings_, 1);
   statusBar()->setAccessibleName(QStringLiteral("Game result"));
+  // The window's edges resize it; a grip would only make the result line taller.
   statusBar()->setSizeGripEnabled(false);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // Shown at the natural size unless placed otherwise (the first show makes it exact);
+  // left to itself, a first show would shrink the window to two thirds of the screen.
+  resize(sizeHint());
   syncFromModel();
   // What start-up found wrong with the player's files is said once the table shows.
   QTimer::singleShot(0, this, &MainWindow::showNotices);
@@ -137,11 +140,21 @@ MainWindow::MainWindow(QWidget* parent, bool keepsGames) : QMainWindow(parent), 
 
 MainWindow::~MainWindow() = default;
 
+namespace {
+// The green area the table is drawn in: it asks for the natural size and takes any other.
+class TableArea : public QWidget {
+public:
+  using QWidget::QWidget;
+  QSize sizeHint() const override { return {MainWindowWidth, MainWindowHeight}; }
+  QSize minimumSizeHint() const override { return sizeHint() / 4; }
+};
+}  // namespace
+
 void MainWindow::buildTable()
 {
-  table_ = new QWidget(this);
+  table_ = new TableArea(this);
   table_->setObjectName(QStringLiteral("table"));
-  table_->setFixedSize(MainWindowWidth, MainWindowHeight);
+  table_->installEventFilter(this);
   table_->setAutoFillBackground(true);
   QPalette green = table_->palette();
   green.setColor(QPalette::Window, QColor(0x00, 0x80, 0x00));
@@ -187,7 +200,10 @@ void MainWindow::buildTable()
   // over the values board.
   forEachControl(game_->board, [&](const std::string& name, Control& control) {
     auto bind = [&](Kind kind) {
-      Binding& binding = bindings_[name] = {makeWidget(name, kind), kind, std::nullopt, &control};
+      QWidget* widget = makeWidget(name, kind);
+      std::optional<QFont> font;
+      if (widget->testAttribute(Qt::WA_SetFont)) font = widget->font();
+      Binding& binding = bindings_[name] = {widget, kind, std::nullopt, &control, font};
       syncOrder_.push_back(&binding);
     };
     if (std::find(buttons.begin(), buttons.end(), name) != buttons.end()) {
@@ -349,7 +365,7 @@ QAction* MainWindow::actionFor(const std::string& controlName) const
 void MainWindow::apply(const Binding& binding, const Control& c)
 {
   QWidget* w = binding.widget;
-  const QRect place(c.left, c.top, c.width, c.height);
+  const QRect place = scale_.map(QRect(c.left, c.top, c.width, c.height));
   if (w->geometry() != place) w->setGeometry(place);
   if (w->isEnabled() != c.enabled) w->setEnabled(c.enabled);
   if (w->toolTip() != text(c.tooltip)) w->setToolTip(text(c.tooltip));
@@ -484,6 +500,48 @@ void MainWindow::syncFocus()
   if (auto* box = qobject_cast<QLineEdit*>(wanted)) box->selectAll();
 }
 
+void MainWindow::rescaleTable()
+{
+  const TableScale wanted = TableScale::toFit({MainWindowWidth, MainWindowHeight}, table_->size());
+  if (wanted == scale_) return;
+  scale_ = wanted;
+  // Text is set afresh at the new size, so that it is drawn sharp, not stretched.
+  for (Binding* binding : syncOrder_) {
+    if (binding->naturalFont) {
+      QFont font = *binding->naturalFont;
+      font.setPixelSize(scale_.length(binding->naturalFont->pixelSize()));
+      binding->widget->setFont(font);
+    }
+    apply(*binding, *binding->source);
+    binding->applied = *binding->source;
+  }
+}
+
+bool MainWindow::placeOnScreen(QRect available)
+{
+  if (available.isEmpty() && screen()) available = screen()->availableGeometry();
+  const std::optional<RememberedWindow> remembered = rememberedWindow(keeper_->settingsFile());
+  const QSize natural(MainWindowWidth, MainWindowHeight);
+  // What the window adds around the table; the frame is not known before the first show,
+  // so room is left for a usual one.
+  const QSize chrome = sizeHint() - natural + QSize(0, 32);
+  QSize size = remembered ? remembered->size + chrome : natural + chrome;
+  size = startingWindowSize(size - chrome, chrome, available.size());
+  startingTable_ = size - chrome;
+  resize(size - QSize(0, 32));
+  return remembered && remembered->maximised;
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+  QMainWindow::showEvent(event);
+  // The menu bar and the result line know their heights only once shown: the table is then
+  // given exactly the size it was meant to start at.
+  if (!std::exchange(firstShow_, false) || isMaximized() || isFullScreen()) return;
+  layout()->activate();
+  if (table_->size() != startingTable_) resize(size() + startingTable_ - table_->size());
+}
+
 void MainWindow::refreshWindowPlace()
 {
   const QRect outer = frameGeometry();
@@ -563,7 +621,15 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
   // Closing ends the program at once; an open About box must not outlive the table.
   if (about_) about_->hide();
+  rememberWindow(keeper_->settingsFile(),
+                 {normalGeometry().size() - (sizeHint() - QSize(MainWindowWidth, MainWindowHeight)), isMaximized()});
   QMainWindow::closeEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+  if (watched == table_ && event->type() == QEvent::Resize) rescaleTable();
+  return QMainWindow::eventFilter(watched, event);
 }
 
 bool MainWindow::event(QEvent* event)

@@ -3,6 +3,7 @@
 // double-click, text change and key to the core's handler for it. It decides nothing
 // about the game; after every handler it makes each widget match its control again.
 
+#include <QFont>
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "model/Game.h"
+#include "qt/TableScale.h"
 
 class QAction;
 class QLabel;
@@ -34,8 +36,14 @@ public:
   ~MainWindow() override;
 
   Game& game() { return *game_; }
-  // The 776 x 646 client area that holds the table.
+  // The client area that holds the table: 776 x 646 at its natural size, any size once the
+  // window is resized, the table scaled uniformly and centred in it.
   QWidget* table() const { return table_; }
+  const TableScale& tableScale() const { return scale_; }
+  // Before the first show: the size the player last left the window at, or the natural
+  // size, in either case made to fit the free area of the screen (`available`, the
+  // window's screen when empty). Returns whether the window should open maximised.
+  bool placeOnScreen(QRect available = {});
   // The widget drawn for a control of the board model, by its model name ("myHand(3)",
   // "frmAbout.cmdOK", "window"); nullptr for menu items and for an About box not open.
   QWidget* widgetFor(const std::string& controlName) const;
@@ -60,6 +68,8 @@ public:
 protected:
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
 private:
   enum class Kind {
@@ -88,6 +98,8 @@ private:
     std::optional<Control> applied;
     // Where the board keeps the control; the board lives as long as the window.
     const Control* source = nullptr;
+    // The font the widget has at the natural size, where the table sets one.
+    std::optional<QFont> naturalFont;
   };
   struct MenuBinding {
     QAction* action;
@@ -103,6 +115,7 @@ private:
   void syncAboutBox();
   void syncFocus();
   void refreshWindowPlace();
+  void rescaleTable();
   template <class Handler>
   void forward(Handler&& handler);
   void forwardClick(std::string_view name);
@@ -111,6 +124,9 @@ private:
 
   std::unique_ptr<Game> game_;
   QWidget* table_ = nullptr;
+  TableScale scale_;
+  QSize startingTable_{MainWindowWidth, MainWindowHeight};
+  bool firstShow_ = true;
   std::map<std::string, Binding> bindings_;
   // The bindings in the board's order, which is also the order widgets were made in.
   std::vector<Binding*> syncOrder_;

@@ -121,14 +121,16 @@ void StepButton::paintEvent(QPaintEvent*)
   QStyleOptionButton option;
   initStyleOption(&option);
   painter.drawControl(QStyle::CE_PushButtonBevel, option);
-  // Five pixels wide and three high, centred; grey while the button is disabled.
-  const int left = (width() - 5) / 2;
-  const int top = (height() - 3) / 2;
+  // Five pixels wide and three high at the natural 18-pixel height, centred; grey while the
+  // button is disabled. A scaled table scales the pixels too.
+  const int unit = std::max(1, height() / 18);
+  const int left = (width() - 5 * unit) / 2;
+  const int top = (height() - 3 * unit) / 2;
   painter.setPen(Qt::NoPen);
   painter.setBrush(isEnabled() ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80));
   for (int row = 0; row < 3; ++row) {
     const int inset = up_ ? 2 - row : row;
-    painter.drawRect(left + inset, top + row, 5 - 2 * inset, 1);
+    painter.drawRect(left + inset * unit, top + row * unit, (5 - 2 * inset) * unit, unit);
   }
   if (hasFocus()) drawFocusMark(painter, rect());
 }

@@ -81,10 +81,11 @@ std::optional<std::pair<QString, QPalette::ColorRole>> shownText(const QWidget* 
   return std::nullopt;
 }
 
-void compare(QStringList& out, const std::string& name, const QWidget* w, const Control& c)
+void compare(QStringList& out, const std::string& name, const QWidget* w, const Control& c,
+             const gui::TableScale& scale)
 {
   const QString who = text(name) + QStringLiteral(": ");
-  const QRect place(c.left, c.top, c.width, c.height);
+  const QRect place = scale.map(QRect(c.left, c.top, c.width, c.height));
   if (w->geometry() != place)
     out << who + QStringLiteral("at %1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
   if (w->isHidden() == c.visible) out << who + QStringLiteral("visible %1").arg(!w->isHidden());
@@ -164,7 +165,8 @@ QStringList mismatches(gui::MainWindow& window)
       out << text(name) + QStringLiteral(": no widget");
       return;
     }
-    compare(out, name, w, c);
+    // The table is scaled with the window; the About box keeps its natural size.
+    compare(out, name, w, c, name.starts_with("frmAbout.") ? gui::TableScale() : window.tableScale());
   });
   // The focus follows the board only where play has just moved it; otherwise it stays
   // wherever the player put it.

@@ -52,13 +52,13 @@ TEST(WindowModel, EveryControlHasAWidgetAtItsPlace)
   EXPECT_EQ(mismatches(*window), QStringList());
 }
 
-TEST(WindowModel, FixedClientAreaOnTheGreenTable)
+TEST(WindowModel, NaturalClientAreaOnTheGreenTable)
 {
   auto window = openWindow();
   QWidget* table = window->table();
   EXPECT_EQ(table->size(), QSize(MainWindowWidth, MainWindowHeight));
-  EXPECT_EQ(window->minimumSize(), window->maximumSize());
-  EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(window->tableScale(), gui::TableScale());
+  EXPECT_LT(window->minimumSize().width(), window->maximumSize().width());
   EXPECT_EQ(table->grab().toImage().pixelColor(4, 4), QColor(0x00, 0x80, 0x00));
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Canvora"));
   EXPECT_FALSE(window->windowIcon().isNull());

@@ -6,6 +6,7 @@
 // screen-reader test does.
 
 #include <QApplication>
+#include <QScreen>
 #include <cstdint>
 #include <iostream>
 #include <string>
@@ -24,13 +25,23 @@ int main(int argc, char** argv)
                                     "widgets and pictured.");
   reader.seed("--seed", "seed of every game dealt in the window", seed).required();
   reader.text("--out", "DIR", "save start.png, auction.png, end.png, history.png and about.png here, then quit", out);
+  int maximised = 0;
+  reader.whole("--maximised", "0|1", "1: fill the screen's free area, as a maximised window does", 0, 1, maximised);
   if (const auto exit = canvora::cli::readOptions(reader, "canvora-screenshots", argc, argv, 1, std::cout, std::cerr))
     return *exit;
 
   QApplication app(argc, argv);
   canvora::gui::setUpApplication();
   canvora::gui::MainWindow window;
-  window.show();
+  // Placed as the game places itself: scaled to fit a screen too small for the table.
+  window.placeOnScreen();
+  if (maximised) {
+    // Under a bare X server no window manager maximises; the free area is taken by hand.
+    window.setGeometry(window.screen()->availableGeometry());
+    window.showMaximized();
+  } else {
+    window.show();
+  }
   window.game().random->seed(seed);
   if (!out.empty()) canvora::gui::startScreenshotTour(window, QString::fromStdString(out));
   return app.exec();
