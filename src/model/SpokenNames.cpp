@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "model/Captions.h"
 #include "model/Catalogue.h"
-#include "model/GameRecord.h"
 
 namespace canvora {
 namespace {
@@ -37,13 +37,54 @@ std::string cardWords(int picture)
   return kind == 0 ? artistOf(a) : trimmed(KindWord[kind]) + " " + artistOf(a);
 }
 
-Spoken handCard(const Board& b, int slot)
+Spoken handCard(const GameRecord& r, const Board& b, int slot)
 {
   int shown = 0;
   for (int k = 1; k <= HandSlots; ++k)
     if (b.myHand[k].visible) ++shown;
   return {trimmed(b.myHand[slot].tooltip) + ", card " + std::to_string(slot) + " of " + std::to_string(shown),
-          "Enter, Space or a double-click offers it"};
+          canOfferFromHand(r, slot) ? "Enter, Space or a double-click offers it" : ""};
+}
+
+// The play waits for a card of Doris's hand, whichever it may be.
+bool handIsAsked(const GameRecord& r)
+{
+  const TurnState state = r.turnState();
+  return state == TurnState::HumanPicks || state == TurnState::HumanPicksSecond || state == TurnState::HumanMayComplete;
+}
+
+Spoken status(const GameRecord& r, const Control& c)
+{
+  // The prompt names the mouse's way; the keyboard's is said beside it.
+  return {c.caption.empty() ? "Status line" : trimmed(c.caption),
+          handIsAsked(r) ? "Enter or Space on a card of your hand offers it" : ""};
+}
+
+// Doris is offered the lot at a fixed price a computer seat set; the panel keeps "?" and the
+// price sits in a closed bid box, out of the reach of Tab.
+bool fixedPriceToDoris(const GameRecord& r)
+{
+  return r.turnState() == TurnState::AwaitingBid && fixedPriceOnOffer(r) && r.CurSeller != HumanSeat;
+}
+
+Spoken highBid(const GameRecord& r, const Control& c)
+{
+  if (fixedPriceToDoris(r)) return {"Fixed price " + std::to_string(r.MaxBid), ""};
+  return {trimmed(c.caption), ""};
+}
+
+// The panel as one sentence: a new lot or a new high bid is said once, not line by line.
+Spoken auctionPanel(const GameRecord& r, const Board& b)
+{
+  std::string said = "Auction";
+  const char* joint = ": ";
+  for (const std::string& line : {trimmed(b.AW_ArtName.caption), trimmed(b.AW_AucType.caption),
+                                  trimmed(b.AW_Seller.caption), highBid(r, b.AW_High).name}) {
+    if (line.empty()) continue;
+    said += joint + line;
+    joint = ", ";
+  }
+  return {said, ""};
 }
 
 // Tile k of a seat's bought row and its counter CardsBoughtLbl((seat - 1) * 5 + k).
@@ -79,13 +120,12 @@ struct Fixed {
 };
 
 // Controls whose words do not depend on play.
-constexpr std::array<Fixed, 15> FixedWords = {{
+constexpr std::array<Fixed, 14> FixedWords = {{
     {"window", "Canvora", ""},
     {"Shape4", "Axel's hand", ""},
     {"bShape", "Beatrix's hand", ""},
     {"Shape3", "Clemens's hand", ""},
     {"Line1", "Your hand", ""},
-    {"Shape1", "Auction", ""},
     {"BidBox", "Your bid", "Type an amount; Up and Down change it by 1; Enter bids"},
     {"History", "History of the game", ""},
     {"Image1", "Painting by Ambrell", ""},
@@ -113,6 +153,8 @@ SpokenControl readControlName(const Board& board, const std::string& name)
   if (named(name, "CardsBoughtLbl(")) return as(Words::BoughtCounter, i);
   if (named(name, "CardsInHandLbl(")) return as(Words::HandSize, i);
   if (name == "status") return as(Words::Status);
+  if (name == "Shape1") return as(Words::AuctionPanel);
+  if (name == "AW_High") return as(Words::HighBid);
   for (const auto& [prefix, s] :
        std::array<std::pair<std::string_view, int>, 4>{{{"a(", 1}, {"b(", 2}, {"c(", 3}, {"d(", 4}}})
     if (named(name, prefix)) return as(Words::BoughtTile, s, i);
@@ -125,14 +167,28 @@ SpokenControl readControlName(const Board& board, const std::string& name)
   return as(Words::Caption);
 }
 
-Spoken spokenFor(const Board& board, const SpokenControl& spoken)
+bool canOfferFromHand(const GameRecord& r, int slot)
+{
+  if (slot < 1 || slot > HandSlots || !r.table.handSlotShown[slot]) return false;
+  const int card = r.table.handSlotCard[slot];
+  if (card == 0) return false;
+  switch (r.turnState()) {
+    case TurnState::HumanPicks: return true;
+    case TurnState::HumanPicksSecond:
+    case TurnState::HumanMayComplete:
+      return card != r.AucCard && artist(card) == artist(r.AucCard) && !isDoubleCard(card);
+    default: return false;
+  }
+}
+
+Spoken spokenFor(const GameRecord& record, const Board& board, const SpokenControl& spoken)
 {
   using Words = SpokenControl::Words;
   const Control* control = spoken.control;
   const int i = spoken.index;
   switch (spoken.words) {
     case Words::Unknown: return {};
-    case Words::HandCard: return handCard(board, i);
+    case Words::HandCard: return handCard(record, board, i);
     case Words::SeatName: return seatName(board, i);
     case Words::ValueBox: return valueBox(board, i);
     case Words::BoughtCounter: return bought(board, (i - 1) / ArtistCount + 1, (i - 1) % ArtistCount + 1, true);
@@ -143,7 +199,9 @@ Spoken spokenFor(const Board& board, const SpokenControl& spoken)
           count.empty() ? seat(i) + "'s hand size" : seat(i) + " holds " + count + (count == "1" ? " card" : " cards"),
           ""};
     }
-    case Words::Status: return {control->caption.empty() ? "Status line" : trimmed(control->caption), ""};
+    case Words::Status: return status(record, *control);
+    case Words::AuctionPanel: return auctionPanel(record, board);
+    case Words::HighBid: return highBid(record, *control);
     case Words::OnAuction: return onAuction(*control);
     case Words::ArtistHeader:
       return {trimmed(control->caption.substr(0, control->caption.find('.'))), "values by round"};

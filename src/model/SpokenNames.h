@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/Board.h"
+#include "model/GameRecord.h"
 
 namespace canvora {
 
@@ -27,6 +28,8 @@ struct SpokenControl {
     BoughtTile,
     HandSize,
     Status,
+    AuctionPanel,
+    HighBid,
     OnAuction,
     ArtistHeader,
     StepButton,
@@ -42,7 +45,13 @@ struct SpokenControl {
 // `controlName` as forEachControl spells it.
 SpokenControl readControlName(const Board& board, const std::string& controlName);
 
-// Both texts empty for a name it does not know.
-Spoken spokenFor(const Board& board, const SpokenControl& control);
+// Both texts empty for a name it does not know. What the board's captions do not say, the
+// record does: whether a card of the hand can be offered now, and the price a fixed-price
+// lot is offered at (the panel shows "?" and the price sits in a closed bid box).
+Spoken spokenFor(const GameRecord& record, const Board& board, const SpokenControl& control);
+
+// A card of the hand at slot 1..17 can be offered now: Doris chooses a painting to sell, or
+// the second card of a double (of its artist, and not a double itself).
+bool canOfferFromHand(const GameRecord& record, int slot);
 
 }  // namespace canvora

@@ -1,6 +1,7 @@
 #pragma once
 // What a screen reader hears: every widget of the table gets the name and description the
-// board model has for it, and a new text in the status line is announced.
+// board model has for it, and a new text in the status line or the auction panel is
+// announced.
 
 #include <QObject>
 #include <QString>
@@ -25,6 +26,8 @@ public:
 Q_SIGNALS:
   // The status line's new text, as it goes out to a listening screen reader.
   void announced(const QString& text);
+  // The auction panel's new sentence, likewise: once for a new lot or a new high bid.
+  void panelAnnounced(const QString& text);
 
 private:
   struct Voice {
@@ -32,10 +35,10 @@ private:
     QWidget* widget;
     Spoken said;  // as last given to the widget
   };
+  void say(Voice& voice, Spoken spoken);
 
   MainWindow& window_;
   std::vector<Voice> voices_;
-  std::string status_;
 };
 
 }  // namespace canvora::gui

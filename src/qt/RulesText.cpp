@@ -59,6 +59,7 @@ void DesktopShell::showRulesWindow(const QString& path)
     window_->resize(640, 520);
     auto* text = new QPlainTextEdit(window_);
     text->setReadOnly(true);
+    text->setAccessibleName(QStringLiteral("Rules of Canvora"));
     // The rules' tables line up in columns only in a fixed-width face.
     text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     auto* layout = new QVBoxLayout(window_);

@@ -120,6 +120,21 @@ def main():
             failures.append(f"the status line does not say {status!r}")
         elif not any(source == status for source, _ in heard):
             failures.append(f"no name change announced for the status line; heard {heard[:10]}")
+        # Hidden slots of the hand are not in the tree at all, not even as invisible objects.
+        everything = [n for _, n in walk(frame, showing_only=False)]
+        placeholders = [n.name for n in everything if (lambda m: m and int(m[1]) > int(m[2]))(
+            re.search(r", card (\d+) of (\d+)$", n.name or ""))]
+        if placeholders:
+            failures.append(f"hidden hand slots in the tree: {placeholders}")
+        # A bought tile is heard once, by its own name; its counter is not a second object.
+        numbers = [name for name in names if re.fullmatch(r"\d+", name.strip())]
+        if numbers:
+            failures.append(f"objects named by a bare number: {numbers}")
+        if not any(n.getRole() == pyatspi.ROLE_STATUS_BAR and n.name == status and
+                   n.description == "Enter or Space on a card of your hand offers it" for n in everything):
+            failures.append("the prompt is not a status bar that gives the keyboard's way")
+        if not any(n.name == "History of the game" for n in everything):
+            failures.append("the history has no name")
         cards = [n for _, n in walk(frame) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and
                  re.fullmatch(rf"({KINDS}) ({ARTISTS}), card [1-9] of 9", n.name)]
         if len(cards) != 9:

@@ -3,9 +3,15 @@
 # session bus, the accessibility bus launcher, the game's window under Xvfb, and pyatspi as
 # the client. Skips (exit 77) only when no session bus can be started on this machine.
 #
-#   run.sh WINDOW [TREE_OUT]     (WINDOW: canvora-screenshots, which deals from a seed)
+#   run.sh [CLIENT.py] WINDOW [OUT]   (WINDOW: canvora-screenshots, which deals from a seed;
+#                                      CLIENT: a script of this folder, read_tree.py unless named)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+client=read_tree.py
+if [[ ${1:-} == *.py ]]; then
+  client=$1
+  shift
+fi
 # Debian's own interpreter, which the python3-pyatspi package serves.
 python=/usr/bin/python3
 [[ -x $python ]] || python=python3
@@ -30,4 +36,4 @@ exec dbus-run-session -- bash -c '
   launcher=$!
   trap "kill $launcher 2>/dev/null" EXIT
   xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" "$5" "$2" "$3" "$4"
-' run "$launcher" "$here/read_tree.py" "$1" "${2:-}" "$python"
+' run "$launcher" "$here/$client" "$1" "${2:-}" "$python"
