@@ -102,6 +102,7 @@ private:
   void syncMenus();
   void syncAboutBox();
   void syncFocus();
+  void restoreFocusOnReturn();
   void refreshWindowPlace();
   template <class Handler>
   void forward(Handler&& handler);
@@ -123,6 +124,9 @@ private:
   int handlersRunning_ = 0;
   unsigned focusMovesApplied_ = 0;
   bool playMovedFocus_ = false;
+  // The focus play gave while a message box was up or the window inactive: given again once
+  // the window is active, whatever the closing box or the window system restored.
+  QPointer<QWidget> focusOnReturn_;
 };
 
 }  // namespace canvora::gui
