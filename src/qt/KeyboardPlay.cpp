@@ -78,9 +78,9 @@ void HandCardView::focusToward(int dx, int dy)
     if (dy != 0 && (sameRow || d.y() * dy <= 0)) continue;
     const bool inRow = dx != 0 && sameRow;
     const qint64 distance = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
-    const bool better = !best || (inRow && !bestInRow) ||
-                        (inRow == bestInRow && (distance < bestDistance ||
-                                                (distance == bestDistance && card->slot() < best->slot())));
+    const bool better =
+        !best || (inRow && !bestInRow) ||
+        (inRow == bestInRow && (distance < bestDistance || (distance == bestDistance && card->slot() < best->slot())));
     if (!better) continue;
     best = card;
     bestInRow = inRow;

@@ -175,12 +175,25 @@ TEST(Keyboard, ArrowsWalkTheHandAsItLiesOnTheScreen)
     Qt::Key key;
     int slot;
   } steps[] = {
-      {Qt::Key_Left, 1},  {Qt::Key_Up, 1},    {Qt::Key_Right, 3}, {Qt::Key_Down, 4},  {Qt::Key_Right, 6},
-      {Qt::Key_Up, 5},    {Qt::Key_End, 9},   {Qt::Key_Right, 9}, {Qt::Key_Up, 9},
+      {Qt::Key_Left, 1},
+      {Qt::Key_Up, 1},
+      {Qt::Key_Right, 3},
+      {Qt::Key_Down, 4},
+      {Qt::Key_Right, 6},
+      {Qt::Key_Up, 5},
+      {Qt::Key_End, 9},
+      {Qt::Key_Right, 9},
+      {Qt::Key_Up, 9},
       // Down from the last card goes to the nearest below; the bottom row ends short, so
       // Right from its last card goes on to the top row's last.
-      {Qt::Key_Down, 8},  {Qt::Key_Right, 9}, {Qt::Key_Home, 1},  {Qt::Key_Down, 2},  {Qt::Key_Down, 2},
-      {Qt::Key_Left, 2},  {Qt::Key_Right, 4}, {Qt::Key_Left, 2},
+      {Qt::Key_Down, 8},
+      {Qt::Key_Right, 9},
+      {Qt::Key_Home, 1},
+      {Qt::Key_Down, 2},
+      {Qt::Key_Down, 2},
+      {Qt::Key_Left, 2},
+      {Qt::Key_Right, 4},
+      {Qt::Key_Left, 2},
   };
   for (const auto& s : steps) {
     press(*window, s.key);
@@ -196,7 +209,7 @@ TEST(Keyboard, ArrowsWalkTheHandAsItLiesOnTheScreen)
   const struct {
     Qt::Key key;
     int slot;
-  } around[] = {{Qt::Key_Right, 7}, {Qt::Key_Down, 8}, {Qt::Key_Left, 6}, {Qt::Key_Left, 2},
+  } around[] = {{Qt::Key_Right, 7}, {Qt::Key_Down, 8},  {Qt::Key_Left, 6}, {Qt::Key_Left, 2},
                 {Qt::Key_Right, 6}, {Qt::Key_Right, 8}, {Qt::Key_Up, 7},   {Qt::Key_Left, 3}};
   for (const auto& s : around) {
     press(*window, s.key);

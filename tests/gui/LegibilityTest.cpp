@@ -143,14 +143,14 @@ TEST(Legibility, EveryCardFaceNamesItsArtistAndKind)
     const char* artist;
     const char* kind;
   } faces[] = {
-      {1, "Ambrell", ""},   {2, "Ambrell", "Double"},  {3, "Ambrell", "Hidden"},  {4, "Ambrell", "Fixed"},
-      {5, "Ambrell", "Once"},  {6, "Ambrell", "Open"},   {7, "Tuvo", ""},           {8, "Tuvo", "Double"},
-      {9, "Tuvo", "Hidden"},   {10, "Tuvo", "Fixed"},    {11, "Tuvo", "Once"},      {12, "Tuvo", "Open"},
-      {13, "Marisel", ""},     {14, "Marisel", "Double"}, {15, "Marisel", "Hidden"}, {16, "Marisel", "Fixed"},
-      {17, "Marisel", "Once"}, {18, "Marisel", "Open"},  {19, "Dervik", ""},        {20, "Dervik", "Double"},
-      {21, "Dervik", "Hidden"}, {22, "Dervik", "Fixed"}, {23, "Dervik", "Once"},    {24, "Dervik", "Open"},
-      {25, "Zephyl", ""},      {26, "Zephyl", "Double"}, {27, "Zephyl", "Hidden"},  {28, "Zephyl", "Fixed"},
-      {29, "Zephyl", "Once"},  {30, "Zephyl", "Open"},
+      {1, "Ambrell", ""},       {2, "Ambrell", "Double"},  {3, "Ambrell", "Hidden"},  {4, "Ambrell", "Fixed"},
+      {5, "Ambrell", "Once"},   {6, "Ambrell", "Open"},    {7, "Tuvo", ""},           {8, "Tuvo", "Double"},
+      {9, "Tuvo", "Hidden"},    {10, "Tuvo", "Fixed"},     {11, "Tuvo", "Once"},      {12, "Tuvo", "Open"},
+      {13, "Marisel", ""},      {14, "Marisel", "Double"}, {15, "Marisel", "Hidden"}, {16, "Marisel", "Fixed"},
+      {17, "Marisel", "Once"},  {18, "Marisel", "Open"},   {19, "Dervik", ""},        {20, "Dervik", "Double"},
+      {21, "Dervik", "Hidden"}, {22, "Dervik", "Fixed"},   {23, "Dervik", "Once"},    {24, "Dervik", "Open"},
+      {25, "Zephyl", ""},       {26, "Zephyl", "Double"},  {27, "Zephyl", "Hidden"},  {28, "Zephyl", "Fixed"},
+      {29, "Zephyl", "Once"},   {30, "Zephyl", "Open"},
   };
   for (const auto& f : faces) {
     const gui::FaceLabels labels = gui::faceLabels(f.face);
