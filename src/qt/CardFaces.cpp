@@ -15,11 +15,11 @@ namespace {
 // The SVGs are drawn on a 49-unit square; the layout is worked out on it and scaled.
 constexpr qreal Side = 49;
 // A band of one line of the label font, inside the tile's one-unit edge.
-constexpr qreal BandHeight = 12;
+constexpr qreal BandHeight = 13;
 const QRectF ArtistBand(1, 1, Side - 2, BandHeight);
 const QRectF KindBand(1, Side - 1 - BandHeight, Side - 2, BandHeight);
 // The symbols fill the middle four fifths of their square; shrunk to fit between the bands.
-const QRectF SymbolSquare(10.5, 10.5, 28, 28);
+const QRectF SymbolSquare(11, 11, 27, 27);
 
 constexpr std::array<const char*, 6> KindLabel = {"", "Double", "Hidden", "Fixed", "Once", "Open"};
 
@@ -58,7 +58,7 @@ FaceLayout faceLayout(int face, QSizeF size)
 QFont faceLabelFont()
 {
   QFont font(tableFonts().plainFamily);
-  font.setPixelSize(10);
+  font.setPixelSize(11);
   font.setBold(true);
   font.setStyleStrategy(QFont::PreferMatch);
   return font;
