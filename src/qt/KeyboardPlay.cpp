@@ -34,10 +34,10 @@ void HandCardView::keyPressEvent(QKeyEvent* event)
       // A held key must not offer the next card that slides into this slot.
       if (!event->isAutoRepeat()) activate();
       break;
-    case Qt::Key_Left:
-    case Qt::Key_Up: focusSlot(-1); break;
-    case Qt::Key_Right:
-    case Qt::Key_Down: focusSlot(+1); break;
+    case Qt::Key_Left: focusToward(-1, 0); break;
+    case Qt::Key_Right: focusToward(+1, 0); break;
+    case Qt::Key_Up: focusToward(0, -1); break;
+    case Qt::Key_Down: focusToward(0, +1); break;
     case Qt::Key_Home: focusSlot(-HandSlots); break;
     case Qt::Key_End: focusSlot(+HandSlots); break;
     default: PictureView::keyPressEvent(event); return;
@@ -61,6 +61,34 @@ void HandCardView::focusSlot(int step)
   if (target) target->setFocus(Qt::TabFocusReason);
 }
 
+void HandCardView::focusToward(int dx, int dy)
+{
+  // The hand lies in two rows; the arrows go by what the player sees, read from the cards'
+  // places so that they hold at any scale. Across, the nearest card of this row that way,
+  // else the nearest that way at all; up and down, the nearest card of the other row.
+  const QPoint here = geometry().center();
+  HandCardView* best = nullptr;
+  bool bestInRow = false;
+  qint64 bestDistance = 0;
+  for (HandCardView* card : parentWidget()->findChildren<HandCardView*>(Qt::FindDirectChildrenOnly)) {
+    if (card == this || !card->isVisible() || !card->isEnabled()) continue;
+    const QPoint d = card->geometry().center() - here;
+    const bool sameRow = std::abs(d.y()) < height() / 2;
+    if (dx != 0 && d.x() * dx <= 0) continue;
+    if (dy != 0 && (sameRow || d.y() * dy <= 0)) continue;
+    const bool inRow = dx != 0 && sameRow;
+    const qint64 distance = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
+    const bool better =
+        !best || (inRow && !bestInRow) ||
+        (inRow == bestInRow && (distance < bestDistance || (distance == bestDistance && card->slot() < best->slot())));
+    if (!better) continue;
+    best = card;
+    bestInRow = inRow;
+    bestDistance = distance;
+  }
+  if (best) best->setFocus(Qt::TabFocusReason);
+}
+
 void setUpKeyboardPlay(MainWindow& window)
 {
   std::vector<std::string> order;
@@ -80,9 +108,14 @@ void setUpKeyboardPlay(MainWindow& window)
 
   auto* box = qobject_cast<QLineEdit*>(window.widgetFor("BidBox"));
   auto* bid = qobject_cast<QPushButton*>(window.widgetFor("BidButton"));
-  if (!box || !bid) return;
-  QObject::connect(box, &QLineEdit::returnPressed, bid, [bid] {
-    if (bid->isEnabled() && bid->isVisible()) bid->click();
+  auto* confirm = qobject_cast<QPushButton*>(window.widgetFor("BW_confirm"));
+  if (!box || !bid || !confirm) return;
+  // On the key's press: the Enter that closes a box this raises is pressed on the box, and
+  // only its release comes back to the bid box.
+  QObject::connect(box, &QLineEdit::returnPressed, &window, [&window, bid, confirm] {
+    // A fixed price being named is confirmed; there is no bid to make.
+    QPushButton* button = window.game().turnState() == TurnState::HumanSetsPrice ? confirm : bid;
+    if (button->isEnabled() && button->isVisible()) button->click();
   });
 }
 

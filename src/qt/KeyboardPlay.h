@@ -1,8 +1,8 @@
 #pragma once
 // Play without a mouse: the hand's cards take the focus and answer Enter and Space as a
-// double-click, the arrows walk the hand, Enter in the bid box presses Bid, and Tab goes
-// round the table in the order its controls sit: hand, bid box, step buttons, Bid, Pass,
-// Confirm.
+// double-click, the arrows walk the hand as it lies on the screen, Enter in the bid box
+// presses Bid (Confirm while a fixed price is named), and Tab goes round the table in the
+// order its controls sit: hand, bid box, step buttons, Bid, Pass, Confirm.
 
 #include <QRect>
 
@@ -29,6 +29,7 @@ protected:
 
 private:
   void focusSlot(int step);
+  void focusToward(int dx, int dy);
 
   int slot_;
 };

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
@@ -28,6 +29,7 @@
 #include "qt/RulesText.h"
 #include "qt/SeatNameLabel.h"
 #include "qt/StatisticsDialog.h"
+#include "qt/TableShortcuts.h"
 #include "qt/TableWidgets.h"
 #include "qt/WarmUp.h"
 #include "qt/WindowSize.h"
@@ -120,6 +122,7 @@ MainWindow::MainWindow(QWidget* parent, bool keepsGames) : QMainWindow(parent), 
   buildTable();
   buildMenus();
   setUpKeyboardPlay(*this);
+  setUpTableShortcuts(*this);
   spoken_ = new SpokenTable(*this);
   // The end of a game said in a place of its own: the status line and the history are the rules'.
   placings_ = new QLabel(this);
@@ -368,7 +371,8 @@ void MainWindow::apply(const Binding& binding, const Control& c)
   const QRect place = scale_.map(QRect(c.left, c.top, c.width, c.height));
   if (w->geometry() != place) w->setGeometry(place);
   if (w->isEnabled() != c.enabled) w->setEnabled(c.enabled);
-  if (w->toolTip() != text(c.tooltip)) w->setToolTip(text(c.tooltip));
+  const QString tooltip = tooltipWithShortcut(w->objectName(), text(c.tooltip));
+  if (w->toolTip() != tooltip) w->setToolTip(tooltip);
 
   switch (binding.kind) {
     case Kind::SeatName:
@@ -497,6 +501,17 @@ void MainWindow::syncFocus()
     return;
   }
   wanted->setFocus(Qt::OtherFocusReason);
+  if (auto* box = qobject_cast<QLineEdit*>(wanted)) box->selectAll();
+  focusOnReturn_ = QApplication::activeModalWidget() || !isActiveWindow() ? wanted : nullptr;
+}
+
+void MainWindow::restoreFocusOnReturn()
+{
+  QWidget* wanted = focusOnReturn_;
+  if (!wanted || QApplication::activeModalWidget() || !isActiveWindow()) return;
+  focusOnReturn_ = nullptr;
+  if (!wanted->isEnabled() || wanted->isHidden() || wanted->hasFocus()) return;
+  wanted->setFocus(Qt::ActiveWindowFocusReason);
   if (auto* box = qobject_cast<QLineEdit*>(wanted)) box->selectAll();
 }
 
@@ -642,6 +657,10 @@ bool MainWindow::event(QEvent* event)
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::WindowActivate:
+      refreshWindowPlace();
+      // After the activation is done with the focus it restores.
+      if (focusOnReturn_) QTimer::singleShot(0, this, &MainWindow::restoreFocusOnReturn);
+      break;
     case QEvent::ActivationChange: refreshWindowPlace(); break;
     default: break;
   }

@@ -114,6 +114,7 @@ private:
   void syncMenus();
   void syncAboutBox();
   void syncFocus();
+  void restoreFocusOnReturn();
   void refreshWindowPlace();
   void rescaleTable();
   template <class Handler>
@@ -139,6 +140,9 @@ private:
   int handlersRunning_ = 0;
   unsigned focusMovesApplied_ = 0;
   bool playMovedFocus_ = false;
+  // The focus play gave while a message box was up or the window inactive: given again once
+  // the window is active, whatever the closing box or the window system restored.
+  QPointer<QWidget> focusOnReturn_;
 };
 
 }  // namespace canvora::gui

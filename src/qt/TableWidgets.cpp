@@ -6,6 +6,7 @@
 #include <QStylePainter>
 #include <algorithm>
 
+#include "qt/CardFaces.h"
 #include "qt/KeyboardPlay.h"
 #include "qt/Pictures.h"
 
@@ -33,7 +34,8 @@ void PictureView::paintEvent(QPaintEvent*)
   // cards repaints in a few microseconds, and the five paintings under the history box
   // (eight tenths of a millisecond each from their SVGs) come back at once when it closes.
   const qreal density = devicePixelRatioF();
-  QPixmap picture = pictureAt(path_, (QSizeF(size()) * density).toSize());
+  const QSize pixels = (QSizeF(size()) * density).toSize();
+  QPixmap picture = cardFace_ != 0 ? cardFaceAt(cardFace_, pixels) : pictureAt(path_, pixels);
   if (picture.isNull()) return;
   picture.setDevicePixelRatio(density);
   QPainter painter(this);

@@ -8,9 +8,9 @@
 #include <QWidget>
 
 #include "model/Catalogue.h"
+#include "qt/CardFaces.h"
 #include "qt/Fonts.h"
 #include "qt/MainWindow.h"
-#include "qt/Pictures.h"
 
 namespace canvora::gui {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 void warmUp(QWidget& hand)
 {
   const QSize pixels = (QSizeF(hand.size()) * hand.devicePixelRatioF()).toSize();
-  for (int face = 1; face <= CardFaceCount; ++face) pictureAt(cardFacePath(face), pixels);
+  for (int face = 1; face <= CardFaceCount; ++face) cardFaceAt(face, pixels);
 
   // Every printable character once in every face and size the table uses, drawn as the
   // window draws: loads each font engine and fills its glyph cache.
@@ -29,7 +29,7 @@ void warmUp(QWidget& hand)
   scratch.setDevicePixelRatio(hand.devicePixelRatioF());
   QPainter painter(&scratch);
   for (const QFont& font : {fonts.seatName(), fonts.counter(), fonts.boxed(), fonts.panel(), fonts.bidBox(),
-                            fonts.status(), fonts.control()}) {
+                            fonts.status(), fonts.control(), faceLabelFont()}) {
     painter.setFont(font);
     painter.drawText(QPointF(0, 12), printable);
   }

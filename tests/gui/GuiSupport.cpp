@@ -12,6 +12,7 @@
 
 #include "model/Catalogue.h"
 #include "qt/AboutDialog.h"
+#include "qt/TableShortcuts.h"
 #include "qt/TableWidgets.h"
 #include "rules/DrawBoard.h"
 #include "rules/SetupBoard.h"
@@ -90,7 +91,8 @@ void compare(QStringList& out, const std::string& name, const QWidget* w, const 
     out << who + QStringLiteral("at %1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
   if (w->isHidden() == c.visible) out << who + QStringLiteral("visible %1").arg(!w->isHidden());
   if (w->isEnabled() != c.enabled) out << who + QStringLiteral("enabled %1").arg(w->isEnabled());
-  if (w->toolTip() != text(c.tooltip)) out << who + QStringLiteral("tooltip \"%1\"").arg(w->toolTip());
+  if (w->toolTip() != gui::tooltipWithShortcut(text(name), text(c.tooltip)))
+    out << who + QStringLiteral("tooltip \"%1\"").arg(w->toolTip());
   if (const auto shown = shownText(w)) {
     QString caption = text(c.caption);
     if (qobject_cast<const QPlainTextEdit*>(w)) caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -42,13 +43,15 @@ bool tabTo(gui::MainWindow& window, const std::string& name)
   return focused() == wanted;
 }
 
-// Tab into the hand, then the arrows to card k of it.
+// Tab into the hand, then the arrows to card k of it: along the top row to its column,
+// and down for an even slot.
 bool arrowToCard(gui::MainWindow& window, int k)
 {
   for (int i = 0; i < 40 && !qobject_cast<gui::HandCardView*>(focused()); ++i) press(window, Qt::Key_Tab);
   if (!qobject_cast<gui::HandCardView*>(focused())) return false;
   press(window, Qt::Key_Home);
-  for (int i = 1; i < k; ++i) press(window, Qt::Key_Right);
+  for (int i = 1; i < (k + 1) / 2; ++i) press(window, Qt::Key_Right);
+  if (k % 2 == 0) press(window, Qt::Key_Down);
   return focused() == window.widgetFor("myHand(" + std::to_string(k) + ")");
 }
 
@@ -160,18 +163,55 @@ TEST(Keyboard, TabGoesRoundTheTableInTheOrderItSits)
   EXPECT_EQ(focusedName(), QStringLiteral("AW_pass"));
 }
 
-TEST(Keyboard, ArrowsWalkTheHandAndStopAtItsEnds)
+TEST(Keyboard, ArrowsWalkTheHandAsItLiesOnTheScreen)
 {
   auto window = openWindow();
   startNewGame(*window);
-  const int held = cardsInHand(window->game(), HumanSeat);
+  Game& g = window->game();
+  // Nine cards: slots 1, 3, 5, 7 and 9 in the top row, 2, 4, 6 and 8 below them.
+  ASSERT_EQ(cardsInHand(g, HumanSeat), 9);
   ASSERT_TRUE(arrowToCard(*window, 1));
   const struct {
     Qt::Key key;
     int slot;
-  } steps[] = {{Qt::Key_Left, 1},   {Qt::Key_Right, 2},    {Qt::Key_Down, 3}, {Qt::Key_Up, 2},
-               {Qt::Key_End, held}, {Qt::Key_Right, held}, {Qt::Key_Home, 1}};
+  } steps[] = {
+      {Qt::Key_Left, 1},
+      {Qt::Key_Up, 1},
+      {Qt::Key_Right, 3},
+      {Qt::Key_Down, 4},
+      {Qt::Key_Right, 6},
+      {Qt::Key_Up, 5},
+      {Qt::Key_End, 9},
+      {Qt::Key_Right, 9},
+      {Qt::Key_Up, 9},
+      // Down from the last card goes to the nearest below; the bottom row ends short, so
+      // Right from its last card goes on to the top row's last.
+      {Qt::Key_Down, 8},
+      {Qt::Key_Right, 9},
+      {Qt::Key_Home, 1},
+      {Qt::Key_Down, 2},
+      {Qt::Key_Down, 2},
+      {Qt::Key_Left, 2},
+      {Qt::Key_Right, 4},
+      {Qt::Key_Left, 2},
+  };
   for (const auto& s : steps) {
+    press(*window, s.key);
+    EXPECT_EQ(focusedName(), QStringLiteral("myHand(%1)").arg(s.slot)) << s.key;
+  }
+
+  // A slot not shown is stepped over, across and between the rows alike.
+  g.table.handSlotShown[4] = false;
+  g.table.handSlotShown[5] = false;
+  drawBoard(g);
+  window->syncFromModel();
+  ASSERT_TRUE(arrowToCard(*window, 3));
+  const struct {
+    Qt::Key key;
+    int slot;
+  } around[] = {{Qt::Key_Right, 7}, {Qt::Key_Down, 8},  {Qt::Key_Left, 6}, {Qt::Key_Left, 2},
+                {Qt::Key_Right, 6}, {Qt::Key_Right, 8}, {Qt::Key_Up, 7},   {Qt::Key_Left, 3}};
+  for (const auto& s : around) {
     press(*window, s.key);
     EXPECT_EQ(focusedName(), QStringLiteral("myHand(%1)").arg(s.slot)) << s.key;
   }
@@ -292,5 +332,189 @@ TEST(Keyboard, WholeGamesPlayedByKeysAlone)
     EXPECT_EQ(g.GameState, State::GameOver) << "seed " << seed << " after " << steps << " steps";
     EXPECT_EQ(g.Round, 4) << seed;
     EXPECT_EQ(mismatches(*window), QStringList()) << seed;
+  }
+}
+
+namespace {
+
+// Gives Doris a card of `kind` from the deck, and returns its slot in her hand.
+int giveDoris(gui::MainWindow& window, int kind)
+{
+  Game& g = window.game();
+  int card = 1;
+  while (card <= CardCount && (g.CardLoc[card] != Loc::Deck || typeofauction(card) != kind)) ++card;
+  if (card > CardCount) return 0;
+  g.CardLoc[card] = HumanSeat;
+  setupboard(g);
+  window.syncFromModel();
+  int k = 1;
+  while (handCard(g, k) != card) ++k;
+  return k;
+}
+
+// Doris offers a fixed-price painting by keys and is asked to name its price.
+bool offerFixedPrice(gui::MainWindow& window)
+{
+  const int k = giveDoris(window, Kind::FixedPrice);
+  if (k == 0 || !arrowToCard(window, k)) return false;
+  press(window, Qt::Key_Return);
+  return window.game().GameState == State::HumanSetsPrice;
+}
+
+void typeIntoBidBox(gui::MainWindow& window, const QString& amount)
+{
+  ASSERT_TRUE(tabTo(window, "BidBox"));
+  press(window, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(focused(), amount);
+}
+
+// Gives the keyboard back to the table once a box has closed, as a desktop does.
+void backToTheTable(gui::MainWindow& window)
+{
+  if (QApplication::activeWindow() == &window) return;
+  window.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+}  // namespace
+
+TEST(Keyboard, YesToEndingTheRoundLeavesTheFocusOnTheNextRoundButton)
+{
+  auto window = openWindow();
+  startNewGame(*window);
+  Game& g = window->game();
+  ASSERT_EQ(g.GameState, State::HumanPicks);
+  // Four paintings of the artist of Doris's first card are sold: offering it ends the round.
+  const int a = artist(handCard(g, 1));
+  int sold = 0;
+  for (int n = 1; n <= CardCount && sold < 4; ++n)
+    if (artist(n) == a && g.CardLoc[n] == Loc::Deck) {
+      g.CardLoc[n] = Loc::boughtBy(1);
+      ++sold;
+    }
+  ASSERT_EQ(sold, 4);
+  setupboard(g);
+  window->syncFromModel();
+  ASSERT_TRUE(arrowToCard(*window, 1));
+  {
+    EnterOnEveryBox boxes;
+    press(*window, Qt::Key_Return);
+    EXPECT_EQ(boxes.answered, 1);
+  }
+  ASSERT_EQ(g.GameState, State::RoundValued);
+  ASSERT_EQ(g.board.focus, "BW_confirm");
+  backToTheTable(*window);
+  QTest::qWait(20);
+  EXPECT_EQ(focusedName(), QStringLiteral("BW_confirm"));
+  EXPECT_EQ(qobject_cast<QPushButton*>(focused()) ? qobject_cast<QPushButton*>(focused())->text() : QString(),
+            QStringLiteral("Round 2"));
+  // And Enter goes on to the next round from there.
+  press(*window, Qt::Key_Return);
+  EXPECT_EQ(g.Round, 2);
+  EXPECT_EQ(mismatches(*window), QStringList());
+}
+
+TEST(Keyboard, EnterInTheBidBoxConfirmsTheFixedPriceBeingNamed)
+{
+  auto window = openWindow();
+  startNewGame(*window);
+  Game& g = window->game();
+  ASSERT_TRUE(offerFixedPrice(*window));
+  ASSERT_TRUE(window->widgetFor("BW_confirm")->isEnabled());
+
+  // More than Doris has: refused with a box. The Enter that closes it is pressed on the box;
+  // its release comes back to the bid box and must not confirm again.
+  typeIntoBidBox(*window, QStringLiteral("150"));
+  ShownBox shown;
+  int boxes = 0;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    ++boxes;
+    shown = {true, box->windowTitle(), box->text(), box->standardButtons(), box->icon()};
+    QTest::keyPress(box, Qt::Key_Return);
+  });
+  poll.start(5);
+  press(*window, Qt::Key_Return);
+  EXPECT_EQ(boxes, 1);
+  EXPECT_TRUE(shown.text.contains(QStringLiteral("afford"))) << shown.text.toStdString();
+  backToTheTable(*window);
+  QTest::keyRelease(focused(), Qt::Key_Return);
+  QTest::qWait(50);
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(g.GameState, State::HumanSetsPrice);
+
+  // A price she can pay: Enter confirms it, as Confirm Price would.
+  typeIntoBidBox(*window, QStringLiteral("12"));
+  press(*window, Qt::Key_Return);
+  QTest::qWait(50);
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(g.GameState, State::FixedPriceBought);
+  EXPECT_NE(g.board.History.caption.find("12"), std::string::npos) << g.board.History.caption;
+  EXPECT_EQ(mismatches(*window), QStringList());
+}
+
+TEST(Keyboard, AltKeysPressBidPassAndConfirmFromAnywhereOnTheTable)
+{
+  const struct {
+    const char* button;
+    const char* keys;
+  } tips[] = {{"BidButton", "Alt+B"}, {"AW_pass", "Alt+P"}, {"BW_confirm", "Alt+C"}};
+  for (const char* from : {"BidBox", "myHand(1)"}) {
+    SCOPED_TRACE(from);
+    const auto focusOn = [from](gui::MainWindow& window) {
+      return std::string(from) == "BidBox" ? tabTo(window, from) : arrowToCard(window, 1);
+    };
+    {
+      auto window = openWindow();
+      startNewGame(*window);
+      openHiddenAuctionByAxel(*window, {0, 5, 5, 5}, 30);
+      Game& g = window->game();
+      for (const auto& t : tips)
+        EXPECT_TRUE(window->widgetFor(t.button)->toolTip().contains(QLatin1String(t.keys))) << t.button;
+      typeIntoBidBox(*window, QStringLiteral("7"));
+      ASSERT_TRUE(focusOn(*window));
+      // Confirm is greyed until Doris bids or passes: its key does nothing yet.
+      ASSERT_FALSE(window->widgetFor("BW_confirm")->isEnabled());
+      press(*window, Qt::Key_C, Qt::AltModifier);
+      EXPECT_EQ(g.GameState, State::AwaitingBid);
+      EXPECT_EQ(g.board.BidBox.caption, "7");
+      press(*window, Qt::Key_B, Qt::AltModifier);
+      EXPECT_EQ(g.board.BidButton.caption, "Cancel");
+      EXPECT_EQ(g.board.BidBox.caption, "7");
+      EXPECT_EQ(mismatches(*window), QStringList());
+    }
+    {
+      auto window = openWindow();
+      startNewGame(*window);
+      openHiddenAuctionByAxel(*window, {0, 5, 5, 5}, 30);
+      Game& g = window->game();
+      ASSERT_TRUE(focusOn(*window));
+      // Pass out of sight and Bid greyed out: their keys do nothing.
+      window->widgetFor("AW_pass")->hide();
+      press(*window, Qt::Key_P, Qt::AltModifier);
+      EXPECT_EQ(g.board.AW_pass.caption, "Pass");
+      window->widgetFor("AW_pass")->show();
+      g.table.bidOpen = false;
+      drawBoard(g);
+      window->syncFromModel();
+      const std::string box = g.board.BidBox.caption;
+      press(*window, Qt::Key_B, Qt::AltModifier);
+      EXPECT_EQ(g.board.BidButton.caption, "Bid");
+      EXPECT_EQ(g.board.BidBox.caption, box);
+      press(*window, Qt::Key_P, Qt::AltModifier);
+      EXPECT_EQ(g.board.AW_pass.caption, "Cancel");
+    }
+    {
+      auto window = openWindow();
+      startNewGame(*window);
+      Game& g = window->game();
+      ASSERT_TRUE(offerFixedPrice(*window));
+      typeIntoBidBox(*window, QStringLiteral("12"));
+      ASSERT_TRUE(focusOn(*window));
+      press(*window, Qt::Key_C, Qt::AltModifier);
+      EXPECT_EQ(g.GameState, State::FixedPriceBought);
+    }
   }
 }

@@ -20,6 +20,7 @@
 #include "model/Counts.h"
 #include "model/ScriptedOutside.h"
 #include "qt/AboutDialog.h"
+#include "qt/CardFaces.h"
 #include "qt/Fonts.h"
 #include "qt/Pictures.h"
 #include "rules/RoundEnd.h"
@@ -94,7 +95,7 @@ TEST(WindowModel, CardFacesWaitDrawnForTheFirstDeal)
   const QSize pixels = (QSizeF(hand->size()) * hand->devicePixelRatioF()).toSize();
   const auto allKept = [&] {
     for (int face = 1; face <= 30; ++face)
-      if (!gui::isPictureKept(gui::cardFacePath(face), pixels)) return false;
+      if (!gui::isCardFaceKept(face, pixels)) return false;
     return true;
   };
   EXPECT_TRUE(QTest::qWaitFor(allKept, 5000));
