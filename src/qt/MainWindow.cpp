@@ -520,6 +520,14 @@ void MainWindow::rescaleTable()
   const TableScale wanted = TableScale::toFit({MainWindowWidth, MainWindowHeight}, table_->size());
   if (wanted == scale_) return;
   scale_ = wanted;
+  if (!resizeSettles_) {
+    resizeSettles_ = new QTimer(this);
+    resizeSettles_->setSingleShot(true);
+    resizeSettles_->setInterval(150);
+    connect(resizeSettles_, &QTimer::timeout, this, &MainWindow::settleResize);
+  }
+  PictureView::setResizing(true);
+  resizeSettles_->start();
   // Text is set afresh at the new size, so that it is drawn sharp, not stretched.
   for (Binding* binding : syncOrder_) {
     if (binding->naturalFont) {
@@ -530,6 +538,13 @@ void MainWindow::rescaleTable()
     apply(*binding, *binding->source);
     binding->applied = *binding->source;
   }
+}
+
+void MainWindow::settleResize()
+{
+  if (resizeSettles_) resizeSettles_->stop();
+  PictureView::setResizing(false);
+  table_->update();
 }
 
 bool MainWindow::placeOnScreen(QRect available)

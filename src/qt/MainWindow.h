@@ -19,6 +19,7 @@
 
 class QAction;
 class QLabel;
+class QTimer;
 
 namespace canvora::gui {
 
@@ -44,6 +45,9 @@ public:
   // size, in either case made to fit the free area of the screen (`available`, the
   // window's screen when empty). Returns whether the window should open maximised.
   bool placeOnScreen(QRect available = {});
+  // Ends a resize at once: the pictures drawn scaled during it are drawn afresh, sharp. Runs
+  // by itself a moment after the last step of a resize.
+  void settleResize();
   // The widget drawn for a control of the board model, by its model name ("myHand(3)",
   // "frmAbout.cmdOK", "window"); nullptr for menu items and for an About box not open.
   QWidget* widgetFor(const std::string& controlName) const;
@@ -128,6 +132,7 @@ private:
   TableScale scale_;
   QSize startingTable_{MainWindowWidth, MainWindowHeight};
   bool firstShow_ = true;
+  QTimer* resizeSettles_ = nullptr;
   std::map<std::string, Binding> bindings_;
   // The bindings in the board's order, which is also the order widgets were made in.
   std::vector<Binding*> syncOrder_;

@@ -24,8 +24,15 @@ void PictureView::setPicture(const QString& path)
 {
   if (path == path_) return;
   path_ = path;
+  lastDrawn_ = {};
   update();
 }
+
+namespace {
+bool resizingNow = false;
+}  // namespace
+
+void PictureView::setResizing(bool resizing) { resizingNow = resizing; }
 
 void PictureView::paintEvent(QPaintEvent*)
 {
@@ -35,10 +42,16 @@ void PictureView::paintEvent(QPaintEvent*)
   // (eight tenths of a millisecond each from their SVGs) come back at once when it closes.
   const qreal density = devicePixelRatioF();
   const QSize pixels = (QSizeF(size()) * density).toSize();
+  QPainter painter(this);
+  if (resizingNow && !lastDrawn_.isNull() && lastDrawn_.size() != pixels) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), lastDrawn_);
+    return;
+  }
   QPixmap picture = cardFace_ != 0 ? cardFaceAt(cardFace_, pixels) : pictureAt(path_, pixels);
   if (picture.isNull()) return;
   picture.setDevicePixelRatio(density);
-  QPainter painter(this);
+  lastDrawn_ = picture;
   painter.drawPixmap(QPointF(0, 0), picture);
 }
 

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
 
@@ -18,6 +19,10 @@ public:
   void setCardFace(int picture);  // 1..30, 0 for none
   int cardFace() const { return cardFace_; }
   void setPicture(const QString& path);  // a picture of the resources; empty for none
+  // While the window is being resized every picture is drawn from its last drawing, scaled,
+  // so that a step of the resize costs a copy, not a new drawing; once the size settles, they
+  // are drawn afresh, sharp at the new size.
+  static void setResizing(bool resizing);
 
 Q_SIGNALS:
   void doubleClicked();
@@ -29,6 +34,7 @@ protected:
 private:
   QString path_;
   int cardFace_ = 0;
+  QPixmap lastDrawn_;  // of this picture, at the size it was last drawn sharp
 };
 
 // A filled rectangle with an optional outline: hand markers, the panel, the white lines.

@@ -12,8 +12,10 @@
 #include "GuiSupport.h"
 #include "model/Catalogue.h"
 #include "model/Counts.h"
+#include "qt/CardFaces.h"
 #include "qt/GameKeeper.h"
 #include "qt/TableScale.h"
+#include "qt/TableWidgets.h"
 #include "rules/DrawBoard.h"
 #include "rules/SetupBoard.h"
 
@@ -118,6 +120,14 @@ TEST(Scaling, AResizedWindowDrawsTheTableScaledAndPlaysAlike)
   const qreal density = shot.devicePixelRatio();
   EXPECT_EQ(shot.pixelColor(QPoint(75, 600) * density), Green);
   EXPECT_EQ(shot.pixelColor(QPoint(window->table()->width() - 75, 600) * density), Green);
+
+  // Once the size settles every picture is drawn afresh at it: what the card shows is its
+  // face drawn at the card's own size, not the natural one stretched.
+  window->settleResize();
+  auto* first = qobject_cast<gui::PictureView*>(widget(*window, "myHand(1)"));
+  const QImage shown = first->grab().toImage();
+  const QImage sharp = gui::cardFaceAt(first->cardFace(), shown.size()).toImage();
+  EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), sharp.convertToFormat(QImage::Format_RGB32));
 
   // The player's double-click lands on the scaled card and puts it up, as at the natural size.
   int k = 1;
