@@ -309,9 +309,12 @@ TEST(Keyboard, TheFocusedCardAndButtonCarryAVisibleMark)
     const QImage plain = w->grab().toImage();
     ASSERT_TRUE(tabTo(*window, name));
     const QImage marked = w->grab().toImage();
-    // The mark's yellow ring lies one pixel inside the edge.
+    // The mark's yellow ring lies one pixel inside the edge (two device pixels at twice the
+    // density).
     EXPECT_NE(plain, marked) << name;
-    EXPECT_EQ(marked.pixelColor(1, w->height() / 2), QColor(0xFF, 0xE0, 0x00)) << name;
+    const qreal density = marked.devicePixelRatio();
+    EXPECT_EQ(marked.pixelColor(QPointF(1.5 * density, w->height() / 2 * density).toPoint()), QColor(0xFF, 0xE0, 0x00))
+        << name;
     EXPECT_EQ(marked.pixelColor(0, w->height() / 2), QColor(Qt::black)) << name;
   }
 }
