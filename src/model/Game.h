@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/AuctionLog.h"
 #include "model/Board.h"
 #include "model/Clock.h"
 #include "model/Dialogs.h"
@@ -55,6 +56,9 @@ struct Game : GameRecord {
   PlayTally tally;
   // Every lot bought since New Game, as the one transfer of money (rules/Payments) records it.
   std::vector<Purchase> purchases;
+  // What play decided at the table since New Game, for the players to read back
+  // (model/AuctionLog.h, rules/AuctionLog.h). Kept with the game; play never reads it.
+  AuctionLog auctionLog;
   // The seats EndOfGame named as winners (a tie names all in it); all false before.
   std::array<bool, SeatCount + 1> winners{};
   bool exitRequested = false;  // set by Exit; the window closes, the driver stops

@@ -6,6 +6,7 @@
 #include "model/Catalogue.h"
 #include "model/NumberForms.h"
 #include "model/RuleNumbers.h"
+#include "rules/AuctionLog.h"
 #include "rules/BidEntry.h"
 #include "rules/History.h"
 #include "rules/LotOnOffer.h"
@@ -126,12 +127,14 @@ void openFixedPriceForComputerSeller(Game& g)
 {
   TableFacts& t = g.table;
   const int price = askFixedPrice(g, g.CurSeller);
+  noteInLog(g, {.event = LogEvent::SetsPrice, .seat = g.CurSeller, .amount = price});
   g.MinBid = g.MaxBid = static_cast<Int>(price);
   for (int i = g.CurSeller + 1; i <= 3; ++i) {
     if (g.Bids[i] >= price) {
       sellAtFixedPriceBeforeHuman(g, i, price);
       return;
     }
+    noteInLog(g, {.event = LogEvent::Declines, .seat = i});
   }
   t.passOpen = true;
   const bool canAfford = g.Money[HumanSeat] >= price;
@@ -161,6 +164,7 @@ void openOnceAround(Game& g, const Lot& lot)
   const bool humanSells = g.CurSeller == HumanSeat;
   int leader = 0;
   for (int i = firstBidder; i <= 3; ++i) {
+    const int before = leader;
     if (humanSells && i == 3) {
       if (g.Bids[3] > g.Bids[leader]) {
         g.Bids[3] = static_cast<Int>(g.Bids[leader] + 1);
@@ -169,6 +173,8 @@ void openOnceAround(Game& g, const Lot& lot)
     } else if (g.Bids[i] > g.Bids[leader]) {
       leader = i;
     }
+    noteInLog(g, leader != before ? LogEntry{.event = LogEvent::Bids, .seat = i, .amount = g.Bids[i]}
+                                  : LogEntry{.event = LogEvent::Passes, .seat = i});
   }
   t.lotHighLine = leader == 0 ? "High: None (0)" : highLine(leader, g.Bids[leader]);
   g.MinBid = static_cast<Int>(g.Bids[leader] + 1);
@@ -211,6 +217,7 @@ void openOpen(Game& g)
     high = top;
   }
   if (high == 0) leader = g.CurSeller;
+  noteInLog(g, {.event = LogEvent::Opens, .seat = leader, .amount = high});
   g.MinBid = static_cast<Int>(high + 1);
   announceMore(g, "Enter Bid");
   openBidControls(g.table, true);
@@ -228,6 +235,11 @@ void DoTheBid(Game& g)
 {
   const Lot lot = describeLot(g);
   ++g.tally.auctionsByKind[lot.kind];
+  noteInLog(g, {.event = LogEvent::Offer,
+                .seat = g.CurSeller,
+                .artist = lot.artistNumber,
+                .kind = lot.kind,
+                .paintings = lot.isDouble ? 2 : 1});
   showLot(g, lot);
   gatherComputerLimits(g, lot);
   // The seat after the seller weighs its limit again with every limit known.

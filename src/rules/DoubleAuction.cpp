@@ -4,6 +4,7 @@
 #include "model/Captions.h"
 #include "model/Catalogue.h"
 #include "model/Counts.h"
+#include "rules/AuctionLog.h"
 #include "rules/Bidding.h"
 #include "rules/History.h"
 #include "rules/RoundEnd.h"
@@ -35,9 +36,15 @@ int completionCard(Game& g, int seat)
   return askCompletion(g, seat);
 }
 
+void noteSecond(Game& g, LogEvent event, int seat)
+{
+  noteInLog(g, {.event = event, .seat = seat, .artist = doubleArtist(g)});
+}
+
 void completeByComputer(Game& g, int seat, int card)
 {
   const int a = doubleArtist(g);
+  noteSecond(g, LogEvent::AddsSecond, seat);
   announce(g,
            std::string(SeatName[g.CurSeller]) + " plays a lone dual " + std::string(ArtistName[a]) + " and " +
                std::string(SeatName[seat]) + std::string(Caption::CompletesIt),
@@ -65,6 +72,7 @@ bool askComputerSeats(Game& g, int first, int last)
       completeByComputer(g, seat, card);
       return true;
     }
+    noteSecond(g, LogEvent::NoSecond, seat);
   }
   return false;
 }
@@ -88,6 +96,7 @@ void keepForFree(Game& g)
   TableFacts& t = g.table;
   const int seller = g.CurSeller;
   const std::string name(ArtistName[doubleArtist(g)]);
+  noteSecond(g, LogEvent::KeepsFree, seller);
   announce(g, std::string(KeepsText[seller]));
   if (seller == HumanSeat) {
     t.lotArtistLine = name;
@@ -111,6 +120,7 @@ void NeedASecondCard(Game& g)
 {
   const int seller = g.CurSeller;
   const int first = seller % 4 + 1;
+  noteSecond(g, LogEvent::LoneDouble, seller);
   if (first == HumanSeat) {
     askHuman(g);
     return;
@@ -129,6 +139,7 @@ void NoSecondCard_Click(Game& g)
     g.CardLoc[g.AucCard] = Loc::EndedRound;
     NeedASecondCard(g);
   } else if (g.turnState() == TurnState::HumanMayComplete) {
+    noteSecond(g, LogEvent::NoSecond, HumanSeat);
     if (g.CurSeller == 1 || !askComputerSeats(g, 1, g.CurSeller - 1)) keepForFree(g);
   }
   hideDoubleButtons(g.table);
@@ -150,11 +161,13 @@ void chooseHumansSecondCard(Game& g, int k)
   const int a = doubleArtist(g);
   if (card == g.AucCard || artist(card) != a || isDoubleCard(card)) return;
   g.SecondCard = static_cast<Int>(card);
+  const bool completes = g.turnState() == TurnState::HumanMayComplete;
   if (soldCount(g)[a] == 3) {
     if (!askYesNo(g, "Are you sure you want to end the round?")) {
       g.SecondCard = 0;
       return;
     }
+    if (completes) noteSecond(g, LogEvent::AddsSecond, HumanSeat);
     g.CardLoc[g.AucCard] = g.CardLoc[g.SecondCard] = Loc::EndedRound;
     hideDoubleButtons(t);
     if (g.CurSeller != HumanSeat) markSeller(g, g.CurSeller, false);
@@ -167,7 +180,8 @@ void chooseHumansSecondCard(Game& g, int k)
     const int shown = static_cast<int>(g.HandEval[HandRow::Card][j]);
     if (j <= HandSlots && (shown == g.AucCard || shown == g.SecondCard) && shown != 0) t.handSlotShown[j] = false;
   }
-  if (g.turnState() == TurnState::HumanMayComplete) {
+  if (completes) {
+    noteSecond(g, LogEvent::AddsSecond, HumanSeat);
     markSeller(g, g.CurSeller, false);
     g.CurSeller = HumanSeat;
     markSeller(g, HumanSeat, true);

@@ -26,6 +26,7 @@ void NewGame(Game& g)
     for (int r = 1; r <= RoundCount; ++r) g.ArtValue[a][r] = 0;
   startMoney(g);
   startHistory(g);
+  g.auctionLog.clear();
   g.HumanBid = 0;
   for (auto& seatLogs : g.RoundLog)
     for (auto& log : seatLogs) log.clear();

@@ -1,6 +1,7 @@
 #include "rules/Payments.h"
 
 #include "model/Catalogue.h"
+#include "rules/AuctionLog.h"
 #include "rules/LotOnOffer.h"
 
 namespace canvora {
@@ -19,7 +20,14 @@ void paySale(Game& g, int buyer, int seller, int price)
     g.Money[seller] = static_cast<Int>(g.Money[seller] + price);
   else
     g.bankNet -= price;
-  g.purchases.push_back({g.Round, buyer, seller, artist(static_cast<int>(g.AucCard)), lotIsDouble(g) ? 2 : 1, price});
+  const Purchase bought{g.Round, buyer, seller, artist(static_cast<int>(g.AucCard)), lotIsDouble(g) ? 2 : 1, price};
+  g.purchases.push_back(bought);
+  noteInLog(g, {.event = LogEvent::Sold,
+                .seat = buyer,
+                .artist = bought.artist,
+                .paintings = bought.paintings,
+                .amount = price,
+                .seller = seller});
 }
 
 void bankPays(Game& g, int seat, int amount)

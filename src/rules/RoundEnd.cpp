@@ -5,6 +5,7 @@
 #include "model/Counts.h"
 #include "model/NumberForms.h"
 #include "model/RuleNumbers.h"
+#include "rules/AuctionLog.h"
 #include "rules/History.h"
 #include "rules/Payments.h"
 #include "rules/TableWrites.h"
@@ -43,6 +44,7 @@ void valueArtists(Game& g, const Places& p)
 
 void bankBuysPaintings(Game& g)
 {
+  std::array<int, SeatCount + 1> paid{}, paintings{};
   for (int n = 1; n <= CardCount; ++n) {
     const Int code = g.CardLoc[n];
     const int a = artist(n);
@@ -50,6 +52,24 @@ void bankBuysPaintings(Game& g)
     const int owner = Loc::buyerOf(code);
     bankPays(g, owner, g.ArtValue[a][0]);
     UpdateHistory(g, 0, owner, g.ArtValue[a][0], std::string(ArtistName[a]));
+    paid[owner] += g.ArtValue[a][0];
+    ++paintings[owner];
+  }
+  for (int s = 1; s <= SeatCount; ++s)
+    noteInLog(g, {.event = LogEvent::Paid, .seat = s, .paintings = paintings[s], .amount = paid[s]});
+}
+
+void notePlaces(Game& g, const Places& p)
+{
+  noteInLog(g, {.event = LogEvent::RoundEnds});
+  for (int place = 1; place <= PaidPlaces; ++place) {
+    const int a = p.artistAt[place];
+    if (a == 0) continue;
+    noteInLog(g, {.event = LogEvent::Place,
+                  .artist = a,
+                  .amount = g.ArtValue[a][g.Round],
+                  .place = place,
+                  .total = g.ArtValue[a][0]});
   }
 }
 
@@ -81,6 +101,7 @@ void EndOfRound(Game& g)
   ++g.tally.roundsEnded;
   const Places places = rankArtists(g);
   valueArtists(g, places);
+  notePlaces(g, places);
   bankBuysPaintings(g);
   for (int s = 1; s <= SeatCount; ++s)
     addRoundLogLine(g, s, "Round" + displayForm(g.Round) + " total:" + displayForm(g.Money[s]));
@@ -121,6 +142,8 @@ void EndOfGame(Game& g)
       g.winners[s] = true;
       text += "  " + winsText(s);
     }
+  for (int s = 1; s <= SeatCount; ++s)
+    if (g.winners[s]) noteInLog(g, {.event = LogEvent::Wins, .seat = s, .amount = g.Money[s]});
   announce(g, text);
   closeHistory(g, text);
 

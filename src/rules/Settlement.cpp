@@ -3,6 +3,7 @@
 #include "model/Captions.h"
 #include "model/Catalogue.h"
 #include "model/NumberForms.h"
+#include "rules/AuctionLog.h"
 #include "rules/BidEntry.h"
 #include "rules/History.h"
 #include "rules/LotOnOffer.h"
@@ -17,6 +18,28 @@ struct Sale {
   int buyer = 0;
   int price = 0;
 };
+
+void noteBid(Game& g, int seat, int amount) { noteInLog(g, {.event = LogEvent::Bids, .seat = seat, .amount = amount}); }
+void notePass(Game& g, int seat) { noteInLog(g, {.event = LogEvent::Passes, .seat = seat}); }
+void noteDecline(Game& g, int seat) { noteInLog(g, {.event = LogEvent::Declines, .seat = seat}); }
+
+// A once-around turn: the seat bid when it took the lead, and passed when it did not.
+void noteTurn(Game& g, int seat, bool tookLead)
+{
+  if (tookLead && g.Bids[seat] > 0)
+    noteBid(g, seat, g.Bids[seat]);
+  else
+    notePass(g, seat);
+}
+
+// The sealed bids in the order settlement reads them, from the seller on.
+void noteSealedBids(Game& g)
+{
+  for (int j = 0; j < SeatCount; ++j) {
+    const int seat = (g.CurSeller - 1 + j) % SeatCount + 1;
+    noteInLog(g, {.event = LogEvent::SealedBid, .seat = seat, .amount = g.Bids[seat]});
+  }
+}
 
 void closeBidControls(TableFacts& t)
 {
@@ -40,10 +63,13 @@ Sale settleHidden(Game& g, int X)
 Sale settleFixedPriceOfComputer(Game& g, int X)
 {
   if (X != 0) return {HumanSeat, g.MinBid};
+  noteDecline(g, HumanSeat);
   if (g.CurSeller == 1) return {1, g.MinBid};
   if (g.MinBid == 0 && g.HumanBid != 0) g.MinBid = g.HumanBid;
-  for (int i = 1; i <= g.CurSeller; ++i)
+  for (int i = 1; i <= g.CurSeller; ++i) {
     if (g.Bids[i] >= g.MinBid) return {i, g.MinBid};
+    if (i != g.CurSeller) noteDecline(g, i);
+  }
   return {g.CurSeller, g.MinBid};
 }
 
@@ -54,6 +80,7 @@ Sale settleOnceAround(Game& g, int X)
   int leader = g.Bids[HumanSeat] >= g.MinBid ? HumanSeat : 0;
 
   if (g.CurSeller == HumanSeat) {
+    noteTurn(g, HumanSeat, leader == HumanSeat);
     if (g.Bids[HumanSeat] < g.MinBid) {
       leader = 0;
       for (int i = 1; i <= 3 && leader == 0; ++i)
@@ -69,11 +96,14 @@ Sale settleOnceAround(Game& g, int X)
       if (g.Bids[i] > g.Bids[leader]) leader = i;
     if (g.Bids[HumanSeat] > g.Bids[leader]) leader = HumanSeat;
   }
+  noteTurn(g, HumanSeat, leader == HumanSeat);
   for (int i = 1; i <= g.CurSeller; ++i) {
     const bool bidsLastButOne = i == g.CurSeller - 1;
     const bool isSeller = i == g.CurSeller;
     if ((bidsLastButOne || isSeller) && g.Bids[i] > g.Bids[leader]) g.Bids[i] = static_cast<Int>(g.Bids[leader] + 1);
-    if (g.Bids[i] > g.Bids[leader]) leader = i;
+    const bool takesLead = g.Bids[i] > g.Bids[leader];
+    if (takesLead) leader = i;
+    noteTurn(g, i, takesLead);
   }
   const int price = g.Bids[leader];
   return price == 0 ? Sale{g.CurSeller, 0} : Sale{leader, price};
@@ -93,6 +123,8 @@ bool leaderOutbidsHuman(Game& g, int X)
     setBidBox(g, plainDigits(g.MinBid));
   }
   t.lotHighLine = highLine(leader, g.MinBid - 1);
+  noteBid(g, HumanSeat, X);
+  noteBid(g, leader, g.MinBid - 1);
   announce(g, std::string(SeatName[leader]) + " has outbid you.  Continue?");
   t.bidBoxOpen = true;
   openStepButtons(t, true);
@@ -148,9 +180,14 @@ void takeHumansFixedPrice(Game& g)
     return;
   }
   const int price = X;
+  noteInLog(g, {.event = LogEvent::SetsPrice, .seat = HumanSeat, .amount = price});
   int buyer = 0;
-  for (int i = 1; i <= 3 && buyer == 0; ++i)
-    if (g.Bids[i] >= price) buyer = i;
+  for (int i = 1; i <= 3 && buyer == 0; ++i) {
+    if (g.Bids[i] >= price)
+      buyer = i;
+    else
+      noteDecline(g, i);
+  }
 
   if (buyer != 0) {
     const std::string name(SeatName[buyer]);
@@ -181,12 +218,20 @@ void settleAuction(Game& g)
   const int kind = lotKind(g);
   Sale sale;
   switch (kind) {
-    case Kind::Hidden: sale = settleHidden(g, X); break;
+    case Kind::Hidden:
+      sale = settleHidden(g, X);
+      noteSealedBids(g);
+      break;
     case Kind::FixedPrice: sale = settleFixedPriceOfComputer(g, X); break;
     case Kind::OnceAround: sale = settleOnceAround(g, X); break;
     default:
       if (leaderOutbidsHuman(g, X)) return;
       sale = settleOpen(g, X);
+      if (X == 0)
+        notePass(g, HumanSeat);
+      else
+        noteBid(g, HumanSeat, X);
+      if (sale.price > 0) noteInLog(g, {.event = LogEvent::HighBid, .seat = sale.buyer, .amount = sale.price});
       break;
   }
   completeSale(g, sale, kind);

@@ -1,0 +1,87 @@
+#include "rules/AuctionLog.h"
+
+#include "model/Catalogue.h"
+
+namespace canvora {
+namespace {
+
+constexpr std::array<std::string_view, 6> KindName = {"", "", "hidden auction", "fixed price", "once-around auction",
+                                                     "open auction"};
+constexpr std::array<std::string_view, 4> PlaceName = {"", "first", "second", "third"};
+
+// Names out of range come from no game of ours; a line must still be made of them.
+template <std::size_t N>
+std::string nameIn(const std::array<std::string_view, N>& names, int i)
+{
+  return i >= 0 && static_cast<std::size_t>(i) < N ? std::string(names[i]) : "?";
+}
+
+std::string seat(const LogEntry& e) { return nameIn(SeatName, e.seat); }
+std::string artistOf(const LogEntry& e) { return nameIn(ArtistName, e.artist); }
+std::string amount(const LogEntry& e) { return std::to_string(e.amount); }
+
+std::string paintingsOf(const LogEntry& e)
+{
+  return e.paintings == 2 ? "two paintings by " + artistOf(e) : artistOf(e);
+}
+
+std::string sale(const LogEntry& e)
+{
+  if (e.seat != e.seller) return "Sold to " + seat(e) + " for " + amount(e) + ".";
+  if (e.amount == 0) return "Not sold: " + seat(e) + " keeps it.";
+  return "Not sold to another: " + seat(e) + " pays the bank " + amount(e) + " to keep it.";
+}
+
+std::string paid(const LogEntry& e)
+{
+  if (e.amount == 0) return seat(e) + " is paid nothing.";
+  return seat(e) + " is paid " + amount(e) + " for " + std::to_string(e.paintings) +
+         (e.paintings == 1 ? " painting." : " paintings.");
+}
+
+}  // namespace
+
+void noteInLog(Game& g, LogEntry entry)
+{
+  entry.round = g.Round;
+  g.auctionLog.push_back(entry);
+}
+
+std::string logLine(const LogEntry& e)
+{
+  const std::string round = "Round " + std::to_string(e.round) + ". ";
+  switch (e.event) {
+    case LogEvent::Offer: return round + seat(e) + " offers " + paintingsOf(e) + ", " + nameIn(KindName, e.kind) + ".";
+    case LogEvent::LoneDouble:
+      return round + seat(e) + " offers a lone double " + artistOf(e) + " and asks for a second " + artistOf(e) + ".";
+    case LogEvent::AddsSecond: return seat(e) + " adds a second " + artistOf(e) + ".";
+    case LogEvent::NoSecond: return seat(e) + " adds none.";
+    case LogEvent::KeepsFree: return "Nobody adds one: " + seat(e) + " keeps the lone double " + artistOf(e) + " for free.";
+    case LogEvent::SetsPrice: return seat(e) + " sets the price at " + amount(e) + ".";
+    case LogEvent::Declines: return seat(e) + " declines.";
+    case LogEvent::Opens:
+      return e.amount == 0 ? "Nobody opens the bidding." : seat(e) + " opens at " + amount(e) + ".";
+    case LogEvent::Bids: return seat(e) + " bids " + amount(e) + ".";
+    case LogEvent::Passes: return seat(e) + " passes.";
+    case LogEvent::HighBid: return seat(e) + " holds the high bid at " + amount(e) + ".";
+    case LogEvent::SealedBid: return seat(e) + "'s sealed bid: " + amount(e) + ".";
+    case LogEvent::Sold: return sale(e);
+    case LogEvent::RoundEnds: return "Round " + std::to_string(e.round) + " ends.";
+    case LogEvent::Place:
+      return artistOf(e) + " places " + nameIn(PlaceName, e.place) + ": " + amount(e) + " this round, " +
+             std::to_string(e.total) + " a painting.";
+    case LogEvent::Paid: return paid(e);
+    case LogEvent::Wins: return seat(e) + " wins with " + amount(e) + ".";
+  }
+  return "?";
+}
+
+std::vector<std::string> logLines(const AuctionLog& log)
+{
+  std::vector<std::string> lines;
+  lines.reserve(log.size());
+  for (const LogEntry& e : log) lines.push_back(logLine(e));
+  return lines;
+}
+
+}  // namespace canvora

@@ -1,0 +1,20 @@
+#pragma once
+// Writing the auction log as play decides things, and reading it as plain English, one line
+// a happening.
+
+#include <string>
+#include <vector>
+
+#include "model/AuctionLog.h"
+#include "model/Game.h"
+
+namespace canvora {
+
+// Adds `entry` to the game's log, in the current round.
+void noteInLog(Game& g, LogEntry entry);
+
+// "Round 2. Beatrix offers Tuvo, open auction.", "Sold to Clemens for 30.": the entry in words.
+std::string logLine(const LogEntry& entry);
+std::vector<std::string> logLines(const AuctionLog& log);
+
+}  // namespace canvora
