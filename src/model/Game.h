@@ -33,6 +33,8 @@ struct Purchase {
   int round = 0, buyer = 0, seller = 0, artist = 0;
   int paintings = 0;  // 2 for a double
   int price = 0;
+
+  bool operator==(const Purchase&) const = default;
 };
 
 struct Game : GameRecord {

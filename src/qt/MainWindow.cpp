@@ -21,6 +21,7 @@
 #include "players/ComputerSeat.h"
 #include "qt/AboutDialog.h"
 #include "qt/Accessibility.h"
+#include "qt/AuctionLogWindow.h"
 #include "qt/Fonts.h"
 #include "qt/GameKeeper.h"
 #include "qt/KeyboardPlay.h"
@@ -334,6 +335,16 @@ void MainWindow::buildMenus()
   QAction* statistics = gameMenu->addAction(QStringLiteral("&Statistics"));
   statistics->setObjectName(QStringLiteral("statistics"));
   connect(statistics, &QAction::triggered, this, &MainWindow::showStatistics);
+  QAction* log = gameMenu->addAction(QStringLiteral("Auction &Log"));
+  log->setObjectName(QStringLiteral("auctionLog"));
+  log->setShortcut(QKeySequence(Qt::Key_L));
+  connect(log, &QAction::triggered, this, [this] {
+    if (!auctionLog_) auctionLog_ = new AuctionLogWindow(this);
+    auctionLog_->showLog(game_->auctionLog);
+    auctionLog_->show();
+    auctionLog_->raise();
+    auctionLog_->activateWindow();
+  });
   separator(gameMenu, "sepbar2");
   item(gameMenu, "leave");
   QMenu* helpMenu = menuBar()->addMenu(QString());
@@ -445,6 +456,7 @@ void MainWindow::syncFromModel()
   syncAboutBox();
   spoken_->sync();
   syncFocus();
+  if (auctionLog_ && auctionLog_->isVisible()) auctionLog_->showLog(game_->auctionLog);
 }
 
 void MainWindow::syncMenus()

@@ -24,6 +24,7 @@ class QTimer;
 namespace canvora::gui {
 
 class AboutDialog;
+class AuctionLogWindow;
 class GameKeeper;
 class SpokenTable;
 
@@ -139,6 +140,7 @@ private:
   std::map<std::string, QAction*> actions_;
   std::vector<MenuBinding> menuBindings_;
   QPointer<AboutDialog> about_;
+  AuctionLogWindow* auctionLog_ = nullptr;  // made when first opened
   SpokenTable* spoken_ = nullptr;
   std::unique_ptr<GameKeeper> keeper_;
   QLabel* placings_ = nullptr;

@@ -11,6 +11,7 @@
 #include "ai/BuiltInWeightSets.h"
 #include "model/Consistency.h"
 #include "model/RecordFields.h"
+#include "model/RuleNumbers.h"
 #include "rules/DrawBoard.h"
 
 namespace canvora {
@@ -177,12 +178,70 @@ std::vector<Purchase> purchasesOf(const ordered_json& j)
   return out;
 }
 
+// An entry as an object of its event's name and the numbers that event gives.
+ordered_json logEntryJson(const LogEntry& e)
+{
+  const LogEventInfo& info = infoOf(e.event);
+  ordered_json j;
+  j["event"] = info.name;
+  j["round"] = e.round;
+  const LogFields& f = info.fields;
+  if (f.seat) j["seat"] = e.seat;
+  if (f.artist) j["artist"] = e.artist;
+  if (f.kind) j["kind"] = e.kind;
+  if (f.paintings) j["paintings"] = e.paintings;
+  if (f.amount) j["amount"] = e.amount;
+  if (f.seller) j["seller"] = e.seller;
+  if (f.place) j["place"] = e.place;
+  if (f.total) j["total"] = e.total;
+  return j;
+}
+
+LogEvent logEventNamed(const ordered_json& j, const std::string& where)
+{
+  if (j.is_string())
+    for (int e = 1; e <= LogEventCount; ++e)
+      if (LogEvents[e].name == j.get_ref<const std::string&>()) return static_cast<LogEvent>(e);
+  throw Refusal(where + " names no event: " + j.dump());
+}
+
+AuctionLog auctionLogOf(const ordered_json& j)
+{
+  if (!j.is_array()) throw Refusal("auctionLog is not a list");
+  AuctionLog out;
+  for (std::size_t i = 0; i < j.size(); ++i) {
+    const std::string where = "auctionLog[" + std::to_string(i) + "]";
+    const ordered_json& o = j[i];
+    if (!o.is_object()) throw Refusal(where + " is not an object");
+    LogEntry e;
+    e.event = logEventNamed(member(o, where + ".", "event"), where + ".event");
+    const LogFields& f = infoOf(e.event).fields;
+    auto whole = [&](bool given, std::string_view name, long lo, long hi) {
+      if (!given) return 0;
+      return static_cast<int>(wholeIn(member(o, where + ".", name), where + "." + std::string(name), lo, hi));
+    };
+    e.round = whole(true, "round", 1, RoundCount);
+    e.seat = whole(f.seat, "seat", 1, SeatCount);
+    e.artist = whole(f.artist, "artist", 1, ArtistCount);
+    e.kind = whole(f.kind, "kind", 2, 5);  // the auction kinds, hidden to open
+    e.paintings = whole(f.paintings, "paintings", e.event == LogEvent::Paid ? 0 : 1,
+                        e.event == LogEvent::Paid ? CardCount : 2);
+    e.amount = whole(f.amount, "amount", 0, 32767);
+    e.seller = whole(f.seller, "seller", 1, SeatCount);
+    e.place = whole(f.place, "place", 1, PaidPlaces);
+    e.total = whole(f.total, "total", 0, 32767);
+    out.push_back(e);
+  }
+  return out;
+}
+
 // What a kept game replaces, held so that a refusal found late can put it back.
 struct Replaced {
   GameRecord record;
   std::vector<Purchase> purchases;
   std::array<bool, SeatCount + 1> winners;
   std::string gameId;
+  AuctionLog auctionLog;
 };
 
 }  // namespace
@@ -191,7 +250,7 @@ GameSnapshot snapshotOf(const Game& g)
 {
   const std::optional<std::uint64_t> state = g.random->state();
   if (!state) throw std::logic_error("a game with scripted random numbers cannot be kept");
-  return {g, g.purchases, g.winners, g.gameId, *state};
+  return {g, g.purchases, g.winners, g.gameId, g.auctionLog, *state};
 }
 
 std::string savedGameText(const Game& g) { return savedGameText(snapshotOf(g)); }
@@ -223,6 +282,9 @@ std::string savedGameText(const GameSnapshot& g)
   j["purchases"] = std::move(purchases);
   j["winners"] = g.winners;
   j["gameId"] = g.gameId;
+  ordered_json log = ordered_json::array();
+  for (const LogEntry& e : g.auctionLog) log.push_back(logEntryJson(e));
+  j["auctionLog"] = std::move(log);
   return j.dump() + "\n";
 }
 
@@ -237,7 +299,7 @@ std::string loadSavedGame(Game& g, std::string_view text)
     if (what.find("unexpected end of input") != std::string::npos) return "not a whole saved game: the text ends early";
     return "not a saved game: not JSON (" + what.substr(what.find(']') + 2) + ")";
   }
-  auto replaced = std::make_unique<Replaced>(Replaced{g, g.purchases, g.winners, g.gameId});
+  auto replaced = std::make_unique<Replaced>(Replaced{g, g.purchases, g.winners, g.gameId, g.auctionLog});
   try {
     if (!j.is_object() || !j.contains("kind") || j["kind"] != Kind) throw Refusal("not a Canvora saved game");
     const long format = wholeIn(member(j, "", "format"), "format", 1, std::numeric_limits<long>::max());
@@ -257,6 +319,7 @@ std::string loadSavedGame(Game& g, std::string_view text)
     FieldReader{member(j, "", "winners"), "winners", FieldInfo{"winners"}}(g.winners);
     g.gameId.clear();
     if (format >= 2) FieldReader{member(j, "", "gameId"), "gameId", FieldInfo{"gameId"}}(g.gameId);
+    g.auctionLog = format >= 3 ? auctionLogOf(member(j, "", "auctionLog")) : AuctionLog{};
     if (const std::string fault = consistencyFault(g); !fault.empty()) throw Refusal("not a sound game: " + fault);
     if (weightsHash(g) != weights.get<std::string>()) loadWeightSet(g, g.network, *set);
     g.random->seed(state);
@@ -266,6 +329,7 @@ std::string loadSavedGame(Game& g, std::string_view text)
     g.purchases = std::move(replaced->purchases);
     g.winners = replaced->winners;
     g.gameId = std::move(replaced->gameId);
+    g.auctionLog = std::move(replaced->auctionLog);
     return e.what();
   }
   redrawBoard(g);

@@ -1,6 +1,6 @@
 #pragma once
 // A game kept as text: the record, the random generator's place and what the rules noted
-// of the purchases and the winners, as JSON with a format number. The board is not kept: it
+// of the purchases, the winners and the auction log, as JSON with a format number. The board is not kept: it
 // is drawn from the record. The weight and play-parameter tables are not kept either: they
 // are named by a hash of their contents, and loading selects the built-in set of that name.
 
@@ -13,8 +13,8 @@
 namespace canvora {
 
 // The newest format this game writes; it reads every format from 1 up to it. Format 2 adds
-// "gameId" (empty in a format 1 save).
-constexpr int SavedGameFormat = 2;
+// "gameId" (empty in a format 1 save), format 3 "auctionLog" (empty before).
+constexpr int SavedGameFormat = 3;
 
 // The game as a kept game's text. Throws std::logic_error for a game whose random numbers
 // are scripted, which cannot be kept.
@@ -27,6 +27,7 @@ struct GameSnapshot {
   std::vector<Purchase> purchases;
   std::array<bool, SeatCount + 1> winners{};
   std::string gameId;
+  AuctionLog auctionLog;
   std::uint64_t random = 0;
 };
 // Throws std::logic_error as savedGameText does.

@@ -17,6 +17,7 @@
 #include "ai/BuiltInWeightSets.h"
 #include "players/Autopilot.h"
 #include "players/HeadlessGame.h"
+#include "rules/AuctionLog.h"
 #include "rules/DrawBoard.h"
 #include "rules/Events.h"
 #include "rules/SavedGame.h"
@@ -67,10 +68,12 @@ TEST(SavedGame, WholeGamesGoOnFromTheirSavesAsIfNeverBroken)
       if (std::ranges::find(breaks, step) != breaks.end()) {
         const std::string saved = savedGameText(*broken);
         const std::string before = shown(*broken);
+        const AuctionLog log = broken->auctionLog;
         broken = newProcessGame();
         ASSERT_EQ(loadSavedGame(*broken, saved), "") << "seed " << seed << " step " << step;
         ASSERT_TRUE(shown(*broken) == before)
             << "seed " << seed << " step " << step << " " << parting(shown(*broken), before);
+        ASSERT_EQ(broken->auctionLog, log) << "seed " << seed << " step " << step;
       }
       ASSERT_TRUE(autopilotStep(*broken)) << "seed " << seed << " step " << step;
     }
@@ -78,6 +81,7 @@ TEST(SavedGame, WholeGamesGoOnFromTheirSavesAsIfNeverBroken)
     EXPECT_SAME(shown(*broken), shown(*unbroken)) << "seed " << seed;
     EXPECT_EQ(broken->purchases.size(), unbroken->purchases.size()) << "seed " << seed;
     EXPECT_EQ(broken->winners, unbroken->winners) << "seed " << seed;
+    EXPECT_EQ(broken->auctionLog, unbroken->auctionLog) << "seed " << seed;
   }
 }
 
@@ -100,6 +104,7 @@ TEST(SavedGame, EveryMomentOfWholeGamesGoesOnFromItsSave)
       ASSERT_EQ(loadSavedGame(to, savedGameText(from)), "") << "seed " << seed << " step " << step;
       ASSERT_TRUE(shown(to) == shown(from))
           << "seed " << seed << " step " << step << " " << parting(shown(to), shown(from));
+      ASSERT_EQ(to.auctionLog, from.auctionLog) << "seed " << seed << " step " << step;
       playing = 1 - playing;
       ASSERT_TRUE(autopilotStep(*games[playing])) << "seed " << seed << " step " << step;
     }
@@ -135,13 +140,15 @@ TEST(SavedGame, ANewProcessDumpsWhatTheFirstSaved)
   for (const char* part : {"record", "controls", "focus"}) EXPECT_SAME(b[part].dump(), a[part].dump()) << part;
 }
 
-// A save written by the first format still loads, and is the game its script plays today.
+// A save written by an earlier format still loads, with an empty auction log, and is the game
+// its script plays today.
 TEST(SavedGame, EveryEarlierFormatStillLoads)
 {
   const std::filesystem::path saves = std::filesystem::path(CANVORA_SOURCE_DIR) / "tests/cli/saves";
   // Each file was saved by `canvora-cli` after the script beside its name.
   const std::vector<std::pair<std::string, std::string>> files = {
       {"format1-bid-standing.json", "seed 11\nnewgame\nclick BidButton\n"},
+      {"format2-second-lot.json", "seed 23\nnewgame\nclick AW_pass\nclick BW_confirm\nclick BW_confirm\n"},
   };
   for (const auto& [name, script] : files) {
     std::ostringstream out, err;
@@ -151,9 +158,15 @@ TEST(SavedGame, EveryEarlierFormatStillLoads)
     ASSERT_EQ(loaded.execute("load " + (saves / name).string(), 1), ExitCode::Ok) << err.str();
     EXPECT_SAME(shown(loaded.game()), shown(played.game())) << name;
     EXPECT_EQ(loaded.game().gameId, "") << name;  // added in format 2
+    EXPECT_TRUE(loaded.game().auctionLog.empty()) << name;  // added in format 3
+    const std::size_t playedBefore = played.game().auctionLog.size();
     ASSERT_TRUE(autoplay(played.game()));
     ASSERT_TRUE(autoplay(loaded.game()));
     EXPECT_SAME(shown(loaded.game()), shown(played.game())) << name;
+    // The loaded game's log starts where the file left off and then tells the same play.
+    const AuctionLog& all = played.game().auctionLog;
+    EXPECT_EQ(loaded.game().auctionLog, AuctionLog(all.begin() + static_cast<std::ptrdiff_t>(playedBefore), all.end()))
+        << name;
   }
 }
 
@@ -173,12 +186,14 @@ protected:
     loadWeightSet(*target, target->network, WeightSet::Baseline);
     before = shown(*target);
     beforeRandom = *target->random->state();
+    beforeLog = target->auctionLog;
   }
 
   std::unique_ptr<Game> g, target;
   json good;
   std::string before;
   std::uint64_t beforeRandom = 0;
+  AuctionLog beforeLog;
 };
 
 TEST_F(BadSave, IsRefusedInOneLineAndChangesNothing)
@@ -188,6 +203,15 @@ TEST_F(BadSave, IsRefusedInOneLineAndChangesNothing)
     json j = good;
     change(j);
     return j.dump();
+  };
+  // A sound entry of the log, added to the good save and then spoilt.
+  const json offer = {{"event", "offer"}, {"round", 1}, {"seat", 2}, {"artist", 1}, {"kind", 5}, {"paintings", 1}};
+  auto withOffer = [&](auto spoil) {
+    return edited([&](json& j) {
+      json e = offer;
+      spoil(e);
+      j["auctionLog"].push_back(e);
+    });
   };
   struct Case {
     std::string text, says;
@@ -224,6 +248,20 @@ TEST_F(BadSave, IsRefusedInOneLineAndChangesNothing)
        }),
        "purchases[0].round is 9"},
       {edited([](json& j) { j["winners"] = json::array({false}); }), "winners holds 1 entries, not 5"},
+      {edited([](json& j) { j.erase("auctionLog"); }), "auctionLog is missing"},
+      {edited([](json& j) { j["auctionLog"] = "Sold to Axel"; }), "auctionLog is not a list"},
+      {edited([](json& j) { j["auctionLog"][0] = "Round 1."; }), "auctionLog[0] is not an object"},
+      {withOffer([](json& e) { e["event"] = "shouts"; }), "].event names no event: \"shouts\""},
+      {withOffer([](json& e) { e["round"] = 5; }), "].round is 5, out of range 1..4"},
+      {withOffer([](json& e) { e["seat"] = 0; }), "].seat is 0, out of range 1..4"},
+      {withOffer([](json& e) { e.erase("artist"); }), "].artist is missing"},
+      {withOffer([](json& e) { e["kind"] = 1; }), "].kind is 1, out of range 2..5"},
+      {withOffer([](json& e) { e["paintings"] = "one"; }), "].paintings is not a whole number"},
+      {edited([](json& j) {
+         j["auctionLog"].push_back({{"event", "sold"}, {"round", 1}, {"seat", 2}, {"artist", 1}, {"paintings", 1},
+                                    {"amount", -4}, {"seller", 3}});
+       }),
+       "amount is -4, out of range 0..32767"},
   };
   for (const Case& c : cases) {
     const std::string refusal = loadSavedGame(*target, c.text);
@@ -232,11 +270,17 @@ TEST_F(BadSave, IsRefusedInOneLineAndChangesNothing)
     EXPECT_SAME(shown(*target), before) << c.says;
     EXPECT_EQ(weightSetWithHash(weightsHash(*target)), WeightSet::Baseline) << c.says;
     EXPECT_EQ(*target->random->state(), beforeRandom) << c.says;
+    EXPECT_EQ(target->auctionLog, beforeLog) << c.says;
   }
   // And the good save, for contrast, loads: its weights are the shipped set again.
   EXPECT_EQ(loadSavedGame(*target, whole), "");
   EXPECT_EQ(weightSetWithHash(weightsHash(*target)), WeightSet::Shipped);
   EXPECT_SAME(shown(*target), shown(*g));
+  EXPECT_EQ(target->auctionLog, g->auctionLog);
+  // As does the sound entry the cases spoil.
+  ASSERT_EQ(loadSavedGame(*target, withOffer([](json&) {})), "");
+  ASSERT_EQ(target->auctionLog.size(), g->auctionLog.size() + 1);
+  EXPECT_EQ(logLine(target->auctionLog.back()), "Round 1. Beatrix offers Ambrell, open auction.");
 }
 
 // The driver stops at a refused file with exit code 2 and one line naming it.

@@ -12,6 +12,7 @@
 #include "SetField.h"
 #include "players/Autopilot.h"
 #include "players/ComputerSeat.h"
+#include "rules/AuctionLog.h"
 #include "rules/DrawBoard.h"
 #include "rules/MenuCommands.h"
 #include "rules/SavedGame.h"
@@ -118,7 +119,7 @@ void Driver::dispatch(std::string_view line)
     std::string_view name;
     Command run;
   };
-  static const std::array<Entry, 13> Commands = {{
+  static const std::array<Entry, 14> Commands = {{
       {"seed",
        [](Driver& d, Game&, Args& a) {
          const long long seed = a.whole("seed", 0, INT64_MAX);
@@ -147,6 +148,11 @@ void Driver::dispatch(std::string_view line)
        [](Driver& d, Game&, Args& a) {
          a.finish("dump");
          d.dump();
+       }},
+      {"log",
+       [](Driver& d, Game& g, Args& a) {
+         a.finish("log");
+         for (const std::string& line : logLines(g.auctionLog)) d.out_ << line << '\n';
        }},
       {"save", [](Driver&, Game& g, Args& a) { saveCommand(g, a); }},
       {"load", [](Driver&, Game& g, Args& a) { loadCommand(g, a); }},

@@ -29,10 +29,11 @@ inline std::string savedGameTarget(Bytes input)
   const auto before = std::make_unique<GameRecord>(g);
   const auto randomBefore = g.random->state();
   const std::size_t purchasesBefore = g.purchases.size();
+  const AuctionLog logBefore = g.auctionLog;
   if (const std::string refusal = loadSavedGame(g, text); !refusal.empty()) {
     if (refusal.find('\n') != std::string::npos) return "a refusal of more than one line: " + refusal;
     if (!(static_cast<const GameRecord&>(g) == *before) || g.random->state() != randomBefore ||
-        g.purchases.size() != purchasesBefore)
+        g.purchases.size() != purchasesBefore || g.auctionLog != logBefore)
       return "a refused file changed the game: " + refusal;
     return {};
   }

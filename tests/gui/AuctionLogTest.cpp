@@ -1,0 +1,165 @@
+// The auction log's window: opened with L beside the table, it shows each happening as a
+// line, follows the newest unless the player has scrolled back, and comes back with a kept
+// game in a new window.
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+
+#include "GuiSupport.h"
+#include "players/Autopilot.h"
+#include "qt/AuctionLogWindow.h"
+#include "qt/GameKeeper.h"
+#include "rules/AuctionLog.h"
+
+namespace canvora::guitest {
+namespace {
+
+gui::AuctionLogWindow* logWindow(gui::MainWindow& window)
+{
+  return window.findChild<gui::AuctionLogWindow*>(QStringLiteral("auctionLogWindow"));
+}
+
+// The log as the window shows it, one text block a line.
+QStringList shownLines(gui::MainWindow& window)
+{
+  QStringList out;
+  const QTextDocument* doc = logWindow(window)->text()->document();
+  if (doc->isEmpty()) return out;
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) out << b.text();
+  return out;
+}
+
+QStringList expectedLines(const Game& g)
+{
+  QStringList out;
+  for (const std::string& line : logLines(g.auctionLog)) out << QString::fromStdString(line);
+  return out;
+}
+
+// L on the table, as the player presses it; the log window opens and is read.
+gui::AuctionLogWindow* pressL(gui::MainWindow& window)
+{
+  window.activateWindow();
+  QTest::keyClick(&window, Qt::Key_L);
+  gui::AuctionLogWindow* log = logWindow(window);
+  if (log) EXPECT_TRUE(QTest::qWaitForWindowExposed(log));
+  return log;
+}
+
+bool autopilotStep(gui::MainWindow& window)
+{
+  bool moved = false;
+  window.runAsEvent([&](Game& g) { moved = canvora::autopilotStep(g); });
+  return moved;
+}
+
+// Autopilot moves until the log has a new line; false if the game ended first.
+bool playUntilTheLogGrows(gui::MainWindow& window)
+{
+  const std::size_t before = window.game().auctionLog.size();
+  while (window.game().auctionLog.size() == before)
+    if (!autopilotStep(window)) return false;
+  return true;
+}
+
+TEST(AuctionLogWindow, OpensWithLFromTheGameMenuAndShowsASaleAsItIsSettled)
+{
+  auto window = openWindow();
+  startNewGame(*window);
+  QAction* entry = window->findChild<QAction*>(QStringLiteral("auctionLog"));
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->text(), QStringLiteral("Auction &Log"));
+  EXPECT_EQ(entry->shortcut(), QKeySequence(Qt::Key_L));
+
+  gui::AuctionLogWindow* log = pressL(*window);
+  ASSERT_NE(log, nullptr);
+  EXPECT_TRUE(log->isVisible());
+  EXPECT_TRUE(log->isWindow());
+  EXPECT_FALSE(log->isModal());
+  EXPECT_TRUE(log->text()->isReadOnly());
+  EXPECT_TRUE(log->text()->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+  EXPECT_EQ(log->text()->accessibleName(), QStringLiteral("Auction log"));
+  EXPECT_EQ(shownLines(*window), expectedLines(window->game()));
+
+  // Doris passes on Axel's hidden auction: the sealed bids and the sale appear at Confirm.
+  openHiddenAuctionByAxel(*window, {0, 3, 9, 5}, 30);
+  const int before = static_cast<int>(shownLines(*window).size());
+  click(*window, "AW_pass");
+  EXPECT_EQ(shownLines(*window).size(), before) << "nothing is decided before Confirm";
+  click(*window, "BW_confirm");
+  const QStringList lines = shownLines(*window);
+  ASSERT_EQ(lines.size(), before + 5);
+  EXPECT_EQ(lines.mid(before), (QStringList{"Axel's sealed bid: 3.", "Beatrix's sealed bid: 9.",
+                                            "Clemens's sealed bid: 5.", "Doris's sealed bid: 0.",
+                                            "Sold to Beatrix for 9."}));
+  EXPECT_TRUE(log->isVisible()) << "the log stays open beside the table";
+}
+
+// New lines scroll the log to the newest unless the player scrolled back; a new game starts
+// it afresh.
+TEST(AuctionLogWindow, FollowsTheNewestLineUnlessScrolledBack)
+{
+  auto window = openWindow(5);
+  startNewGame(*window);
+  gui::AuctionLogWindow* log = pressL(*window);
+  ASSERT_NE(log, nullptr);
+  QScrollBar* bar = log->text()->verticalScrollBar();
+  while (bar->maximum() == 0 && autopilotStep(*window)) {
+  }
+  ASSERT_GT(bar->maximum(), 0) << "a whole game fits the window: nothing to scroll";
+  EXPECT_EQ(bar->value(), bar->maximum());
+
+  QTest::keyClick(log->text(), Qt::Key_Home, Qt::ControlModifier);
+  ASSERT_EQ(bar->value(), 0);
+  ASSERT_TRUE(playUntilTheLogGrows(*window));
+  EXPECT_EQ(bar->value(), 0) << "scrolled back, the player keeps the place";
+  EXPECT_EQ(shownLines(*window), expectedLines(window->game()));
+
+  QTest::keyClick(log->text(), Qt::Key_End, Qt::ControlModifier);
+  ASSERT_EQ(bar->value(), bar->maximum());
+  ASSERT_TRUE(playUntilTheLogGrows(*window));
+  EXPECT_EQ(bar->value(), bar->maximum()) << "at the newest line, the log follows";
+
+  ShownBox asked;  // New Game in the middle of one asks first
+  answerNextBox(QMessageBox::Yes, asked);
+  QTest::keyClick(window.get(), Qt::Key_F5);
+  ASSERT_TRUE(asked.shown);
+  EXPECT_EQ(shownLines(*window), expectedLines(window->game()));
+  for (const LogEntry& e : window->game().auctionLog) EXPECT_EQ(e.round, 1);
+}
+
+// The kept game holds the log: a new window on it shows the same lines.
+TEST(AuctionLogWindow, ComesBackWithTheKeptGameInANewWindow)
+{
+  const QString folder = gui::GameKeeper::standardFolder();
+  QDir(folder).removeRecursively();
+  QStringList before;
+  {
+    gui::MainWindow first(nullptr, true);
+    first.game().random->seed(4);
+    first.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&first));
+    startNewGame(first);
+    while (first.game().purchases.size() < 3) ASSERT_TRUE(autopilotStep(first));
+    first.keeper().waitForWrites();
+    before = expectedLines(first.game());
+    ASSERT_TRUE(pressL(first));
+    EXPECT_EQ(shownLines(first), before);
+    first.close();
+  }
+  gui::MainWindow again(nullptr, true);
+  again.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+  EXPECT_EQ(expectedLines(again.game()), before);
+  ASSERT_TRUE(pressL(again));
+  EXPECT_EQ(shownLines(again), before);
+  QDir(folder).removeRecursively();
+}
+
+}  // namespace
+}  // namespace canvora::guitest
