@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -30,13 +31,18 @@ AuctionLogWindow::AuctionLogWindow(QWidget* parent) : QWidget(parent, Qt::Window
   connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
+// Asked of the laid-out text, not the scroll bar, whose range may not have caught up yet.
+bool AuctionLogWindow::newestLineShown() const
+{
+  const QTextCursor bottom = text_->cursorForPosition(QPoint(0, text_->viewport()->rect().bottom()));
+  return bottom.blockNumber() >= text_->document()->lastBlock().blockNumber();
+}
+
 void AuctionLogWindow::showLog(const AuctionLog& log)
 {
   const bool goesOn = log.size() >= shown_.size() && std::equal(shown_.begin(), shown_.end(), log.begin());
   if (goesOn && log.size() == shown_.size()) return;
-  QScrollBar* bar = text_->verticalScrollBar();
-  const bool following = bar->value() >= bar->maximum();
-  const int kept = bar->value();
+  const bool following = !goesOn || newestLineShown();
   if (!goesOn) {
     text_->clear();
     shown_.clear();
@@ -47,7 +53,12 @@ void AuctionLogWindow::showLog(const AuctionLog& log)
   // One block per line, so the reader's line is the log's line.
   if (!lines.isEmpty()) text_->appendPlainText(lines.join(QLatin1Char('\n')));
   shown_ = log;
-  bar->setValue(following || !goesOn ? bar->maximum() : kept);
+  // The caret goes with the view, so that a screen reader is at the newest line too. The
+  // text lays lines out lazily: only the caret's own block is sure to be laid out at once.
+  if (following) {
+    text_->moveCursor(QTextCursor::End);
+    text_->ensureCursorVisible();
+  }
 }
 
 }  // namespace canvora::gui

@@ -21,6 +21,8 @@ public:
   QPlainTextEdit* text() const { return text_; }
 
 private:
+  bool newestLineShown() const;
+
   QPlainTextEdit* text_;
   AuctionLog shown_;
 };

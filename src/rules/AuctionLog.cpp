@@ -5,8 +5,8 @@
 namespace canvora {
 namespace {
 
-constexpr std::array<std::string_view, 6> KindName = {"", "", "hidden auction", "fixed price", "once-around auction",
-                                                     "open auction"};
+constexpr std::array<std::string_view, 6> KindName = {
+    "", "", "hidden auction", "fixed price", "once-around auction", "open auction"};
 constexpr std::array<std::string_view, 4> PlaceName = {"", "first", "second", "third"};
 
 // Names out of range come from no game of ours; a line must still be made of them.
@@ -56,11 +56,11 @@ std::string logLine(const LogEntry& e)
       return round + seat(e) + " offers a lone double " + artistOf(e) + " and asks for a second " + artistOf(e) + ".";
     case LogEvent::AddsSecond: return seat(e) + " adds a second " + artistOf(e) + ".";
     case LogEvent::NoSecond: return seat(e) + " adds none.";
-    case LogEvent::KeepsFree: return "Nobody adds one: " + seat(e) + " keeps the lone double " + artistOf(e) + " for free.";
+    case LogEvent::KeepsFree:
+      return "Nobody adds one: " + seat(e) + " keeps the lone double " + artistOf(e) + " for free.";
     case LogEvent::SetsPrice: return seat(e) + " sets the price at " + amount(e) + ".";
     case LogEvent::Declines: return seat(e) + " declines.";
-    case LogEvent::Opens:
-      return e.amount == 0 ? "Nobody opens the bidding." : seat(e) + " opens at " + amount(e) + ".";
+    case LogEvent::Opens: return e.amount == 0 ? "Nobody opens the bidding." : seat(e) + " opens at " + amount(e) + ".";
     case LogEvent::Bids: return seat(e) + " bids " + amount(e) + ".";
     case LogEvent::Passes: return seat(e) + " passes.";
     case LogEvent::HighBid: return seat(e) + " holds the high bid at " + amount(e) + ".";

@@ -224,8 +224,8 @@ AuctionLog auctionLogOf(const ordered_json& j)
     e.seat = whole(f.seat, "seat", 1, SeatCount);
     e.artist = whole(f.artist, "artist", 1, ArtistCount);
     e.kind = whole(f.kind, "kind", 2, 5);  // the auction kinds, hidden to open
-    e.paintings = whole(f.paintings, "paintings", e.event == LogEvent::Paid ? 0 : 1,
-                        e.event == LogEvent::Paid ? CardCount : 2);
+    e.paintings =
+        whole(f.paintings, "paintings", e.event == LogEvent::Paid ? 0 : 1, e.event == LogEvent::Paid ? CardCount : 2);
     e.amount = whole(f.amount, "amount", 0, 32767);
     e.seller = whole(f.seller, "seller", 1, SeatCount);
     e.place = whole(f.place, "place", 1, PaidPlaces);

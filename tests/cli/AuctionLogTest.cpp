@@ -174,7 +174,8 @@ TEST(AuctionLog, ALoneDoubleGoesRoundUntilCompletedOrKept)
       if (end.event == LogEvent::KeepsFree) {
         ++keptFree;
         EXPECT_EQ(end.seat, seller);
-        EXPECT_EQ(j - i - 1, static_cast<std::size_t>(SeatCount - 1)) << "seed " << seed << ": kept with seats not asked";
+        EXPECT_EQ(j - i - 1, static_cast<std::size_t>(SeatCount - 1))
+            << "seed " << seed << ": kept with seats not asked";
         continue;
       }
       ASSERT_EQ(end.event, LogEvent::AddsSecond) << "seed " << seed << ": " << logLine(end);

@@ -157,7 +157,7 @@ TEST(SavedGame, EveryEarlierFormatStillLoads)
     ASSERT_EQ(played.run(in), ExitCode::Ok) << err.str();
     ASSERT_EQ(loaded.execute("load " + (saves / name).string(), 1), ExitCode::Ok) << err.str();
     EXPECT_SAME(shown(loaded.game()), shown(played.game())) << name;
-    EXPECT_EQ(loaded.game().gameId, "") << name;  // added in format 2
+    EXPECT_EQ(loaded.game().gameId, "") << name;            // added in format 2
     EXPECT_TRUE(loaded.game().auctionLog.empty()) << name;  // added in format 3
     const std::size_t playedBefore = played.game().auctionLog.size();
     ASSERT_TRUE(autoplay(played.game()));
@@ -258,8 +258,13 @@ TEST_F(BadSave, IsRefusedInOneLineAndChangesNothing)
       {withOffer([](json& e) { e["kind"] = 1; }), "].kind is 1, out of range 2..5"},
       {withOffer([](json& e) { e["paintings"] = "one"; }), "].paintings is not a whole number"},
       {edited([](json& j) {
-         j["auctionLog"].push_back({{"event", "sold"}, {"round", 1}, {"seat", 2}, {"artist", 1}, {"paintings", 1},
-                                    {"amount", -4}, {"seller", 3}});
+         j["auctionLog"].push_back({{"event", "sold"},
+                                    {"round", 1},
+                                    {"seat", 2},
+                                    {"artist", 1},
+                                    {"paintings", 1},
+                                    {"amount", -4},
+                                    {"seller", 3}});
        }),
        "amount is -4, out of range 0..32767"},
   };

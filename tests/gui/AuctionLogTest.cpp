@@ -41,13 +41,23 @@ QStringList expectedLines(const Game& g)
   return out;
 }
 
+// The newest line is wholly in view.
+bool newestLineInView(const QPlainTextEdit* text)
+{
+  QTextCursor end(text->document());
+  end.movePosition(QTextCursor::End);
+  return text->viewport()->rect().contains(text->cursorRect(end));
+}
+
 // L on the table, as the player presses it; the log window opens and is read.
 gui::AuctionLogWindow* pressL(gui::MainWindow& window)
 {
   window.activateWindow();
   QTest::keyClick(&window, Qt::Key_L);
   gui::AuctionLogWindow* log = logWindow(window);
-  if (log) EXPECT_TRUE(QTest::qWaitForWindowExposed(log));
+  if (log) {
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(log));
+  }
   return log;
 }
 
@@ -94,9 +104,9 @@ TEST(AuctionLogWindow, OpensWithLFromTheGameMenuAndShowsASaleAsItIsSettled)
   click(*window, "BW_confirm");
   const QStringList lines = shownLines(*window);
   ASSERT_EQ(lines.size(), before + 5);
-  EXPECT_EQ(lines.mid(before), (QStringList{"Axel's sealed bid: 3.", "Beatrix's sealed bid: 9.",
-                                            "Clemens's sealed bid: 5.", "Doris's sealed bid: 0.",
-                                            "Sold to Beatrix for 9."}));
+  EXPECT_EQ(lines.mid(before),
+            (QStringList{"Axel's sealed bid: 3.", "Beatrix's sealed bid: 9.", "Clemens's sealed bid: 5.",
+                         "Doris's sealed bid: 0.", "Sold to Beatrix for 9."}));
   EXPECT_TRUE(log->isVisible()) << "the log stays open beside the table";
 }
 
@@ -109,25 +119,25 @@ TEST(AuctionLogWindow, FollowsTheNewestLineUnlessScrolledBack)
   gui::AuctionLogWindow* log = pressL(*window);
   ASSERT_NE(log, nullptr);
   QScrollBar* bar = log->text()->verticalScrollBar();
-  while (bar->maximum() == 0 && autopilotStep(*window)) {
-  }
+  while (bar->maximum() == 0 && autopilotStep(*window)) {}
   ASSERT_GT(bar->maximum(), 0) << "a whole game fits the window: nothing to scroll";
-  EXPECT_EQ(bar->value(), bar->maximum());
+  EXPECT_TRUE(newestLineInView(log->text()));
 
   QTest::keyClick(log->text(), Qt::Key_Home, Qt::ControlModifier);
   ASSERT_EQ(bar->value(), 0);
   ASSERT_TRUE(playUntilTheLogGrows(*window));
   EXPECT_EQ(bar->value(), 0) << "scrolled back, the player keeps the place";
+  EXPECT_FALSE(newestLineInView(log->text()));
   EXPECT_EQ(shownLines(*window), expectedLines(window->game()));
 
   QTest::keyClick(log->text(), Qt::Key_End, Qt::ControlModifier);
-  ASSERT_EQ(bar->value(), bar->maximum());
+  ASSERT_TRUE(newestLineInView(log->text()));
   ASSERT_TRUE(playUntilTheLogGrows(*window));
-  EXPECT_EQ(bar->value(), bar->maximum()) << "at the newest line, the log follows";
+  EXPECT_TRUE(newestLineInView(log->text())) << "at the newest line, the log follows";
 
   ShownBox asked;  // New Game in the middle of one asks first
   answerNextBox(QMessageBox::Yes, asked);
-  QTest::keyClick(window.get(), Qt::Key_F5);
+  startNewGame(*window);
   ASSERT_TRUE(asked.shown);
   EXPECT_EQ(shownLines(*window), expectedLines(window->game()));
   for (const LogEntry& e : window->game().auctionLog) EXPECT_EQ(e.round, 1);

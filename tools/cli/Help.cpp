@@ -21,9 +21,9 @@ std::string cliHelp()
          "usage: canvora-cli [SCRIPT]\n"
          "  Plays one game headless from the script in the file SCRIPT, or from standard input, one\n"
          "  command a line (the command language is in docs/cli.md). `save FILE` keeps the game in\n"
-         "  FILE and `load FILE` goes on with a game so kept. Exit code 0 at the end of the script, 1\n"
-         "  when the game fails, 2 on a bad line or a file that is not a saved game, 3 on a Yes/No box\n"
-         "  with no answer queued.\n"
+         "  FILE and `load FILE` goes on with a game so kept; `log` prints the auction log. Exit code\n"
+         "  0 at the end of the script, 1 when the game fails, 2 on a bad line or a file that is not\n"
+         "  a saved game, 3 on a Yes/No box with no answer queued.\n"
          "\n" +
          simulateOptions(simulation).help() + "\n" + fuzzOptions(fuzzing).help() + "\n" +
          tournamentOptions(playing).help();
