@@ -121,7 +121,7 @@ TEST_F(KeptGame, ABadFileIsMovedAsideAndThePlayerTold)
       {"empty", ""},
       {"truncated", good.substr(0, good.size() / 3)},
       {"garbled", "\x01\x02 not a game \xff"},
-      {"from the future", edited("\"format\":2", "\"format\":9")},
+      {"from the future", edited("\"format\":" + std::to_string(SavedGameFormat), "\"format\":9")},
       {"money that does not add up", edited("\"bankNet\":0", "\"bankNet\":5")},
       {"tables we do not ship", edited("\"weights\":\"", "\"weights\":\"f")},
   };
