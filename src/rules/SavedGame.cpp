@@ -220,8 +220,10 @@ AuctionLog auctionLogOf(const ordered_json& j)
       if (!given) return 0;
       return static_cast<int>(wholeIn(member(o, where + ".", name), where + "." + std::string(name), lo, hi));
     };
-    e.round = whole(true, "round", 1, RoundCount);
-    e.seat = whole(f.seat, "seat", 1, SeatCount);
+    // The round and the acting seat as the record may hold them (Round, CurSeller), so that
+    // a game loaded from any sound save saves a log that loads again.
+    e.round = whole(true, "round", 0, RoundCount);
+    e.seat = whole(f.seat, "seat", 0, SeatCount);
     e.artist = whole(f.artist, "artist", 1, ArtistCount);
     e.kind = whole(f.kind, "kind", 2, 5);  // the auction kinds, hidden to open
     e.paintings =
