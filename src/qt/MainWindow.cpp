@@ -129,6 +129,8 @@ MainWindow::MainWindow(QWidget* parent, bool keepsGames) : QMainWindow(parent), 
   placings_ = new QLabel(this);
   placings_->setObjectName(QStringLiteral("placings"));
   placings_->setAccessibleName(QStringLiteral("Result"));
+  // A window narrower than the natural one keeps the whole sentence, on two lines.
+  placings_->setWordWrap(true);
   statusBar()->addWidget(placings_, 1);
   statusBar()->setAccessibleName(QStringLiteral("Game result"));
   // The window's edges resize it; a grip would only make the result line taller.

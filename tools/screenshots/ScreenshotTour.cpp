@@ -80,6 +80,16 @@ public:
     w_.actionFor("menuStartNewGame")->trigger();
     playToTheEnd();
     shot("end");
+    // The auction log beside the table, as the player opens it.
+    if (QAction* log = w_.findChild<QAction*>(QStringLiteral("auctionLog"))) {
+      log->trigger();
+      settle();
+      if (auto* window = w_.findChild<QWidget*>(QStringLiteral("auctionLogWindow")); window && window->isVisible()) {
+        window->grab().save(folder_ + QStringLiteral("/log.png"));
+        std::fprintf(stderr, "tour: saved log.png\n");
+        window->close();
+      }
+    }
     if (g_.GameState == State::GameOver && click(w_, "BW_confirm")) shot("history");
     w_.actionFor("mnuAbout")->trigger();
     if (AboutDialog* about = w_.aboutBox()) {
