@@ -544,9 +544,12 @@ void MainWindow::rescaleTable()
   resizeSettles_->start();
   // Text is set afresh at the new size, so that it is drawn sharp, not stretched.
   for (Binding* binding : syncOrder_) {
-    if (binding->naturalFont) {
+    // Most steps of a resize leave a font's whole-pixel size as it was: then the widget is
+    // not told, sparing it a new layout of its text.
+    const int pixels = binding->naturalFont ? scale_.length(binding->naturalFont->pixelSize()) : 0;
+    if (binding->naturalFont && binding->widget->font().pixelSize() != pixels) {
       QFont font = *binding->naturalFont;
-      font.setPixelSize(scale_.length(binding->naturalFont->pixelSize()));
+      font.setPixelSize(pixels);
       binding->widget->setFont(font);
     }
     apply(*binding, *binding->source);
