@@ -385,13 +385,14 @@ protected:
     GameRecord last;
   };
 
-  // Plays `events` events from `seed`, checking the game and the window after each; stops at
-  // the first fault, saying how to replay it.
-  static Run play(std::uint64_t seed, int events)
+  // Plays `events` events from `seed`, after a New Game if `gameFirst`, checking the game and
+  // the window after each; stops at the first fault, saying how to replay it.
+  static Run play(std::uint64_t seed, int events, bool gameFirst = false)
   {
     QuietUnacceptedClicks quiet;
     ClockFreeTripleClicks clockFree;
     auto window = openKeeping(seed);
+    if (gameFirst) startNewGame(*window);
     CarelessPlayer player(*window, seed);
     Game& g = window->game();
     Run run;
@@ -455,9 +456,9 @@ TEST_F(CarelessPlay, TheGameStaysSoundAndTheWindowTrueToIt)
 // boxes and leaves the same game, so a failure found once can be watched again.
 TEST_F(CarelessPlay, OneSeedPlaysTheSameRunTwice)
 {
-  const Run first = play(5, 400);
+  const Run first = play(5, 400, true);
   forgetKeptFiles();
-  const Run second = play(5, 400);
+  const Run second = play(5, 400, true);
   ASSERT_EQ(first.events.size(), 400);
   EXPECT_GT(first.moves, 0);
   for (int n = 0; n < first.events.size() && n < second.events.size(); ++n)
