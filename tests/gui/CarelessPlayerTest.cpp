@@ -399,6 +399,13 @@ protected:
     std::deque<QString> recent;
     // To watch a replay: every event as it happens.
     const bool tell = qEnvironmentVariableIsSet("CANVORA_CARELESS_LOG");
+    // The table as the player first finds it, so that a fault is laid at the event that made it.
+    const QStringList atFirst = mismatches(*window);
+    if (!atFirst.isEmpty()) {
+      ADD_FAILURE() << "seed " << seed
+                    << ", before the first event: " << atFirst.join(QStringLiteral("; ")).toStdString();
+      return run;
+    }
     for (int n = 1; n <= events; ++n) {
       const GameRecord before = g;
       const std::string gameBefore = g.gameId;
