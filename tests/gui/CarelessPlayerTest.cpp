@@ -124,6 +124,8 @@ public:
         what = clickAboutBox();
       else if (roll < 535)
         what = clickMenuBar();
+      else if (roll < 537)
+        what = resizeWindow();
       else
         what = pressKey();
     }
@@ -201,6 +203,28 @@ private:
     return QStringLiteral("About box: ") + clickAt(about, pointIn(area), below(5) == 0);
   }
 
+  // The window's frame dragged, or the window maximised and restored, as the desktop does it.
+  QString resizeWindow()
+  {
+    const int roll = below(4);
+    if (roll == 0) {
+      window_.showMaximized();
+    } else if (roll == 1) {
+      window_.showNormal();
+    } else {
+      const QSize least = window_.minimumSizeHint();
+      const QSize size(least.width() + below(1200), least.height() + below(1000));
+      window_.resize(size);
+    }
+    QApplication::processEvents();
+    return QStringLiteral("the window %1 to %2x%3")
+        .arg(roll == 0   ? QStringLiteral("maximised")
+             : roll == 1 ? QStringLiteral("restored")
+                         : QStringLiteral("resized"))
+        .arg(window_.width())
+        .arg(window_.height());
+  }
+
   QString clickMenuBar()
   {
     QMenuBar* bar = window_.menuBar();
@@ -267,7 +291,8 @@ private:
         {Qt::Key_Delete, Qt::NoModifier, "Delete", 10}, {Qt::Key_Escape, Qt::NoModifier, "Esc", 30},
         {Qt::Key_A, Qt::ControlModifier, "Ctrl+A", 5},  {Qt::Key_F5, Qt::NoModifier, "F5", 1},
         {Qt::Key_F1, Qt::NoModifier, "F1", 3},          {Qt::Key_G, Qt::AltModifier, "Alt+G", 2},
-        {Qt::Key_H, Qt::AltModifier, "Alt+H", 3},
+        {Qt::Key_H, Qt::AltModifier, "Alt+H", 3},       {Qt::Key_B, Qt::AltModifier, "Alt+B", 10},
+        {Qt::Key_P, Qt::AltModifier, "Alt+P", 10},      {Qt::Key_C, Qt::AltModifier, "Alt+C", 10},
     };
     static const int total = [] {
       int sum = 0;
