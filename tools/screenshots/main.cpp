@@ -24,7 +24,8 @@ int main(int argc, char** argv)
                                     "The game's window dealt from a seed; with --out, one game played through its "
                                     "widgets and pictured.");
   reader.seed("--seed", "seed of every game dealt in the window", seed).required();
-  reader.text("--out", "DIR", "save start.png, auction.png, end.png, log.png, history.png and about.png here, then quit", out);
+  reader.text("--out", "DIR",
+              "save start.png, auction.png, end.png, log.png, history.png and about.png here, then quit", out);
   int maximised = 0;
   reader.whole("--maximised", "0|1", "1: fill the screen's free area, as a maximised window does", 0, 1, maximised);
   if (const auto exit = canvora::cli::readOptions(reader, "canvora-screenshots", argc, argv, 1, std::cout, std::cerr))
