@@ -68,6 +68,18 @@ struct Refusal : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A value from the file as a refusal shows it: written as JSON, so that a line break in it
+// stays "\n" and the refusal one line; cut short, so that a long value does not bury the rest.
+std::string shown(const ordered_json& value)
+{
+  constexpr std::size_t Longest = 60;
+  std::string text = value.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+  if (text.size() <= Longest) return text;
+  std::size_t cut = Longest - 3;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+  return text.substr(0, cut) + "...";
+}
+
 const ordered_json& member(const ordered_json& object, const std::string& where, std::string_view name)
 {
   const auto it = object.find(name);
@@ -148,7 +160,7 @@ void FieldReader::operator()(TableFacts& t) const
   // The names of the controls never change: one board to look them up in serves every load.
   static Board names = initialBoard();
   if (!t.focus.empty() && !findControl(names, t.focus))
-    throw Refusal(where + ".focus names no control: '" + t.focus + "'");
+    throw Refusal(where + ".focus names no control: " + shown(ordered_json(t.focus)));
 }
 
 std::uint64_t randomState(const ordered_json& j)
@@ -202,7 +214,7 @@ LogEvent logEventNamed(const ordered_json& j, const std::string& where)
   if (j.is_string())
     for (int e = 1; e <= LogEventCount; ++e)
       if (LogEvents[e].name == j.get_ref<const std::string&>()) return static_cast<LogEvent>(e);
-  throw Refusal(where + " names no event: " + j.dump());
+  throw Refusal(where + " names no event: " + shown(j));
 }
 
 AuctionLog auctionLogOf(const ordered_json& j)
@@ -310,10 +322,10 @@ std::string loadSavedGame(Game& g, std::string_view text)
                     std::to_string(SavedGameFormat) + ")");
     const ordered_json& weights = member(j, "", "weights");
     const auto set = weights.is_string() ? weightSetWithHash(weights.get<std::string>()) : std::nullopt;
-    if (!set) throw Refusal("the weight tables " + weights.dump() + " are none this game has");
+    if (!set) throw Refusal("the weight tables " + shown(weights) + " are none this game has");
     const ordered_json& playParams = member(j, "", "playParams");
     if (!playParams.is_string() || !shippedPlayParamsHash(playParams.get<std::string>()))
-      throw Refusal("the play parameters " + playParams.dump() + " are none this game has");
+      throw Refusal("the play parameters " + shown(playParams) + " are none this game has");
     const std::uint64_t state = randomState(member(j, "", "random"));
     readObject(member(j, "", "record"), "record",
                [&](auto&& visit) { visitRecordFields(static_cast<GameRecord&>(g), visit); });

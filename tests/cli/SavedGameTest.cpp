@@ -240,7 +240,12 @@ TEST_F(BadSave, IsRefusedInOneLineAndChangesNothing)
       {edited([](json& j) { j["record"]["Neuron"][3] = "x"; }), "record.Neuron[3] is not a number"},
       {edited([](json& j) { j["record"]["Neuron"][3] = 1e300; }), "record.Neuron[3] is out of range"},
       {edited([](json& j) { j["record"]["ParamRow"][1] = 2; }), "record.ParamRow[1] is 2, out of range 0..1"},
-      {edited([](json& j) { j["record"]["table"]["focus"] = "Nowhere"; }), "names no control: 'Nowhere'"},
+      {edited([](json& j) { j["record"]["table"]["focus"] = "Nowhere"; }), "names no control: \"Nowhere\""},
+      // Found by the loader's fuzzer: a name holding a line break made the refusal two lines.
+      {edited([](json& j) { j["record"]["table"]["focus"] = "BW_con\r\nfirm"; }),
+       "names no control: \"BW_con\\r\\nfirm\""},
+      {edited([](json& j) { j["record"]["table"]["focus"] = std::string(5000, 'x'); }),
+       "names no control: \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx..."},
       {edited([](json& j) { j["record"]["table"]["handSlotCard"][4] = 71; }), "handSlotCard[4] is 71"},
       {edited([](json& j) { j["record"]["table"]["historyShown"] = 1; }), "historyShown is not true or false"},
       {edited([](json& j) {
