@@ -44,17 +44,25 @@ std::vector<QSize> resizePath(int steps)
   return path;
 }
 
-void BM_ResizeStep(benchmark::State& state)
+// The window shown with a game dealt from a fixed seed; false (the benchmark skipped) if
+// it never showed.
+bool showNewGame(gui::MainWindow& window, benchmark::State& state)
 {
-  gui::MainWindow window;
   window.game().dialogs = std::make_unique<Answers>();
   window.game().random->seed(1);
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) {
     state.SkipWithError("the window did not show");
-    return;
+    return false;
   }
   window.actionFor("menuStartNewGame")->trigger();
+  return true;
+}
+
+void BM_ResizeStep(benchmark::State& state)
+{
+  gui::MainWindow window;
+  if (!showNewGame(window, state)) return;
   const std::vector<QSize> path = resizePath(static_cast<int>(state.range(0)));
   const QSize chrome = window.size() - window.table()->size();
   std::size_t next = 0;
@@ -78,14 +86,7 @@ BENCHMARK(BM_ResizeStep)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
 void BM_SettleAfterResize(benchmark::State& state)
 {
   gui::MainWindow window;
-  window.game().dialogs = std::make_unique<Answers>();
-  window.game().random->seed(1);
-  window.show();
-  if (!QTest::qWaitForWindowExposed(&window)) {
-    state.SkipWithError("the window did not show");
-    return;
-  }
-  window.actionFor("menuStartNewGame")->trigger();
+  if (!showNewGame(window, state)) return;
   const std::vector<QSize> path = resizePath(static_cast<int>(state.range(0)));
   const QSize chrome = window.size() - window.table()->size();
   std::size_t next = 0;
