@@ -23,6 +23,15 @@ struct AboutBox {
   std::array<Control, 2> Line1;  // 0 the white line, 1 the grey line of the etched separator
 };
 
+// In a frame of the computers' moves, the seat that acted and what it did, in a few words;
+// none on the live table. Not a control of the game: the dump and the driver know nothing of it.
+struct ActMark {
+  int seat = 0;
+  std::string words;
+
+  bool operator==(const ActMark&) const = default;
+};
+
 struct Board {
   Control window;  // caption and outer place of the main window
   std::array<Control, 5> nameLbl;
@@ -53,6 +62,7 @@ struct Board {
   // The About box's OK took the focus when the box opened, and keeps it until the box closes
   // or play moves the focus; then it is back where play put it. The window's, not the game's.
   bool aboutHasFocus = false;
+  ActMark act;
 };
 
 // The board as the window shows it before any game: every control at its place.

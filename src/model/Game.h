@@ -19,6 +19,7 @@
 namespace canvora {
 
 struct NetworkObserver;
+class FrameRecorder;
 
 // Counts of what happened in play, for the simulator's report; nothing in the game reads them.
 struct PlayTally {
@@ -61,6 +62,9 @@ struct Game : GameRecord {
   // What play decided at the table since New Game, for the players to read back
   // (model/AuctionLog.h, rules/AuctionLog.h). Kept with the game; play never reads it.
   AuctionLog auctionLog;
+  // Set only by a window that shows the computers' moves one at a time, for the span of a
+  // handler; told of every happening as the log notes it. Not owned.
+  FrameRecorder* frameRecorder = nullptr;
   // The seats EndOfGame named as winners (a tie names all in it); all false before.
   std::array<bool, SeatCount + 1> winners{};
   bool exitRequested = false;  // set by Exit; the window closes, the driver stops

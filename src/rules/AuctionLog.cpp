@@ -1,6 +1,7 @@
 #include "rules/AuctionLog.h"
 
 #include "model/Catalogue.h"
+#include "model/TableFrame.h"
 
 namespace canvora {
 namespace {
@@ -44,6 +45,7 @@ std::string paid(const LogEntry& e)
 void noteInLog(Game& g, LogEntry entry)
 {
   entry.round = g.Round;
+  if (g.frameRecorder) g.frameRecorder->noteHappening(g.table, g.auctionLog.size(), entry);
   g.auctionLog.push_back(entry);
 }
 
@@ -74,6 +76,33 @@ std::string logLine(const LogEntry& e)
     case LogEvent::Wins: return seat(e) + " wins with " + amount(e) + ".";
   }
   return "?";
+}
+
+std::string actWords(const LogEntry& e)
+{
+  if (e.seat < 1 || e.seat > SeatCount) return {};
+  switch (e.event) {
+    case LogEvent::Offer: return e.paintings == 2 ? "Offers two " + artistOf(e) : "Offers " + artistOf(e);
+    case LogEvent::LoneDouble: return "Lone double " + artistOf(e) + ": a second?";
+    case LogEvent::AddsSecond: return "Adds a second " + artistOf(e);
+    case LogEvent::NoSecond: return "Adds none";
+    case LogEvent::KeepsFree: return "Keeps it for free";
+    case LogEvent::SetsPrice: return "Price " + amount(e);
+    case LogEvent::Declines: return "Declines";
+    case LogEvent::Opens: return e.amount == 0 ? "Nobody opens" : "Opens at " + amount(e);
+    case LogEvent::Bids: return "Bids " + amount(e);
+    case LogEvent::Passes: return "Passes";
+    case LogEvent::HighBid: return "High bid " + amount(e);
+    case LogEvent::SealedBid: return "Sealed bid " + amount(e);
+    case LogEvent::Sold:
+      if (e.seat != e.seller) return "Buys for " + amount(e);
+      return e.amount == 0 ? "Keeps it" : "Buys it back for " + amount(e);
+    case LogEvent::Wins: return "Wins with " + amount(e);
+    case LogEvent::RoundEnds:
+    case LogEvent::Place:
+    case LogEvent::Paid: return {};
+  }
+  return {};
 }
 
 std::vector<std::string> logLines(const AuctionLog& log)

@@ -106,6 +106,8 @@ void openFixedPriceForHumanSeller(Game& g, const Lot& lot)
 void sellAtFixedPriceBeforeHuman(Game& g, int buyer, int price)
 {
   TableFacts& t = g.table;
+  // Paying notes the sale, so its words follow it.
+  paySale(g, buyer, g.CurSeller, price);
   const std::string name(SeatName[buyer]);
   if (!statusEndsWithCompletion(g))
     announce(g, lotTag(g) + " bought by " + name + " for" + displayForm(price));
@@ -114,7 +116,6 @@ void sellAtFixedPriceBeforeHuman(Game& g, int buyer, int price)
   setBidBox(g, displayForm(price));
   t.lotHighLine = highLine(buyer, price);
   UpdateHistory(g, buyer, g.CurSeller, price, lotTag(g));
-  paySale(g, buyer, g.CurSeller, price);
   setLotCode(g, Loc::boughtBy(buyer));
   g.setTurnState(TurnState::FixedPriceBought);
   setupboard(g);
@@ -175,8 +176,9 @@ void openOnceAround(Game& g, const Lot& lot)
     }
     noteInLog(g, leader != before ? LogEntry{.event = LogEvent::Bids, .seat = i, .amount = g.Bids[i]}
                                   : LogEntry{.event = LogEvent::Passes, .seat = i});
+    // Each turn shows at once on the panel, so the table is right at every happening.
+    t.lotHighLine = leader == 0 ? "High: None (0)" : highLine(leader, g.Bids[leader]);
   }
-  t.lotHighLine = leader == 0 ? "High: None (0)" : highLine(leader, g.Bids[leader]);
   g.MinBid = static_cast<Int>(g.Bids[leader] + 1);
   t.bidBoxOpen = true;
   openStepButtons(t, true);

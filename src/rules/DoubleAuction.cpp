@@ -136,9 +136,12 @@ void NoSecondCard_Click(Game& g)
 {
   if (g.turnState() == TurnState::HumanPicksSecond) {
     if (!askYesNo(g, "Are you sure you want to give up your turn?")) return;
+    // The buttons go as the choice is made, before the seats after it are asked.
+    hideDoubleButtons(g.table);
     g.CardLoc[g.AucCard] = Loc::EndedRound;
     NeedASecondCard(g);
   } else if (g.turnState() == TurnState::HumanMayComplete) {
+    hideDoubleButtons(g.table);
     noteSecond(g, LogEvent::NoSecond, HumanSeat);
     if (g.CurSeller == 1 || !askComputerSeats(g, 1, g.CurSeller - 1)) keepForFree(g);
   }

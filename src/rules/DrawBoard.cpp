@@ -4,6 +4,7 @@
 #include "model/Catalogue.h"
 #include "model/Consistency.h"
 #include "model/NumberForms.h"
+#include "rules/AuctionLog.h"
 
 namespace canvora {
 namespace {
@@ -140,11 +141,8 @@ void drawAuctionPanel(const TableFacts& t, Board& b)
   b.CanSecond.top = beside.top;
 }
 
-}  // namespace
-
-void drawBoard(const GameRecord& r, Board& b)
+void drawTable(const TableFacts& t, Board& b)
 {
-  const TableFacts& t = r.table;
   drawSeatTiles(t, b);
   drawHand(t, b);
   drawNames(t, b);
@@ -154,6 +152,20 @@ void drawBoard(const GameRecord& r, Board& b)
   b.History.caption = t.history;
   b.History.visible = t.historyShown;
   b.focus = b.aboutHasFocus ? "frmAbout.cmdOK" : t.focus;
+}
+
+}  // namespace
+
+void drawBoard(const GameRecord& r, Board& b)
+{
+  drawTable(r.table, b);
+  b.act = {};
+}
+
+void drawFrame(const TableFrame& frame, Board& b)
+{
+  drawTable(frame.table, b);
+  b.act = {frame.happening.seat, actWords(frame.happening)};
 }
 
 void drawBoard(Game& g)

@@ -7,10 +7,14 @@
 #include <string>
 
 #include "model/Game.h"
+#include "model/TableFrame.h"
 
 namespace canvora {
 
 void drawBoard(const GameRecord& r, Board& b);
+// The table as a frame of the computers' moves shows it: its facts, with the seat that acted
+// marked and what it did.
+void drawFrame(const TableFrame& frame, Board& b);
 void drawBoard(Game& g);
 
 // A board as the game starts it, keeping only the window's own parts of `live`: what

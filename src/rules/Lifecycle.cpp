@@ -47,6 +47,8 @@ void newround(Game& g)
   for (int n = 1; n <= CardCount; ++n)
     if (g.CardLoc[n] >= Loc::FirstBought && g.CardLoc[n] <= Loc::EndedRound) g.CardLoc[n] = Loc::OutOfPlay;
   deal(g, g.Round);
+  // The deal shows before the round's first offer, not after it.
+  setupboard(g);
   HoldAnAuction(g);
   setupboard(g);
 }

@@ -61,7 +61,6 @@ void bankBuysPaintings(Game& g)
 
 void notePlaces(Game& g, const Places& p)
 {
-  noteInLog(g, {.event = LogEvent::RoundEnds});
   for (int place = 1; place <= PaidPlaces; ++place) {
     const int a = p.artistAt[place];
     if (a == 0) continue;
@@ -100,6 +99,8 @@ void EndOfRound(Game& g)
 {
   ++g.tally.roundsEnded;
   const Places places = rankArtists(g);
+  // Noted before the values are written, so that they show with the round's end.
+  noteInLog(g, {.event = LogEvent::RoundEnds});
   valueArtists(g, places);
   notePlaces(g, places);
   bankBuysPaintings(g);

@@ -97,6 +97,7 @@ Sale settleOnceAround(Game& g, int X)
     if (g.Bids[HumanSeat] > g.Bids[leader]) leader = HumanSeat;
   }
   noteTurn(g, HumanSeat, leader == HumanSeat);
+  if (leader != 0 && g.Bids[leader] > 0) g.table.lotHighLine = highLine(leader, g.Bids[leader]);
   for (int i = 1; i <= g.CurSeller; ++i) {
     const bool bidsLastButOne = i == g.CurSeller - 1;
     const bool isSeller = i == g.CurSeller;
@@ -104,6 +105,7 @@ Sale settleOnceAround(Game& g, int X)
     const bool takesLead = g.Bids[i] > g.Bids[leader];
     if (takesLead) leader = i;
     noteTurn(g, i, takesLead);
+    if (takesLead) g.table.lotHighLine = highLine(leader, g.Bids[leader]);
   }
   const int price = g.Bids[leader];
   return price == 0 ? Sale{g.CurSeller, 0} : Sale{leader, price};
@@ -116,15 +118,13 @@ bool leaderOutbidsHuman(Game& g, int X)
   const int leader = g.HighBidder;
   const int limit = g.Bids[leader];
   if (X >= limit || X == 0) return false;
-  g.MinBid = static_cast<Int>(X + 2);
-  setBidBox(g, plainDigits(g.MinBid));
-  if (g.MinBid == limit) {
-    g.MinBid = static_cast<Int>(limit + 1);
-    setBidBox(g, plainDigits(g.MinBid));
-  }
-  t.lotHighLine = highLine(leader, g.MinBid - 1);
+  // The leader answers one above, or with its whole limit where one above would leave it one short.
+  const int answer = X + 1 == limit - 1 ? limit : X + 1;
   noteBid(g, HumanSeat, X);
-  noteBid(g, leader, g.MinBid - 1);
+  noteBid(g, leader, answer);
+  g.MinBid = static_cast<Int>(answer + 1);
+  setBidBox(g, plainDigits(g.MinBid));
+  t.lotHighLine = highLine(leader, answer);
   announce(g, std::string(SeatName[leader]) + " has outbid you.  Continue?");
   t.bidBoxOpen = true;
   openStepButtons(t, true);
@@ -154,6 +154,8 @@ void noteBestComputerBid(Game& g)
 void completeSale(Game& g, const Sale& sale, int kind)
 {
   TableFacts& t = g.table;
+  // Paying notes the sale: what the table shows of it is written after, at the sale.
+  paySale(g, sale.buyer, g.CurSeller, sale.price);
   closeBidControls(t);
   t.confirmCaption = "OK";
   g.setTurnState(TurnState::Settled);
@@ -162,7 +164,6 @@ void completeSale(Game& g, const Sale& sale, int kind)
   announce(g, std::string(SeatName[sale.buyer]) + " purchases " + lotTag(g) + " for" + displayForm(sale.price));
   UpdateHistory(g, sale.buyer, g.CurSeller, sale.price, lotTag(g));
   if (kind == Kind::Hidden && sale.buyer == HumanSeat) noteBestComputerBid(g);
-  paySale(g, sale.buyer, g.CurSeller, sale.price);
   setLotCode(g, Loc::boughtBy(sale.buyer));
   setupboard(g);
   for (int s = 1; s <= SeatCount; ++s) g.Bids[s] = 0;
@@ -189,7 +190,9 @@ void takeHumansFixedPrice(Game& g)
       noteDecline(g, i);
   }
 
+  // Paying notes the sale: what the table shows of it is written after, at the sale.
   if (buyer != 0) {
+    paySale(g, buyer, HumanSeat, price);
     const std::string name(SeatName[buyer]);
     if (!statusEndsWithCompletion(g))
       announce(g, lotTag(g) + " bought by " + name + " for" + displayForm(price));
@@ -197,13 +200,12 @@ void takeHumansFixedPrice(Game& g)
       announceMore(g, "Sold to " + name + " for" + displayForm(price));
     t.lotHighLine = highLine(buyer, price);
     UpdateHistory(g, buyer, HumanSeat, price, lotTag(g));
-    paySale(g, buyer, HumanSeat, price);
     setLotCode(g, Loc::boughtBy(buyer));
   } else {
+    paySale(g, HumanSeat, HumanSeat, price);
     announce(g, lotIsDouble(g) ? "You have been forced to purchase your own paintings."
                                : "You have been forced to purchase your own painting.");
     UpdateHistory(g, HumanSeat, HumanSeat, price, lotTag(g));
-    paySale(g, HumanSeat, HumanSeat, price);
     setLotCode(g, Loc::boughtBy(HumanSeat));
   }
   setupboard(g);
