@@ -216,6 +216,7 @@ void eventLatency(benchmark::State& state)
   PaintCounter counter;
   for (auto _ : state) {
     gui::MainWindow window(nullptr, keeping);
+    window.setMovePace(gui::MovePace::Instant);
     window.game().dialogs = std::make_unique<Answers>();
     window.game().random->seed(1);
     window.show();

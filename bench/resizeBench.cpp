@@ -62,6 +62,7 @@ bool showNewGame(gui::MainWindow& window, benchmark::State& state)
 void BM_ResizeStep(benchmark::State& state)
 {
   gui::MainWindow window;
+  window.setMovePace(gui::MovePace::Instant);
   if (!showNewGame(window, state)) return;
   const std::vector<QSize> path = resizePath(static_cast<int>(state.range(0)));
   const QSize chrome = window.size() - window.table()->size();
@@ -86,6 +87,7 @@ BENCHMARK(BM_ResizeStep)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
 void BM_SettleAfterResize(benchmark::State& state)
 {
   gui::MainWindow window;
+  window.setMovePace(gui::MovePace::Instant);
   if (!showNewGame(window, state)) return;
   const std::vector<QSize> path = resizePath(static_cast<int>(state.range(0)));
   const QSize chrome = window.size() - window.table()->size();

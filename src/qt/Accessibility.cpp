@@ -91,6 +91,8 @@ bool inTheTree(const QWidget* w)
 {
   if (w->isWindow()) return false;
   if (qobject_cast<const HandCardView*>(w)) return !w->isHidden();
+  // What a frame of the computers' moves says beside a seat is there only while it shows.
+  if (w->objectName() == QLatin1String("happening")) return !w->isHidden();
   return !w->objectName().startsWith(QStringLiteral("CardsBoughtLbl("));
 }
 
@@ -127,7 +129,8 @@ QAccessibleInterface* tableFactory(const QString&, QObject* object)
   auto* w = qobject_cast<QWidget*>(object);
   if (!w) return nullptr;
   const QString name = w->objectName();
-  if (name == QLatin1String("status") || name == QLatin1String("Shape1")) return new AnnouncerAccessible(w);
+  if (name == QLatin1String("status") || name == QLatin1String("Shape1") || name == QLatin1String("happening"))
+    return new AnnouncerAccessible(w);
   if (name == QLatin1String("table")) return new TableAccessible(w);
   return nullptr;
 }
@@ -180,6 +183,18 @@ void SpokenTable::say(Voice& voice, Spoken spoken)
     Q_EMIT announced(name);
   else
     Q_EMIT panelAnnounced(name);
+}
+
+void SpokenTable::sayHappenings(const QString& lines)
+{
+  QWidget* speaker = window_.table()->findChild<QWidget*>(QStringLiteral("happening"));
+  if (speaker) {
+    const QString before = speaker->accessibleName();
+    speaker->setAccessibleName(lines);
+    QAccessibleTextUpdateEvent update(speaker, 0, before, lines);
+    QAccessible::updateAccessibility(&update);
+  }
+  Q_EMIT happeningsAnnounced(lines);
 }
 
 void SpokenTable::sync()

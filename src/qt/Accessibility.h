@@ -22,12 +22,17 @@ public:
   explicit SpokenTable(MainWindow& window);
   // After every sync of the widgets; only names that changed are set again.
   void sync();
+  // The auction log's new lines, as the table shows their happenings: a frame's at a time
+  // while the computers' moves are shown, else a handler's at once.
+  void sayHappenings(const QString& lines);
 
 Q_SIGNALS:
   // The status line's new text, as it goes out to a listening screen reader.
   void announced(const QString& text);
   // The auction panel's new sentence, likewise: once for a new lot or a new high bid.
   void panelAnnounced(const QString& text);
+  // The log's lines said with the table's happenings, likewise.
+  void happeningsAnnounced(const QString& text);
 
 private:
   struct Voice {

@@ -21,8 +21,10 @@
 #include "players/ComputerSeat.h"
 #include "qt/AboutDialog.h"
 #include "qt/Accessibility.h"
+#include "qt/ActBubble.h"
 #include "qt/AuctionLogWindow.h"
 #include "qt/Fonts.h"
+#include "qt/FrameShow.h"
 #include "qt/GameKeeper.h"
 #include "qt/KeyboardPlay.h"
 #include "qt/MessageBoxes.h"
@@ -34,6 +36,7 @@
 #include "qt/TableWidgets.h"
 #include "qt/WarmUp.h"
 #include "qt/WindowSize.h"
+#include "rules/AuctionLog.h"
 #include "rules/DrawBoard.h"
 #include "rules/Events.h"
 #include "rules/Startup.h"
@@ -120,7 +123,14 @@ MainWindow::MainWindow(QWidget* parent, bool keepsGames) : QMainWindow(parent), 
   keeper_->restore();
 
   setWindowIcon(programIcon());
+  frameShow_ = new FrameShow(this, [this](const TableFrame* frame) { showFrame(frame); });
+  frameShow_->setPace(rememberedPace(keeper_->settingsFile()));
+  connect(frameShow_, &FrameShow::ended, this, [this] {
+    if (!placingsToShow_.isEmpty()) placings_->setText(std::exchange(placingsToShow_, QString()));
+  });
+  logSpoken_ = game_->auctionLog.size();
   buildTable();
+  actBubble_ = new ActBubble(table_);
   buildMenus();
   setUpKeyboardPlay(*this);
   setUpTableShortcuts(*this);
@@ -334,6 +344,17 @@ void MainWindow::buildMenus()
     levels->addAction(choice);
     connect(choice, &QAction::triggered, this, [this, level] { keeper_->chooseOpponents(level); });
   }
+  QMenu* speed = gameMenu->addMenu(QStringLiteral("Computers' &Moves"));
+  speed->setObjectName(QStringLiteral("paceMenu"));
+  auto* paces = new QActionGroup(speed);
+  for (const MovePace pace : AllMovePaces) {
+    QAction* choice = speed->addAction(paceMenuText(pace));
+    choice->setObjectName(QStringLiteral("pace") + paceMenuText(pace).remove(QLatin1Char('&')));
+    choice->setCheckable(true);
+    choice->setChecked(pace == frameShow_->pace());
+    paces->addAction(choice);
+    connect(choice, &QAction::triggered, this, [this, pace] { setMovePace(pace); });
+  }
   QAction* statistics = gameMenu->addAction(QStringLiteral("&Statistics"));
   statistics->setObjectName(QStringLiteral("statistics"));
   connect(statistics, &QAction::triggered, this, &MainWindow::showStatistics);
@@ -439,10 +460,47 @@ void MainWindow::apply(const Binding& binding, const Control& c)
   if (w->isHidden() == c.visible) w->setVisible(c.visible);
 }
 
+void MainWindow::setMovePace(MovePace pace)
+{
+  frameShow_->setPace(pace);
+  rememberPace(keeper_->settingsFile(), pace);
+  if (QAction* choice = findChild<QAction*>(QStringLiteral("pace") + paceMenuText(pace).remove(QLatin1Char('&'))))
+    choice->setChecked(true);
+}
+
 void MainWindow::syncFromModel()
 {
+  if (frameShow_->showing()) {
+    frameShow_->showRest();  // ends on the board as play left it
+    return;
+  }
+  showFrame(nullptr);
+}
+
+void MainWindow::showFrame(const TableFrame* frame)
+{
   refreshWindowPlace();
-  drawBoard(*game_);
+  if (frame)
+    drawFrame(*frame, game_->board);
+  else
+    drawBoard(*game_);
+  syncWidgets(frame);
+}
+
+void MainWindow::sayNewHappenings(std::size_t logLength)
+{
+  const AuctionLog& log = game_->auctionLog;
+  // A new game starts the log afresh.
+  if (logLength < logSpoken_) logSpoken_ = 0;
+  QStringList lines;
+  for (std::size_t i = logSpoken_; i < logLength && i < log.size(); ++i)
+    lines.push_back(QString::fromStdString(logLine(log[i])));
+  logSpoken_ = logLength;
+  if (!lines.isEmpty()) spoken_->sayHappenings(lines.join(QLatin1Char(' ')));
+}
+
+void MainWindow::syncWidgets(const TableFrame* frame)
+{
   const Board& board = game_->board;
   if (windowTitle() != text(board.window.caption)) setWindowTitle(text(board.window.caption));
   // After an event most controls are as they were: comparing the data is cheaper than
@@ -457,8 +515,14 @@ void MainWindow::syncFromModel()
   syncMenus();
   syncAboutBox();
   spoken_->sync();
-  syncFocus();
-  if (auctionLog_ && auctionLog_->isVisible()) auctionLog_->showLog(game_->auctionLog);
+  actBubble_->showAct(board.act, scale_);
+  const AuctionLog& log = game_->auctionLog;
+  const std::size_t logShown = frame ? frame->logLength : log.size();
+  sayNewHappenings(logShown);
+  // Play's focus is given once its board shows.
+  if (!frame) syncFocus();
+  if (auctionLog_ && auctionLog_->isVisible())
+    auctionLog_->showLog(frame ? AuctionLog(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(logShown)) : log);
 }
 
 void MainWindow::syncMenus()
@@ -602,15 +666,26 @@ void MainWindow::forward(Handler&& handler)
   // The last move's file is written beside the table as it is drawn, and is on disk before
   // the next event is handled: a kill loses at most one move.
   if (handlersRunning_ == 0) keeper_->waitForWrites();
+  // An event from no player's hand (the autopilot's) may come while a showing runs.
+  frameShow_->showRest();
+  const bool outermost = handlersRunning_ == 0;
+  if (outermost) frameShow_->watch(*game_);
   ++handlersRunning_;
   handler(*game_);
   --handlersRunning_;
-  syncFromModel();
+  const bool showing = outermost && frameShow_->startShowing(*game_);
+  if (!showing) syncFromModel();
   // Kept only between handlers: a game killed while a message box is up inside one comes
-  // back as it was before the event that raised the box.
+  // back as it was before the event that raised the box. A showing keeps nothing of its own:
+  // the game is kept at the state play left it, whatever the showing has reached.
   if (handlersRunning_ == 0) {
     const QString placings = keeper_->afterMove();
-    if (!placings.isEmpty()) placings_->setText(placings);
+    if (!placings.isEmpty()) {
+      if (showing)
+        placingsToShow_ = placings;
+      else
+        placings_->setText(placings);
+    }
     showNotices();
   }
   if (game_->exitRequested) close();
@@ -628,6 +703,7 @@ void MainWindow::newGameRequested()
   }
   keeper_->prepareNewGame();
   placings_->clear();
+  placingsToShow_.clear();
   forwardClick("menuStartNewGame");
 }
 

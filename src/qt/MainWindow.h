@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "model/Game.h"
+#include "model/TableFrame.h"
+#include "qt/MovePace.h"
 #include "qt/TableScale.h"
 
 class QAction;
@@ -24,7 +26,9 @@ class QTimer;
 namespace canvora::gui {
 
 class AboutDialog;
+class ActBubble;
 class AuctionLogWindow;
+class FrameShow;
 class GameKeeper;
 class SpokenTable;
 
@@ -65,8 +69,13 @@ public:
   void runAsEvent(const std::function<void(Game&)>& handler);
 
   // Makes every widget, menu item and the About box match the board model; the focus
-  // only when play has moved it since the last time.
+  // only when play has moved it since the last time. A showing of the computers' moves
+  // still running shows the rest at once.
   void syncFromModel();
+  // The showing of the computers' moves after each handler, at the pace chosen in the Game
+  // menu and remembered in the settings.
+  FrameShow& frameShow() { return *frameShow_; }
+  void setMovePace(MovePace pace);
   // Whether the last sync gave the focus to the control the board names.
   bool playMovedFocus() const { return playMovedFocus_; }
 
@@ -116,6 +125,10 @@ private:
   void buildMenus();
   QWidget* makeWidget(const std::string& name, Kind kind);
   void apply(const Binding& binding, const Control& control);
+  // Draws a frame of the computers' moves on the table, or the board as play left it.
+  void showFrame(const TableFrame* frame);
+  void syncWidgets(const TableFrame* frame);
+  void sayNewHappenings(std::size_t logLength);
   void syncMenus();
   void syncAboutBox();
   void syncFocus();
@@ -144,6 +157,12 @@ private:
   SpokenTable* spoken_ = nullptr;
   std::unique_ptr<GameKeeper> keeper_;
   QLabel* placings_ = nullptr;
+  FrameShow* frameShow_ = nullptr;
+  ActBubble* actBubble_ = nullptr;
+  // Said once its showing has ended, so that nothing tells the end before it is shown.
+  QString placingsToShow_;
+  // How much of the auction log the screen reader has heard.
+  std::size_t logSpoken_ = 0;
   int handlersRunning_ = 0;
   unsigned focusMovesApplied_ = 0;
   bool playMovedFocus_ = false;

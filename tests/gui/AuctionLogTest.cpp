@@ -151,6 +151,7 @@ TEST(AuctionLogWindow, ComesBackWithTheKeptGameInANewWindow)
   QStringList before;
   {
     gui::MainWindow first(nullptr, true);
+    first.setMovePace(gui::MovePace::Instant);
     first.game().random->seed(4);
     first.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&first));

@@ -25,6 +25,7 @@
 #include "model/Consistency.h"
 #include "model/ScriptedOutside.h"
 #include "qt/AboutDialog.h"
+#include "qt/FrameShow.h"
 #include "qt/GameKeeper.h"
 #include "qt/RulesText.h"
 
@@ -448,7 +449,8 @@ protected:
       QStringList wrong = mismatches(*window);
       // The focus must be where play put it only when this event moved it; otherwise it is
       // wherever the player's own keys and clicks left it.
-      if (g.board.focusMoves == focusMoves)
+      // A showing of the computers' moves gives play's focus once it ends.
+      if (g.board.focusMoves == focusMoves || window->frameShow().showing())
         wrong.removeIf([](const QString& line) { return line.startsWith(QLatin1String("focus is not on")); });
       if (fault.empty() && wrong.isEmpty()) continue;
       QString history;

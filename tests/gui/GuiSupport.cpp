@@ -22,6 +22,8 @@ namespace canvora::guitest {
 std::unique_ptr<gui::MainWindow> openWindow(std::uint64_t seed)
 {
   auto window = std::make_unique<gui::MainWindow>();
+  // The board as play leaves it after every event; the showing of moves has tests of its own.
+  window->setMovePace(gui::MovePace::Instant);
   window->game().random->seed(seed);
   window->show();
   window->activateWindow();

@@ -22,6 +22,7 @@ unsigned long long keptTextHash(const std::string& text)
 int runKeeperChild()
 {
   gui::MainWindow window(nullptr, true);
+  window.setMovePace(gui::MovePace::Instant);
   window.show();
   for (;;) {
     if (window.keeper().gameInProgress()) {

@@ -43,6 +43,7 @@ protected:
   static std::unique_ptr<gui::MainWindow> openKeeping(std::uint64_t seed = DorisSellsFirst)
   {
     auto window = std::make_unique<gui::MainWindow>(nullptr, true);
+    window->setMovePace(gui::MovePace::Instant);
     window->game().random->seed(seed);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));

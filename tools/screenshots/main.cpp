@@ -34,6 +34,7 @@ int main(int argc, char** argv)
   QApplication app(argc, argv);
   canvora::gui::setUpApplication();
   canvora::gui::MainWindow window;
+  window.setMovePace(canvora::gui::MovePace::Instant);
   // Placed as the game places itself: scaled to fit a screen too small for the table.
   window.placeOnScreen();
   if (maximised) {
