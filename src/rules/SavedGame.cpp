@@ -9,10 +9,12 @@
 #include <nlohmann/json.hpp>
 
 #include "ai/BuiltInWeightSets.h"
+#include "model/Captions.h"
 #include "model/Consistency.h"
 #include "model/RecordFields.h"
 #include "model/RuleNumbers.h"
 #include "rules/DrawBoard.h"
+#include "rules/LotOnOffer.h"
 
 namespace canvora {
 namespace {
@@ -335,6 +337,8 @@ std::string loadSavedGame(Game& g, std::string_view text)
     if (format >= 2) FieldReader{member(j, "", "gameId"), "gameId", FieldInfo{"gameId"}}(g.gameId);
     g.auctionLog = format >= 3 ? auctionLogOf(member(j, "", "auctionLog")) : AuctionLog{};
     if (const std::string fault = consistencyFault(g); !fault.empty()) throw Refusal("not a sound game: " + fault);
+    // A game kept while the panel still showed "High: ?" over a fixed price shows the price.
+    if (fixedPriceToDoris(g)) g.table.lotHighLine = priceLine(g.MaxBid);
     if (weightsHash(g) != weights.get<std::string>()) loadWeightSet(g, g.network, *set);
     g.random->seed(state);
   } catch (const std::exception& e) {
