@@ -24,15 +24,20 @@ constexpr std::array<std::string_view, 5> KeepsText = {
 
 int doubleArtist(const GameRecord& r) { return artist(static_cast<int>(r.AucCard)); }
 
+// The seat holds a single of the double's artist, with which it could complete the double.
+bool holdsSingleForDouble(const GameRecord& r, int seat)
+{
+  const int a = doubleArtist(r);
+  for (int n = 1; n <= CardCount; ++n)
+    if (r.CardLoc[n] == seat && artist(n) == a && !isDoubleCard(n)) return true;
+  return false;
+}
+
 // The single a computer seat adds to the double, 0 when it declines; a seat without a single
 // of the artist is not asked.
 int completionCard(Game& g, int seat)
 {
-  const int a = doubleArtist(g);
-  bool holdsSingle = false;
-  for (int n = 1; n <= CardCount; ++n)
-    if (g.CardLoc[n] == seat && artist(n) == a && !isDoubleCard(n)) holdsSingle = true;
-  if (!holdsSingle) return 0;
+  if (!holdsSingleForDouble(g, seat)) return 0;
   return askCompletion(g, seat);
 }
 
@@ -89,6 +94,12 @@ void askHuman(Game& g)
   t.kindOnOffer = 0;
   t.lotKindLine = Caption::LoneDouble;
   t.noSecondCardShown = true;
+  // Doris is still asked, as the rules ask every seat in turn, but the panel says she cannot
+  // complete it and one key or click declines.
+  if (!holdsSingleForDouble(g, HumanSeat)) {
+    t.lotHighLine = "No single " + name;  // "You hold no single Ambrell" is wider than the line
+    giveFocus(g, "NoSecondCard");
+  }
 }
 
 void keepForFree(Game& g)
