@@ -39,6 +39,21 @@ std::string paid(const LogEntry& e)
          (e.paintings == 1 ? " painting." : " paintings.");
 }
 
+// What ended the round, after "Round 2 ends"; nothing when the entry does not tell.
+std::string roundEnding(const LogEntry& e)
+{
+  switch (static_cast<RoundEndCause>(e.cause)) {
+    case RoundEndCause::Untold: return "";
+    case RoundEndCause::FifthOffered: return ": " + seat(e) + " offers the fifth " + artistOf(e);
+    case RoundEndCause::PairOffered:
+      return ": " + seat(e) + " offers two paintings by " + artistOf(e) + ", the fourth and fifth";
+    case RoundEndCause::DoubleCompleted:
+      return ": " + seat(e) + " completes the lone double " + artistOf(e) + ", the fourth and fifth";
+    case RoundEndCause::HandsEmpty: return ": nobody holds a card";
+  }
+  return ": ?";
+}
+
 }  // namespace
 
 void noteInLog(Game& g, LogEntry entry)
@@ -66,7 +81,7 @@ std::string logLine(const LogEntry& e)
     case LogEvent::HighBid: return seat(e) + " holds the high bid at " + amount(e) + ".";
     case LogEvent::SealedBid: return seat(e) + "'s sealed bid: " + amount(e) + ".";
     case LogEvent::Sold: return sale(e);
-    case LogEvent::RoundEnds: return "Round " + std::to_string(e.round) + " ends.";
+    case LogEvent::RoundEnds: return "Round " + std::to_string(e.round) + " ends" + roundEnding(e) + ".";
     case LogEvent::Place:
       return artistOf(e) + " places " + nameIn(PlaceName, e.place) + ": " + amount(e) + " this round, " +
              std::to_string(e.total) + " a painting.";

@@ -62,7 +62,7 @@ void completeByComputer(Game& g, int seat, int card)
   if (soldCount(g)[a] == 3) {
     g.CardLoc[g.AucCard] = g.CardLoc[g.SecondCard] = Loc::EndedRound;
     announceMore(g, "This ends the round.", StatusEnding::RoundEnd);
-    EndOfRound(g);
+    EndOfRound(g, {RoundEndCause::DoubleCompleted, seat, a});
     return;
   }
   DoTheBid(g);
@@ -184,7 +184,7 @@ void chooseHumansSecondCard(Game& g, int k)
     if (g.CurSeller != HumanSeat) markSeller(g, g.CurSeller, false);
     g.CurSeller = HumanSeat;
     markSeller(g, HumanSeat, true);
-    EndOfRound(g);
+    EndOfRound(g, {completes ? RoundEndCause::DoubleCompleted : RoundEndCause::PairOffered, HumanSeat, a});
     return;
   }
   for (int j = 1; j <= HandSlots; ++j) {

@@ -59,9 +59,10 @@ void bankBuysPaintings(Game& g)
     noteInLog(g, {.event = LogEvent::Paid, .seat = s, .paintings = paintings[s], .amount = paid[s]});
 }
 
-void notePlaces(Game& g, const Places& p)
+void notePlaces(Game& g, const Places& p, const RoundEnding& why)
 {
-  noteInLog(g, {.event = LogEvent::RoundEnds});
+  noteInLog(
+      g, {.event = LogEvent::RoundEnds, .seat = why.seat, .artist = why.artist, .cause = static_cast<int>(why.cause)});
   for (int place = 1; place <= PaidPlaces; ++place) {
     const int a = p.artistAt[place];
     if (a == 0) continue;
@@ -96,18 +97,19 @@ std::string winsText(int seat) { return std::string(SeatName[seat]) + " wins!"; 
 
 }  // namespace
 
-void EndOfRound(Game& g)
+void EndOfRound(Game& g, RoundEnding why)
 {
   ++g.tally.roundsEnded;
   const Places places = rankArtists(g);
   valueArtists(g, places);
-  notePlaces(g, places);
+  notePlaces(g, places, why);
   bankBuysPaintings(g);
   for (int s = 1; s <= SeatCount; ++s)
     addRoundLogLine(g, s, "Round" + displayForm(g.Round) + " total:" + displayForm(g.Money[s]));
   if (g.Round >= RoundCount) {
     writeRoundLogsToHistory(g);
     EndOfGame(g);
+    showRanking(g, places);
     return;
   }
   ++g.Round;
