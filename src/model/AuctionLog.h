@@ -23,17 +23,30 @@ enum class LogEvent : int {
   HighBid,     // an open auction's final high bid: seat at amount
   SealedBid,   // a hidden auction, once settled: seat's sealed bid of amount
   Sold,        // seat buys `paintings` of artist from seller for amount; seat == seller keeps it
-  RoundEnds,   // the round is valued
+  RoundEnds,   // the round is valued, ended by `cause` (a RoundEndCause) with seat's artist
   Place,       // artist takes the round's place, worth amount this round and total a painting
   Paid,        // the bank pays seat amount for `paintings` valued paintings
   Wins,        // seat wins the game with amount
 };
 constexpr int LogEventCount = static_cast<int>(LogEvent::Wins);
 
+// What ended a round, as its RoundEnds entry gives it.
+enum class RoundEndCause : int {
+  Untold = 0,       // a kept game of format 3 or before, or the driver's call of EndOfRound
+  FifthOffered,     // seat offers the fifth painting of artist
+  PairOffered,      // seat offers a double of artist with its second: the fourth and fifth
+  DoubleCompleted,  // seat completes the lone double of artist: the fourth and fifth
+  HandsEmpty,       // nobody holds a card; no seat or artist
+};
+constexpr int RoundEndCauseCount = static_cast<int>(RoundEndCause::HandsEmpty);
+
+// The cause names the seat and the artist that ended the round.
+constexpr bool causeNamesSeat(RoundEndCause c) { return c != RoundEndCause::Untold && c != RoundEndCause::HandsEmpty; }
+
 // Which of the entry's numbers an event gives; the others stay 0.
 struct LogFields {
   bool seat = false, artist = false, kind = false, paintings = false, amount = false, seller = false, place = false,
-       total = false;
+       total = false, cause = false;
 };
 
 struct LogEventInfo {
@@ -56,7 +69,7 @@ inline constexpr std::array<LogEventInfo, LogEventCount + 1> LogEvents = {{
     {"highBid", {.seat = true, .amount = true}},
     {"sealedBid", {.seat = true, .amount = true}},
     {"sold", {.seat = true, .artist = true, .paintings = true, .amount = true, .seller = true}},
-    {"roundEnds", {}},
+    {"roundEnds", {.seat = true, .artist = true, .cause = true}},
     {"place", {.artist = true, .amount = true, .place = true, .total = true}},
     {"paid", {.seat = true, .paintings = true, .amount = true}},
     {"wins", {.seat = true, .amount = true}},
@@ -75,6 +88,7 @@ struct LogEntry {
   int seller = 0;
   int place = 0;
   int total = 0;
+  int cause = 0;  // a RoundEndCause
 
   bool operator==(const LogEntry&) const = default;
 };

@@ -6,4 +6,9 @@ namespace canvora {
 
 bool fixedPriceOnOffer(const GameRecord& r) { return r.table.kindOnOffer == Kind::FixedPrice; }
 
+bool fixedPriceToDoris(const GameRecord& r)
+{
+  return r.turnState() == TurnState::AwaitingBid && fixedPriceOnOffer(r) && r.CurSeller != HumanSeat;
+}
+
 }  // namespace canvora

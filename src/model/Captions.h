@@ -30,6 +30,8 @@ inline bool bidStands(const GameRecord& r) { return r.table.standing == BidStand
 inline bool passStands(const GameRecord& r) { return r.table.standing == BidStanding::Pass; }
 // The lot on offer goes at a fixed price.
 bool fixedPriceOnOffer(const GameRecord& r);
+// Doris is offered the lot at the fixed price MaxBid, which a computer seat set.
+bool fixedPriceToDoris(const GameRecord& r);
 // The finished game's history is hidden; Confirm shows it.
 inline bool historyHidden(const GameRecord& r) { return !r.table.historyShown; }
 // The status line ends with a seat completing a lone double.

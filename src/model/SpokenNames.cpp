@@ -60,13 +60,8 @@ Spoken status(const GameRecord& r, const Control& c)
           handIsAsked(r) ? "Enter or Space on a card of your hand offers it" : ""};
 }
 
-// Doris is offered the lot at a fixed price a computer seat set; the panel keeps "?" and the
-// price sits in a closed bid box, out of the reach of Tab.
-bool fixedPriceToDoris(const GameRecord& r)
-{
-  return r.turnState() == TurnState::AwaitingBid && fixedPriceOnOffer(r) && r.CurSeller != HumanSeat;
-}
-
+// A fixed price offered to Doris sits in a closed bid box, out of the reach of Tab: the
+// panel's line shows it, and is heard as a fixed price.
 Spoken highBid(const GameRecord& r, const Control& c)
 {
   if (fixedPriceToDoris(r)) return {"Fixed price " + std::to_string(r.MaxBid), ""};

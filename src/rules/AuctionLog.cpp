@@ -40,6 +40,34 @@ std::string paid(const LogEntry& e)
          (e.paintings == 1 ? " painting." : " paintings.");
 }
 
+// What ended the round, after "Round 2 ends"; nothing when the entry does not tell.
+std::string roundEnding(const LogEntry& e)
+{
+  switch (static_cast<RoundEndCause>(e.cause)) {
+    case RoundEndCause::Untold: return "";
+    case RoundEndCause::FifthOffered: return ": " + seat(e) + " offers the fifth " + artistOf(e);
+    case RoundEndCause::PairOffered:
+      return ": " + seat(e) + " offers two paintings by " + artistOf(e) + ", the fourth and fifth";
+    case RoundEndCause::DoubleCompleted:
+      return ": " + seat(e) + " completes the lone double " + artistOf(e) + ", the fourth and fifth";
+    case RoundEndCause::HandsEmpty: return ": nobody holds a card";
+  }
+  return ": ?";
+}
+
+// What the seat that ended the round did, beside its name.
+std::string endingWords(const LogEntry& e)
+{
+  switch (static_cast<RoundEndCause>(e.cause)) {
+    case RoundEndCause::FifthOffered: return "Offers the fifth " + artistOf(e);
+    case RoundEndCause::PairOffered: return "Offers the fourth and fifth " + artistOf(e);
+    case RoundEndCause::DoubleCompleted: return "Completes it: the fifth " + artistOf(e);
+    case RoundEndCause::Untold:
+    case RoundEndCause::HandsEmpty: return {};
+  }
+  return {};
+}
+
 }  // namespace
 
 void noteInLog(Game& g, LogEntry entry)
@@ -68,7 +96,7 @@ std::string logLine(const LogEntry& e)
     case LogEvent::HighBid: return seat(e) + " holds the high bid at " + amount(e) + ".";
     case LogEvent::SealedBid: return seat(e) + "'s sealed bid: " + amount(e) + ".";
     case LogEvent::Sold: return sale(e);
-    case LogEvent::RoundEnds: return "Round " + std::to_string(e.round) + " ends.";
+    case LogEvent::RoundEnds: return "Round " + std::to_string(e.round) + " ends" + roundEnding(e) + ".";
     case LogEvent::Place:
       return artistOf(e) + " places " + nameIn(PlaceName, e.place) + ": " + amount(e) + " this round, " +
              std::to_string(e.total) + " a painting.";
@@ -98,7 +126,7 @@ std::string actWords(const LogEntry& e)
       if (e.seat != e.seller) return "Buys for " + amount(e);
       return e.amount == 0 ? "Keeps it" : "Buys it back for " + amount(e);
     case LogEvent::Wins: return "Wins with " + amount(e);
-    case LogEvent::RoundEnds:
+    case LogEvent::RoundEnds: return endingWords(e);
     case LogEvent::Place:
     case LogEvent::Paid: return {};
   }

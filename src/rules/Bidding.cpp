@@ -142,7 +142,7 @@ void openFixedPriceForComputerSeller(Game& g)
   t.bidOpen = canAfford;
   giveFocus(g, canAfford ? "BidButton" : "AW_pass");
   g.setTurnState(TurnState::AwaitingBid);
-  t.lotHighLine = "High: ?";
+  t.lotHighLine = priceLine(price);
   announceMore(g, "Purchase?");
   setBidBox(g, plainDigits(price));
   setupboard(g);

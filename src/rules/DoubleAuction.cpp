@@ -24,15 +24,20 @@ constexpr std::array<std::string_view, 5> KeepsText = {
 
 int doubleArtist(const GameRecord& r) { return artist(static_cast<int>(r.AucCard)); }
 
+// The seat holds a single of the double's artist, with which it could complete the double.
+bool holdsSingleForDouble(const GameRecord& r, int seat)
+{
+  const int a = doubleArtist(r);
+  for (int n = 1; n <= CardCount; ++n)
+    if (r.CardLoc[n] == seat && artist(n) == a && !isDoubleCard(n)) return true;
+  return false;
+}
+
 // The single a computer seat adds to the double, 0 when it declines; a seat without a single
 // of the artist is not asked.
 int completionCard(Game& g, int seat)
 {
-  const int a = doubleArtist(g);
-  bool holdsSingle = false;
-  for (int n = 1; n <= CardCount; ++n)
-    if (g.CardLoc[n] == seat && artist(n) == a && !isDoubleCard(n)) holdsSingle = true;
-  if (!holdsSingle) return 0;
+  if (!holdsSingleForDouble(g, seat)) return 0;
   return askCompletion(g, seat);
 }
 
@@ -57,7 +62,7 @@ void completeByComputer(Game& g, int seat, int card)
   if (soldCount(g)[a] == 3) {
     g.CardLoc[g.AucCard] = g.CardLoc[g.SecondCard] = Loc::EndedRound;
     announceMore(g, "This ends the round.", StatusEnding::RoundEnd);
-    EndOfRound(g);
+    EndOfRound(g, {RoundEndCause::DoubleCompleted, seat, a});
     return;
   }
   DoTheBid(g);
@@ -89,6 +94,12 @@ void askHuman(Game& g)
   t.kindOnOffer = 0;
   t.lotKindLine = Caption::LoneDouble;
   t.noSecondCardShown = true;
+  // Doris is still asked, as the rules ask every seat in turn, but the panel says she cannot
+  // complete it and one key or click declines.
+  if (!holdsSingleForDouble(g, HumanSeat)) {
+    t.lotHighLine = "No single " + name;  // "You hold no single Ambrell" is wider than the line
+    giveFocus(g, "NoSecondCard");
+  }
 }
 
 void keepForFree(Game& g)
@@ -176,7 +187,7 @@ void chooseHumansSecondCard(Game& g, int k)
     if (g.CurSeller != HumanSeat) markSeller(g, g.CurSeller, false);
     g.CurSeller = HumanSeat;
     markSeller(g, HumanSeat, true);
-    EndOfRound(g);
+    EndOfRound(g, {completes ? RoundEndCause::DoubleCompleted : RoundEndCause::PairOffered, HumanSeat, a});
     return;
   }
   for (int j = 1; j <= HandSlots; ++j) {

@@ -23,7 +23,7 @@ void offerHumansPainting(Game& g, int k)
       return;
     }
     g.CardLoc[g.AucCard] = Loc::EndedRound;
-    EndOfRound(g);
+    EndOfRound(g, {RoundEndCause::FifthOffered, HumanSeat, a});
     return;
   }
   if (typeofauction(static_cast<int>(g.AucCard)) == Kind::Double) {

@@ -88,7 +88,7 @@ void SkipATurn(Game& g)
     HoldAnAuction(g);
   } else {
     ++g.tally.roundsEndedEmpty;
-    EndOfRound(g);
+    EndOfRound(g, {RoundEndCause::HandsEmpty});
   }
 }
 

@@ -24,6 +24,8 @@ std::string highLine(int seat, int amount)
   return "High: " + std::string(SeatName[seat]) + " (" + moneyForm(amount) + ")";
 }
 
+std::string priceLine(int price) { return "Price: " + plainDigits(price); }
+
 std::string lotTag(const GameRecord& r)
 {
   const std::string name(ArtistName[artist(static_cast<int>(r.AucCard))]);

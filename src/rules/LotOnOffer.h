@@ -17,6 +17,8 @@ void setLotCode(GameRecord& r, Int code);
 
 // "High: Beatrix ( 12)": a seat and an amount in its three-character form.
 std::string highLine(int seat, int amount);
+// "Price: 25": a computer seat's fixed price while it waits for Doris.
+std::string priceLine(int price);
 // The lot as the panel and the history name it: "Zephyl", "Double Zephyl".
 std::string lotTag(const GameRecord& r);
 

@@ -95,12 +95,13 @@ std::string winsText(int seat) { return std::string(SeatName[seat]) + " wins!"; 
 
 }  // namespace
 
-void EndOfRound(Game& g)
+void EndOfRound(Game& g, RoundEnding why)
 {
   ++g.tally.roundsEnded;
   const Places places = rankArtists(g);
   // Noted before the values are written, so that they show with the round's end.
-  noteInLog(g, {.event = LogEvent::RoundEnds});
+  noteInLog(
+      g, {.event = LogEvent::RoundEnds, .seat = why.seat, .artist = why.artist, .cause = static_cast<int>(why.cause)});
   valueArtists(g, places);
   notePlaces(g, places);
   bankBuysPaintings(g);
@@ -109,6 +110,7 @@ void EndOfRound(Game& g)
   if (g.Round >= RoundCount) {
     writeRoundLogsToHistory(g);
     EndOfGame(g);
+    showRanking(g, places);
     return;
   }
   ++g.Round;

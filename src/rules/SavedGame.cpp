@@ -9,10 +9,12 @@
 #include <nlohmann/json.hpp>
 
 #include "ai/BuiltInWeightSets.h"
+#include "model/Captions.h"
 #include "model/Consistency.h"
 #include "model/RecordFields.h"
 #include "model/RuleNumbers.h"
 #include "rules/DrawBoard.h"
+#include "rules/LotOnOffer.h"
 
 namespace canvora {
 namespace {
@@ -206,6 +208,7 @@ ordered_json logEntryJson(const LogEntry& e)
   if (f.seller) j["seller"] = e.seller;
   if (f.place) j["place"] = e.place;
   if (f.total) j["total"] = e.total;
+  if (f.cause) j["cause"] = e.cause;
   return j;
 }
 
@@ -217,7 +220,7 @@ LogEvent logEventNamed(const ordered_json& j, const std::string& where)
   throw Refusal(where + " names no event: " + shown(j));
 }
 
-AuctionLog auctionLogOf(const ordered_json& j)
+AuctionLog auctionLogOf(const ordered_json& j, long format)
 {
   if (!j.is_array()) throw Refusal("auctionLog is not a list");
   AuctionLog out;
@@ -227,7 +230,8 @@ AuctionLog auctionLogOf(const ordered_json& j)
     if (!o.is_object()) throw Refusal(where + " is not an object");
     LogEntry e;
     e.event = logEventNamed(member(o, where + ".", "event"), where + ".event");
-    const LogFields& f = infoOf(e.event).fields;
+    LogFields f = infoOf(e.event).fields;
+    if (e.event == LogEvent::RoundEnds && format < 4) f = {};  // the cause came with format 4
     auto whole = [&](bool given, std::string_view name, long lo, long hi) {
       if (!given) return 0;
       return static_cast<int>(wholeIn(member(o, where + ".", name), where + "." + std::string(name), lo, hi));
@@ -235,8 +239,16 @@ AuctionLog auctionLogOf(const ordered_json& j)
     // The round and the acting seat as the record may hold them (Round, CurSeller), so that
     // a game loaded from any sound save saves a log that loads again.
     e.round = whole(true, "round", 0, RoundCount);
-    e.seat = whole(f.seat, "seat", 0, SeatCount);
-    e.artist = whole(f.artist, "artist", 1, ArtistCount);
+    e.cause = whole(f.cause, "cause", 0, RoundEndCauseCount);
+    if (e.event == LogEvent::RoundEnds) {
+      // A round's end names the seat and artist that ended it, and only for a cause that has them.
+      const int named = causeNamesSeat(static_cast<RoundEndCause>(e.cause)) ? 1 : 0;
+      e.seat = whole(f.seat, "seat", named, named * SeatCount);
+      e.artist = whole(f.artist, "artist", named, named * ArtistCount);
+    } else {
+      e.seat = whole(f.seat, "seat", 0, SeatCount);
+      e.artist = whole(f.artist, "artist", 1, ArtistCount);
+    }
     e.kind = whole(f.kind, "kind", 2, 5);  // the auction kinds, hidden to open
     e.paintings =
         whole(f.paintings, "paintings", e.event == LogEvent::Paid ? 0 : 1, e.event == LogEvent::Paid ? CardCount : 2);
@@ -333,8 +345,10 @@ std::string loadSavedGame(Game& g, std::string_view text)
     FieldReader{member(j, "", "winners"), "winners", FieldInfo{"winners"}}(g.winners);
     g.gameId.clear();
     if (format >= 2) FieldReader{member(j, "", "gameId"), "gameId", FieldInfo{"gameId"}}(g.gameId);
-    g.auctionLog = format >= 3 ? auctionLogOf(member(j, "", "auctionLog")) : AuctionLog{};
+    g.auctionLog = format >= 3 ? auctionLogOf(member(j, "", "auctionLog"), format) : AuctionLog{};
     if (const std::string fault = consistencyFault(g); !fault.empty()) throw Refusal("not a sound game: " + fault);
+    // A game kept while the panel still showed "High: ?" over a fixed price shows the price.
+    if (fixedPriceToDoris(g)) g.table.lotHighLine = priceLine(g.MaxBid);
     if (weightsHash(g) != weights.get<std::string>()) loadWeightSet(g, g.network, *set);
     g.random->seed(state);
   } catch (const std::exception& e) {

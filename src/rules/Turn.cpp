@@ -61,7 +61,7 @@ void HoldAnAuction(Game& g)
   if ((g.SecondCard != 0 && sold == 3) || (g.SecondCard == 0 && sold >= 4)) {
     g.CardLoc[g.AucCard] = Loc::EndedRound;
     if (g.SecondCard != 0) g.CardLoc[g.SecondCard] = Loc::EndedRound;
-    EndOfRound(g);
+    EndOfRound(g, {g.SecondCard != 0 ? RoundEndCause::PairOffered : RoundEndCause::FifthOffered, g.CurSeller, a});
     return;
   }
   const int seller = g.CurSeller;

@@ -184,7 +184,12 @@ TEST(AuctionLog, ALoneDoubleGoesRoundUntilCompletedOrKept)
       ++completed;
       ASSERT_LT(j + 1, log.size());
       const LogEntry& next = log[j + 1];
-      if (next.event == LogEvent::RoundEnds) continue;  // the fifth painting of its artist
+      if (next.event == LogEvent::RoundEnds) {  // the fifth painting of its artist
+        EXPECT_EQ(static_cast<RoundEndCause>(next.cause), RoundEndCause::DoubleCompleted) << "seed " << seed;
+        EXPECT_EQ(next.seat, end.seat);
+        EXPECT_EQ(next.artist, end.artist);
+        continue;
+      }
       EXPECT_EQ(next.event, LogEvent::Offer);
       EXPECT_EQ(next.seat, end.seat) << "seed " << seed << ": the pair offered by another than its completer";
       EXPECT_EQ(next.paintings, 2);
@@ -195,10 +200,11 @@ TEST(AuctionLog, ALoneDoubleGoesRoundUntilCompletedOrKept)
 }
 
 // Each seat ends with its 100, less what it paid for lots, plus what it sold them for and
-// what the bank paid it at the rounds' ends as the log tells; each round's end tells the
-// places at the bank's payouts and what every seat was paid.
+// what the bank paid it at the rounds' ends as the log tells; each round's end tells what
+// ended it, the places at the bank's payouts and what every seat was paid.
 TEST(AuctionLog, RoundEndsAgreeWithTheMoneyPaid)
 {
+  std::array<int, RoundEndCauseCount + 1> causes{};
   for (std::uint64_t seed = 1; seed <= 60; ++seed) {
     const auto g = playedGame(seed);
     std::array<long, SeatCount + 1> money{0, 100, 100, 100, 100};
@@ -207,9 +213,24 @@ TEST(AuctionLog, RoundEndsAgreeWithTheMoneyPaid)
       if (p.seller != p.buyer) money[p.seller] += p.price;
     }
     int roundsEnded = 0, winners = 0;
+    std::array<int, ArtistCount + 1> bought{};  // this round's, by artist
     const AuctionLog& log = g->auctionLog;
     for (std::size_t i = 0; i < log.size(); ++i) {
       const LogEntry& e = log[i];
+      if (e.event == LogEvent::Sold) bought[e.artist] += e.paintings;
+      if (e.event == LogEvent::KeepsFree) ++bought[e.artist];
+      if (e.event == LogEvent::RoundEnds) {
+        // The painting or the two that ended the round were the artist's fifth.
+        const auto cause = static_cast<RoundEndCause>(e.cause);
+        ASSERT_NE(cause, RoundEndCause::Untold) << "seed " << seed;
+        if (causeNamesSeat(cause))
+          EXPECT_EQ(bought[e.artist] + (cause == RoundEndCause::FifthOffered ? 1 : 2), 5)
+              << "seed " << seed << ": " << logLine(e);
+        else
+          EXPECT_EQ(e.seat + e.artist, 0) << logLine(e);
+        ++causes[e.cause];
+        bought = {};
+      }
       if (e.event == LogEvent::Paid) money[e.seat] += e.amount;
       if (e.event == LogEvent::Wins) {
         ++winners;
@@ -236,6 +257,7 @@ TEST(AuctionLog, RoundEndsAgreeWithTheMoneyPaid)
     EXPECT_GE(winners, 1);
     for (int s = 1; s <= SeatCount; ++s) EXPECT_EQ(money[s], g->Money[s]) << "seed " << seed << " seat " << s;
   }
+  EXPECT_GT(causes[static_cast<int>(RoundEndCause::FifthOffered)], 0);
 }
 
 TEST(AuctionLog, NewGameStartsAFreshLog)
@@ -278,6 +300,11 @@ TEST(AuctionLog, ReadsAsOneLineOfPlainEnglishEach)
        "Dervik places second: 20 this round, 50 a painting."},
       {{.event = LogEvent::Paid, .seat = 2, .paintings = 1, .amount = 30}, "Beatrix is paid 30 for 1 painting."},
       {{.event = LogEvent::Paid, .seat = 2}, "Beatrix is paid nothing."},
+      {{.event = LogEvent::RoundEnds, .round = 3}, "Round 3 ends."},  // from a kept game of format 3
+      {{.event = LogEvent::RoundEnds, .round = 3, .cause = static_cast<int>(RoundEndCause::HandsEmpty)},
+       "Round 3 ends: nobody holds a card."},
+      {{.event = LogEvent::RoundEnds, .round = 2, .seat = 3, .artist = 1, .cause = 1},
+       "Round 2 ends: Clemens offers the fifth Ambrell."},
       // A kept game's entry names checked on load; a line is still made of names out of range.
       {{.event = LogEvent::Bids, .seat = 9, .amount = 3}, "? bids 3."},
   };

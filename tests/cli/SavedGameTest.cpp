@@ -1,6 +1,7 @@
 // A kept game comes back as it was: the same record, board and focus in a new game, and the
 // same end from the same further play; a file that is not a sound save changes nothing.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -140,34 +141,81 @@ TEST(SavedGame, ANewProcessDumpsWhatTheFirstSaved)
   for (const char* part : {"record", "controls", "focus"}) EXPECT_SAME(b[part].dump(), a[part].dump()) << part;
 }
 
-// A save written by an earlier format still loads, with an empty auction log, and is the game
-// its script plays today.
+// A save written by an earlier format still loads, its auction log as it was kept (empty
+// before format 3; before format 4 a round's end tells no cause), and is the game its script
+// plays today.
 TEST(SavedGame, EveryEarlierFormatStillLoads)
 {
   const std::filesystem::path saves = std::filesystem::path(CANVORA_SOURCE_DIR) / "tests/cli/saves";
-  // Each file was saved by `canvora-cli` after the script beside its name.
-  const std::vector<std::pair<std::string, std::string>> files = {
-      {"format1-bid-standing.json", "seed 11\nnewgame\nclick BidButton\n"},
-      {"format2-second-lot.json", "seed 23\nnewgame\nclick AW_pass\nclick BW_confirm\nclick BW_confirm\n"},
+  struct Saved {
+    std::string name;
+    int format;
+    std::string script;  // `canvora-cli` saved the file after it
   };
-  for (const auto& [name, script] : files) {
+  const std::vector<Saved> files = {
+      {"format1-bid-standing.json", 1, "seed 11\nnewgame\nclick BidButton\n"},
+      {"format2-second-lot.json", 2, "seed 23\nnewgame\nclick AW_pass\nclick BW_confirm\nclick BW_confirm\n"},
+      // Round 1 ended by Axel's fifth Ambrell; in round 2 Doris passed on Clemens's fixed price.
+      {"format3-round-ended.json", 3,
+       "seed 3\nnewgame\n"
+       "click AW_pass\nclick BW_confirm\nclick BW_confirm\nclick AW_pass\nclick BW_confirm\nclick BW_confirm\n"
+       "dblclick 1\nclick AW_pass\nclick BW_confirm\nclick BW_confirm\n"
+       "click AW_pass\nclick BW_confirm\nclick BW_confirm\nclick AW_pass\nclick BW_confirm\nclick BW_confirm\n"
+       "click AW_pass\nclick BW_confirm\nclick BW_confirm\n"
+       "dblclick 1\nclick AW_pass\nclick BW_confirm\nclick BW_confirm\nclick BW_confirm\nclick BW_confirm\n"
+       "click AW_pass\nclick BW_confirm\n"},
+  };
+  for (const auto& [name, format, script] : files) {
     std::ostringstream out, err;
     Driver played(out, err), loaded(out, err);
     std::istringstream in(script);
     ASSERT_EQ(played.run(in), ExitCode::Ok) << err.str();
     ASSERT_EQ(loaded.execute("load " + (saves / name).string(), 1), ExitCode::Ok) << err.str();
     EXPECT_SAME(shown(loaded.game()), shown(played.game())) << name;
-    EXPECT_EQ(loaded.game().gameId, "") << name;            // added in format 2
-    EXPECT_TRUE(loaded.game().auctionLog.empty()) << name;  // added in format 3
+    EXPECT_EQ(loaded.game().gameId, "") << name;  // added in format 2
+    AuctionLog kept;                              // the log added in format 3, without the causes of format 4
+    if (format >= 3) {
+      kept = played.game().auctionLog;
+      for (LogEntry& e : kept)
+        if (e.event == LogEvent::RoundEnds) e = {.event = e.event, .round = e.round};
+    }
+    EXPECT_EQ(loaded.game().auctionLog, kept) << name;
+    const bool roundEnded = std::ranges::any_of(kept, [](const LogEntry& e) {
+      return e.event == LogEvent::RoundEnds && logLine(e) == "Round " + std::to_string(e.round) + " ends.";
+    });
+    EXPECT_EQ(roundEnded, format == 3) << name;
     const std::size_t playedBefore = played.game().auctionLog.size();
     ASSERT_TRUE(autoplay(played.game()));
     ASSERT_TRUE(autoplay(loaded.game()));
     EXPECT_SAME(shown(loaded.game()), shown(played.game())) << name;
-    // The loaded game's log starts where the file left off and then tells the same play.
+    // The loaded game's log goes on from what the file kept and then tells the same play.
     const AuctionLog& all = played.game().auctionLog;
-    EXPECT_EQ(loaded.game().auctionLog, AuctionLog(all.begin() + static_cast<std::ptrdiff_t>(playedBefore), all.end()))
-        << name;
+    kept.insert(kept.end(), all.begin() + static_cast<std::ptrdiff_t>(playedBefore), all.end());
+    EXPECT_EQ(loaded.game().auctionLog, kept) << name;
   }
+}
+
+// A round's end keeps what ended it: every round of a played game tells its cause in the
+// file, and the log loads back as it was.
+TEST(SavedGame, RoundEndsKeepTheirCause)
+{
+  auto g = newProcessGame();
+  g->random->seed(6);
+  clickControl(*g, "menuStartNewGame");
+  ASSERT_TRUE(autoplay(*g));
+  const std::string saved = savedGameText(*g);
+  int told = 0;
+  const json file = json::parse(saved);
+  for (const json& e : file["auctionLog"])
+    if (e["event"] == "roundEnds") {
+      EXPECT_GE(e["cause"].get<int>(), 1) << e.dump();
+      EXPECT_TRUE(e.contains("seat") && e.contains("artist")) << e.dump();
+      ++told;
+    }
+  EXPECT_EQ(told, RoundCount);
+  auto loaded = newProcessGame();
+  ASSERT_EQ(loadSavedGame(*loaded, saved), "");
+  EXPECT_EQ(loaded->auctionLog, g->auctionLog);
 }
 
 class BadSave : public ::testing::Test {
@@ -206,6 +254,15 @@ TEST_F(BadSave, IsRefusedInOneLineAndChangesNothing)
   };
   // A sound entry of the log, added to the good save and then spoilt.
   const json offer = {{"event", "offer"}, {"round", 1}, {"seat", 2}, {"artist", 1}, {"kind", 5}, {"paintings", 1}};
+  // And a round's end: Clemens offers the fifth Zephyl.
+  const json roundEnds = {{"event", "roundEnds"}, {"round", 1}, {"seat", 3}, {"artist", 5}, {"cause", 1}};
+  auto withRoundEnds = [&](auto spoil) {
+    return edited([&](json& j) {
+      json e = roundEnds;
+      spoil(e);
+      j["auctionLog"].push_back(e);
+    });
+  };
   auto withOffer = [&](auto spoil) {
     return edited([&](json& j) {
       json e = offer;
@@ -262,6 +319,18 @@ TEST_F(BadSave, IsRefusedInOneLineAndChangesNothing)
       {withOffer([](json& e) { e.erase("artist"); }), "].artist is missing"},
       {withOffer([](json& e) { e["kind"] = 1; }), "].kind is 1, out of range 2..5"},
       {withOffer([](json& e) { e["paintings"] = "one"; }), "].paintings is not a whole number"},
+      {withRoundEnds([](json& e) { e.erase("cause"); }), "].cause is missing"},
+      {withRoundEnds([](json& e) { e["cause"] = 5; }), "].cause is 5, out of range 0..4"},
+      {withRoundEnds([](json& e) { e["cause"] = -1; }), "].cause is -1, out of range 0..4"},
+      {withRoundEnds([](json& e) { e["artist"] = 0; }), "].artist is 0, out of range 1..5"},
+      {withRoundEnds([](json& e) { e["seat"] = 7; }), "].seat is 7, out of range 1..4"},
+      // Empty hands, or an untold cause, name no seat and no artist.
+      {withRoundEnds([](json& e) { e["cause"] = 4; }), "].seat is 3, out of range 0..0"},
+      {withRoundEnds([](json& e) {
+         e["cause"] = 0;
+         e["seat"] = 0;
+       }),
+       "].artist is 5, out of range 0..0"},
       {edited([](json& j) {
          j["auctionLog"].push_back({{"event", "sold"},
                                     {"round", 1},
@@ -291,6 +360,8 @@ TEST_F(BadSave, IsRefusedInOneLineAndChangesNothing)
   ASSERT_EQ(loadSavedGame(*target, withOffer([](json&) {})), "");
   ASSERT_EQ(target->auctionLog.size(), g->auctionLog.size() + 1);
   EXPECT_EQ(logLine(target->auctionLog.back()), "Round 1. Beatrix offers Ambrell, open auction.");
+  ASSERT_EQ(loadSavedGame(*target, withRoundEnds([](json&) {})), "");
+  EXPECT_EQ(logLine(target->auctionLog.back()), "Round 1 ends: Clemens offers the fifth Zephyl.");
 }
 
 // The driver stops at a refused file with exit code 2 and one line naming it.

@@ -96,7 +96,7 @@ void openFixedPriceByAxel(gui::MainWindow& window, int price)
   t.kindOnOffer = Kind::FixedPrice;
   t.lotKindLine = "Fixed Price Auction";
   t.lotSellerLine = "Seller: Axel";
-  t.lotHighLine = "High: ?";
+  t.lotHighLine = "Price: " + std::to_string(price);
   t.lotFaceCard[0] = static_cast<Int>(card);
   t.lotFaceShown[0] = true;
   t.bidBox = std::to_string(price);
@@ -282,7 +282,7 @@ TEST(Accessibility, TheStatusLineAndThePanelAreStatusBarsThatAnnounceEachMoveOnc
   }
 }
 
-TEST(Accessibility, AFixedPriceOnOfferIsSaidThoughThePanelShowsAQuestionMark)
+TEST(Accessibility, AFixedPriceOnOfferIsSaidAsAFixedPrice)
 {
   auto window = openWindow();
   startNewGame(*window);
@@ -290,8 +290,8 @@ TEST(Accessibility, AFixedPriceOnOfferIsSaidThoughThePanelShowsAQuestionMark)
   openFixedPriceByAxel(*window, 25);
   auto* high = qobject_cast<QLabel*>(widget(*window, "AW_High"));
   ASSERT_NE(high, nullptr);
-  // The screen keeps its caption; the price is in what the screen reader hears.
-  EXPECT_EQ(high->text(), QStringLiteral("High: ?"));
+  // The screen shows the price; the screen reader hears that it is a fixed price.
+  EXPECT_EQ(high->text(), QStringLiteral("Price: 25"));
   EXPECT_FALSE(widget(*window, "BidBox")->isEnabled());
   EXPECT_EQ(spokenName(high), QStringLiteral("Fixed price 25"));
   EXPECT_TRUE(spokenName(*window, "Shape1").endsWith(QStringLiteral(", Fixed price 25")))

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include "model/Catalogue.h"
 #include "model/Counts.h"
 #include "qt/KeyboardPlay.h"
+#include "rules/DoubleAuction.h"
 #include "rules/DrawBoard.h"
 #include "rules/SetupBoard.h"
 
@@ -245,6 +247,38 @@ TEST(Keyboard, EnterOrSpaceOnACardOffersItAndPicksADoublesSecond)
     EXPECT_NE(g.CardLoc[single], HumanSeat) << key;
     EXPECT_EQ(mismatches(*window), QStringList()) << key;
   }
+}
+
+// A lone double Doris cannot complete comes to her with No Second Card focused, the panel's
+// line saying why within its width: one key declines it.
+TEST(Keyboard, OneKeyDeclinesALoneDoubleDorisCannotComplete)
+{
+  auto window = openWindow();
+  startNewGame(*window);
+  Game& g = window->game();
+  // Clemens offers a double alone; Doris's singles of its artist go to Axel's hand.
+  int dbl = 1;
+  while (!isDoubleCard(dbl) || g.CardLoc[dbl] == HumanSeat) ++dbl;
+  for (int n = 1; n <= CardCount; ++n)
+    if (g.CardLoc[n] == HumanSeat && artist(n) == artist(dbl) && !isDoubleCard(n)) g.CardLoc[n] = 1;
+  g.CardLoc[dbl] = 3;
+  g.AucCard = static_cast<Int>(dbl);
+  g.SecondCard = 0;
+  g.table.sellerMarked = {};
+  g.CurSeller = 3;
+  NeedASecondCard(g);
+  setupboard(g);
+  drawBoard(g);
+  window->syncFromModel();
+  ASSERT_EQ(g.GameState, State::HumanMayComplete);
+  EXPECT_EQ(focusedName(), QStringLiteral("NoSecondCard"));
+  auto* high = qobject_cast<QLabel*>(window->widgetFor("AW_High"));
+  ASSERT_NE(high, nullptr);
+  EXPECT_EQ(high->text(), QStringLiteral("No single ") + QString::fromStdString(std::string(ArtistName[artist(dbl)])));
+  EXPECT_LE(high->fontMetrics().horizontalAdvance(high->text()), high->contentsRect().width());
+  press(*window, Qt::Key_Space);
+  EXPECT_NE(g.GameState, State::HumanMayComplete);
+  EXPECT_EQ(mismatches(*window), QStringList());
 }
 
 TEST(Keyboard, EnterInTheBidBoxBidsOnlyWhileBidIsEnabled)

@@ -193,7 +193,7 @@ TEST(WindowModel, WidgetsFollowTheModelThroughAScriptedGame)
 
   for (int round = 1; round <= RoundCount; ++round) {
     buyFromEveryHand(g, 2);
-    EndOfRound(g);
+    EndOfRound(g, {});
     window->syncFromModel();
     ASSERT_EQ(mismatches(*window), QStringList()) << "round " << round << " valued";
     ASSERT_TRUE(widget(*window, "BW_confirm")->isEnabled()) << round;

@@ -28,7 +28,7 @@ void expectFrameShowsItsHappening(const TableFrame& frame, const TableFacts& bef
   const LogEntry& e = frame.happening;
   Board board = initialBoard();
   drawFrame(frame, board);
-  if (e.seat >= 1 && e.event != LogEvent::RoundEnds) {
+  if (e.seat >= 1 && !actWords(e).empty()) {
     EXPECT_EQ(board.act.seat, e.seat) << where;
     if (infoOf(e.event).fields.amount && e.amount > 0)
       EXPECT_NE(board.act.words.find(std::to_string(e.amount)), std::string::npos) << where << ": " << board.act.words;

@@ -216,3 +216,33 @@ TEST(LoneDouble, EarlierSeatsMayCompleteAfterTheHumanDeclines)
     EXPECT_FALSE(fixture::shown(*g).NoSecondCard.visible) << c.name;
   }
 }
+
+// Doris is asked for a second card she cannot give: the status line still asks, the panel
+// says why she cannot, and No Second Card has the focus so that one key declines. Holding
+// one, the panel and the focus are as before.
+TEST(LoneDouble, DorisWithoutASingleIsToldAndNoSecondCardHasTheFocus)
+{
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, Int>> hands;
+    const char* high;
+    bool focusOnNoSecondCard;
+  };
+  const Case cases[] = {
+      {"only another Ambrell double and a Tuvo", {{OtherAmbrellDouble, 4}, {TuvoHidden, 4}}, "No single Ambrell", true},
+      {"no card at all", {}, "No single Ambrell", true},
+      {"an Ambrell single", {{AmbrellHidden, 4}, {TuvoHidden, 4}}, "High: ", false},
+  };
+  for (const Case& c : cases) {
+    auto g = loneDouble(3, c.hands);
+    g->table.focus = "BW_confirm";
+    NeedASecondCard(*g);
+    ASSERT_EQ(g->GameState, State::HumanMayComplete) << c.name;
+    EXPECT_EQ(fixture::shown(*g).status.caption, "Select a second Ambrell") << c.name;
+    EXPECT_EQ(fixture::shown(*g).AW_High.caption, c.high) << c.name;
+    EXPECT_EQ(fixture::shown(*g).focus == "NoSecondCard", c.focusOnNoSecondCard) << c.name;
+    ASSERT_TRUE(takesInput(*g, "NoSecondCard")) << c.name;
+    clickControl(*g, "NoSecondCard");
+    EXPECT_EQ(g->GameState, State::Settled) << c.name << ": Clemens keeps it";
+  }
+}

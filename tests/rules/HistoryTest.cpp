@@ -57,7 +57,7 @@ TEST(History, FinishedGameLayout)
   g->Round = 4;
   g->RoundLog[1][1] = "Tuvo sold to Doris for 5\r\n";
   g->RoundLog[4][1] = "Tuvo bought from Axel for 5\r\n";
-  EndOfRound(*g);
+  EndOfRound(*g, {});
 
   std::string expected = header;
   for (int round = 1; round <= 4; ++round) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/Bidding.h"
+#include "rules/Events.h"
 #include "rules/LotOnOffer.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedRandom.h"
@@ -109,7 +110,10 @@ TEST(Opening, FixedPriceOfAComputerSeller)
 
   auto offered = lotOnOffer(FixedCard, 3, {0, 100, 100, 0});  // seat 3 sells: nobody before the human
   offered->Money[4] = 0;
+  fixture::handOverScriptedSeats(*offered).seat[3]->price = 25;
   openBidding(*offered);
+  // The price stands on the panel while it waits for Doris.
+  EXPECT_EQ(fixture::shown(*offered).AW_High.caption, "Price: 25");
   EXPECT_EQ(offered->GameState, State::AwaitingBid);
   EXPECT_EQ(offered->CardLoc[FixedCard], 3);
   EXPECT_FALSE(fixture::shown(*offered).BidButton.enabled);
@@ -117,6 +121,11 @@ TEST(Opening, FixedPriceOfAComputerSeller)
   EXPECT_FALSE(fixture::shown(*offered).BidBox.enabled);
   EXPECT_EQ(fixture::shown(*offered).focus, "AW_pass");
   EXPECT_TRUE(fixture::shown(*offered).status.caption.ends_with("Purchase?"));
+  // Doris passes: Axel, after the seller, buys, and the line names him.
+  clickControl(*offered, "AW_pass");
+  clickControl(*offered, "BW_confirm");
+  EXPECT_EQ(offered->GameState, State::Settled);
+  EXPECT_EQ(fixture::shown(*offered).AW_High.caption, "High: Axel ( 25)");
 }
 
 TEST(Opening, HiddenAuctionAndTheHumansFixedPrice)
@@ -137,4 +146,5 @@ TEST(Opening, HiddenAuctionAndTheHumansFixedPrice)
   EXPECT_TRUE(fixture::shown(*fixed).BW_confirm.enabled);
   EXPECT_EQ(fixture::shown(*fixed).focus, "BidBox");
   EXPECT_FALSE(fixture::shown(*fixed).BidButton.enabled);
+  EXPECT_EQ(fixture::shown(*fixed).AW_High.caption, "High: ?") << "Doris's own price is not set yet";
 }

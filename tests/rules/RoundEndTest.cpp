@@ -41,7 +41,7 @@ TEST(EndOfRound, RanksByPaintingsWithTiesToTheLowerArtist)
   for (const Case& c : cases) {
     auto g = roundInProgress(1);
     for (int a = 1; a <= 5; ++a) place(*g, firstCard[a], c.paintings[a], 5);
-    EndOfRound(*g);
+    EndOfRound(*g, {});
     for (int a = 1; a <= 5; ++a) {
       EXPECT_EQ(g->ArtValue[a][1], c.values[a]) << c.name << ", artist " << a;
       const std::string shown = c.values[a] ? std::to_string(c.values[a]) : "";
@@ -61,7 +61,7 @@ TEST(EndOfRound, BankPaysRunningTotalsAndNothingForTheEndingCard)
   g->CardLoc[13] = 7;      // Clemens bought one Tuvo
   g->CardLoc[14] = 7;
   g->CardLoc[40] = 5;  // Axel one Dervik
-  EndOfRound(*g);
+  EndOfRound(*g, {});
   // Ambrell 4 (30, total 60); Tuvo 2 beats Marisel 2 on the tie (20, total 40); Marisel 10.
   EXPECT_EQ(g->ArtValue[1][0], 60);
   EXPECT_EQ(g->ArtValue[2][0], 40);
@@ -90,7 +90,7 @@ TEST(EndOfRound, OnlyFirstPlaceOnThePanelWhenNothingSold)
 {
   auto g = roundInProgress(1);
   g->CurSeller = 5;  // the seat after Doris found every hand empty
-  EndOfRound(*g);
+  EndOfRound(*g, {});
   EXPECT_EQ(fixture::shown(*g).AW_ArtName.caption, "30: Ambrell");
   EXPECT_EQ(fixture::shown(*g).AW_AucType.caption, "");
   EXPECT_EQ(fixture::shown(*g).AW_Seller.caption, "");
@@ -103,7 +103,7 @@ TEST(EndOfRound, KeepsAnEndingTextAlreadyOnTheStatusLine)
   g->table.status = "Axel plays a lone dual Tuvo. This ends the round.";
   g->table.statusEnding = StatusEnding::RoundEnd;
   g->CurSeller = 3;
-  EndOfRound(*g);
+  EndOfRound(*g, {});
   EXPECT_EQ(fixture::shown(*g).status.caption, "Axel plays a lone dual Tuvo. This ends the round.");
 }
 
@@ -116,7 +116,7 @@ TEST(EndOfRound, UnvaluedArtistsPaintingsAreWorthNothing)
   place(*g, 1, 3, 6);
   place(*g, 13, 3, 6);
   place(*g, 26, 3, 6);
-  EndOfRound(*g);
+  EndOfRound(*g, {});
   EXPECT_EQ(g->ArtValue[5][3], 0);
   EXPECT_EQ(g->ArtValue[5][0], 50);
   EXPECT_EQ(g->Money[1], 100);
@@ -156,4 +156,25 @@ TEST(EndOfGame, NameLabelsShowTheWholeAmount)
   EXPECT_EQ(fixture::shown(*g).nameLbl[2].caption, "Beatrix (1045)");
   EXPECT_EQ(fixture::shown(*g).nameLbl[3].caption, "( 7) Clemens");
   EXPECT_EQ(fixture::shown(*g).nameLbl[4].caption, "Doris (100)");
+}
+
+// The last round's places stand on the panel as every other round's do, with the winner on
+// the status line and Show History on Confirm.
+TEST(EndOfGame, ThePanelShowsTheLastRoundsPlaces)
+{
+  auto g = roundInProgress(4);
+  g->table.lotArtistLine = "Double Tuvo";  // the last sale, which the places replace
+  g->table.lotHighLine = "High: Axel ( 40)";
+  place(*g, 13, 3, 6);  // Tuvo 3, Marisel 2, Ambrell 1
+  place(*g, 26, 2, 7);
+  g->CardLoc[1] = 8;
+  EndOfRound(*g, {});
+  ASSERT_EQ(g->GameState, State::GameOver);
+  EXPECT_EQ(fixture::shown(*g).AW_ArtName.caption, "30: Tuvo");
+  EXPECT_EQ(fixture::shown(*g).AW_AucType.caption, "20: Marisel");
+  EXPECT_EQ(fixture::shown(*g).AW_Seller.caption, "10: Ambrell");
+  EXPECT_EQ(fixture::shown(*g).AW_High.caption, "");
+  EXPECT_TRUE(fixture::shown(*g).status.caption.ends_with(" wins!")) << fixture::shown(*g).status.caption;
+  EXPECT_EQ(fixture::shown(*g).BW_confirm.caption, "Show History");
+  EXPECT_EQ(fixture::shown(*g).focus, "BW_confirm");
 }

@@ -55,6 +55,9 @@ void turnStep(Game& g, Args& args, std::ostream&)
   F(g);
 }
 
+// A round ended by the script's call: no play ended it, so the log tells no cause.
+void endRoundUntold(Game& g) { EndOfRound(g, {}); }
+
 // The auction steps read the lot and the seller's seat; `set` may have left either outside the table.
 void requireLotOnOffer(const Game& g, const std::string& procedure)
 {
@@ -93,7 +96,7 @@ const std::array<Procedure, 15> Procedures = {{
        requireLotOnOffer(g, "DoTheBid");
        DoTheBid(g);
      }},
-    {"EndOfRound", turnStep<EndOfRound, 1, 5>},
+    {"EndOfRound", turnStep<endRoundUntold, 1, 5>},
     {"EndOfGame", noArguments<EndOfGame>},
     {"setupboard", noArguments<setupboard>},
     {"UpdateHistory",
