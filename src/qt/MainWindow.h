@@ -86,6 +86,7 @@ private:
     Tile,
     Hand,
     Boxed,
+    Standing,
     ArtistPicture,
     PanelLabel,
     StepUp,
