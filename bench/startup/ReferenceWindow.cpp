@@ -52,7 +52,7 @@ QWidget* widgetFor(const std::string& name, QWidget* table)
   if (startsWithAny(name, {"BidButton", "BW_confirm", "CanSecond", "NoSecondCard", "AW_pass", "BidUPUP", "bidUP",
                            "BidDOWNDOWN", "bidDOWN"}))
     return new QPushButton(table);
-  if (startsWithAny(name, {"Label", "ValueLbl(", "status"})) return label(table, true);
+  if (startsWithAny(name, {"Label", "ValueLbl(", "SoldLbl(", "WorthLbl(", "status"})) return label(table, true);
   if (startsWithAny(name, {"nameLbl(", "CardsInHandLbl(", "CardsBoughtLbl(", "AW_"})) return label(table, false);
   // Tiles, hand slots, artist pictures, markers and lines: drawn by the game, empty here.
   if (startsWithAny(name, {"Shape", "bShape", "Line1", "a(", "b(", "c(", "d(", "BidPic", "Image", "myHand("}))

@@ -7,6 +7,7 @@
 
 #include "model/Catalogue.h"
 #include "model/GameRecord.h"
+#include "model/RuleNumbers.h"
 
 namespace canvora {
 namespace {
@@ -56,6 +57,15 @@ void placeSeatTiles(Board& b)
   }
 }
 
+// "30, 20 or 10": what the bank pays by place.
+std::string payoutsInWords()
+{
+  std::string words;
+  for (int place = 1; place <= PaidPlaces; ++place)
+    words += (place == 1 ? "" : place == PaidPlaces ? " or " : ", ") + std::to_string(PayoutOfPlace[place]);
+  return words;
+}
+
 void placeValuesBoard(Board& b)
 {
   Control* pictures[] = {&b.Image1, &b.Image2, &b.Image3, &b.Image4, &b.Image5};
@@ -65,6 +75,14 @@ void placeValuesBoard(Board& b)
     b.artistHeader[a] = make(headerText[a - 1], left, 96, 105, 25);
     *pictures[a - 1] = make("", left, 128, 105, 147);
     for (int r = 1; r <= RoundCount; ++r) b.ValueLbl[(a - 1) * 4 + r] = make("", left, 280 + 32 * (r - 1), 105, 25);
+    // Two halves of the header's width; their top edge lies on the header's bottom one, so the
+    // line reads as the header's second row and covers only the picture's frame.
+    const std::string name(ArtistName[a]);
+    b.SoldLbl[a] = hidden(make("", left, 120, 53, 17));
+    b.SoldLbl[a].tooltip = "Paintings of " + name + " sold this round: once " + std::to_string(SoldBeforeRoundEnds) +
+                           " are sold, the next one offered ends the round";
+    b.WorthLbl[a] = hidden(make("", left + 52, 120, 53, 17));
+    b.WorthLbl[a].tooltip = name + "'s values so far: this round adds " + payoutsInWords() + " if it places";
   }
 }
 
@@ -182,6 +200,8 @@ public:
                                 {"Image5", &Board::Image5}})
       one(name, member);
     many("ValueLbl", &Board::ValueLbl, 1, 20);
+    many("SoldLbl", &Board::SoldLbl, 1, 5);
+    many("WorthLbl", &Board::WorthLbl, 1, 5);
     for (auto [name, member] : {std::pair{"Shape1", &Board::Shape1},
                                 {"AW_ArtName", &Board::AW_ArtName},
                                 {"AW_AucType", &Board::AW_AucType},

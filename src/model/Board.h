@@ -49,6 +49,11 @@ struct Board {
   std::array<Control, 6> artistHeader;
   Control Image1, Image2, Image3, Image4, Image5;
   std::array<Control, 21> ValueLbl;
+  // [artist 1..5]: a line under each artist header, over the top of its picture's frame: its
+  // paintings sold this round against the four after which the next one offered ends the
+  // round, and the sum of its values so far.
+  std::array<Control, 6> SoldLbl;
+  std::array<Control, 6> WorthLbl;
   Control Shape1, AW_ArtName, AW_AucType, AW_Seller, AW_High;
   Control BidUPUP, BidDOWNDOWN, BidBox, bidUP, bidDOWN;
   Control BidPic, BidPicDub, BidButton, AW_pass, BW_confirm, CanSecond, NoSecondCard;

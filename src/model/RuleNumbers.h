@@ -17,6 +17,10 @@ constexpr int payoutOfPlace(int place) { return place >= 1 && place <= PaidPlace
 constexpr int FirstPlacePayout = PayoutOfPlace[1];
 constexpr int DoubleFirstPlacePayout = 2 * FirstPlacePayout;  // a double is two paintings
 
+// Paintings of one artist sold in a round after which the next one offered ends the round
+// unsold (a double, two paintings, ends it one painting sooner).
+constexpr int SoldBeforeRoundEnds = 4;
+
 // The network output at which a limit's formula changes piece, in hundredths. The limits
 // compare with it in single precision, the card evaluator in double: OutputKnee<float>,
 // OutputKnee<double>.

@@ -108,6 +108,27 @@ Spoken valueBox(const Board& b, int i)
   return {artistOf(a) + ", round " + std::to_string(r) + ": " + (value.empty() ? "not valued yet" : value), ""};
 }
 
+// What follows the caption's first word: "sold 3/4" gives "3/4".
+std::string afterWord(const Control& c, std::string_view word)
+{
+  const std::string shown = trimmed(c.caption);
+  return shown.starts_with(word) ? trimmed(std::string_view(shown).substr(word.size())) : shown;
+}
+
+// "sold 3/4" under Tuvo's header is said "Tuvo, 3 of 4 sold this round".
+Spoken soldCount(const Control& c, int a)
+{
+  std::string count = afterWord(c, Caption::Sold);
+  if (const auto slash = count.find('/'); slash != std::string::npos)
+    count = count.substr(0, slash) + " of " + count.substr(slash + 1);
+  return {artistOf(a) + ", " + count + " sold this round", c.tooltip};
+}
+
+Spoken valuesSoFar(const Control& c, int a)
+{
+  return {artistOf(a) + ", values so far " + afterWord(c, Caption::Total), c.tooltip};
+}
+
 Spoken onAuction(const Control& c) { return {"On auction: " + cardWords(c.picture), ""}; }
 
 struct Fixed {
@@ -145,6 +166,8 @@ SpokenControl readControlName(const Board& board, const std::string& name)
   if (named(name, "myHand(")) return as(Words::HandCard, i);
   if (named(name, "nameLbl(")) return as(Words::SeatName, i);
   if (named(name, "ValueLbl(")) return as(Words::ValueBox, i);
+  if (named(name, "SoldLbl(")) return as(Words::SoldCount, i);
+  if (named(name, "WorthLbl(")) return as(Words::ValuesSoFar, i);
   if (named(name, "CardsBoughtLbl(")) return as(Words::BoughtCounter, i);
   if (named(name, "CardsInHandLbl(")) return as(Words::HandSize, i);
   if (name == "status") return as(Words::Status);
@@ -186,6 +209,8 @@ Spoken spokenFor(const GameRecord& record, const Board& board, const SpokenContr
     case Words::HandCard: return handCard(record, board, i);
     case Words::SeatName: return seatName(board, i);
     case Words::ValueBox: return valueBox(board, i);
+    case Words::SoldCount: return soldCount(*control, i);
+    case Words::ValuesSoFar: return valuesSoFar(*control, i);
     case Words::BoughtCounter: return bought(board, (i - 1) / ArtistCount + 1, (i - 1) % ArtistCount + 1, true);
     case Words::BoughtTile: return bought(board, i, spoken.artist, false);
     case Words::HandSize: {

@@ -24,6 +24,8 @@ struct SpokenControl {
     HandCard,
     SeatName,
     ValueBox,
+    SoldCount,
+    ValuesSoFar,
     BoughtCounter,
     BoughtTile,
     HandSize,

@@ -103,6 +103,7 @@ QFont TableFonts::seatName() const
 }
 QFont TableFonts::counter() const { return face(plainFamily, 24); }
 QFont TableFonts::boxed() const { return face(plainFamily, 12); }
+QFont TableFonts::standing() const { return face(plainFamily, 9); }
 QFont TableFonts::panel() const { return face(plainFamily, 12, true); }
 QFont TableFonts::bidBox() const { return face(plainFamily, 18, true); }
 QFont TableFonts::status() const { return face(plainFamily, 13.5); }

@@ -16,6 +16,7 @@ struct TableFonts {
   QFont seatName() const;    // 18 pt bold, underlined
   QFont counter() const;     // 24 pt
   QFont boxed() const;       // 12 pt: artist headers and values
+  QFont standing() const;    // 9 pt: under the headers, sold this round and values so far
   QFont panel() const;       // 12 pt bold: auction panel lines
   QFont bidBox() const;      // 18 pt bold
   QFont status() const;      // 13.5 pt

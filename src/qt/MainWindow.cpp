@@ -182,7 +182,7 @@ void MainWindow::buildTable()
     Kind kind;
   };
   // Longest names first where one name begins another.
-  static constexpr std::array<Rule, 26> rules = {{
+  static constexpr std::array<Rule, 28> rules = {{
       {"nameLbl(", Kind::SeatName},
       {"Shape4", Kind::Marker},
       {"bShape", Kind::Marker},
@@ -199,6 +199,8 @@ void MainWindow::buildTable()
       {"myHand(", Kind::Hand},
       {"Label", Kind::Boxed},
       {"ValueLbl(", Kind::Boxed},
+      {"SoldLbl(", Kind::Standing},
+      {"WorthLbl(", Kind::Standing},
       {"Image", Kind::ArtistPicture},
       {"AW_pass", Kind::Button},
       {"AW_", Kind::PanelLabel},
@@ -265,6 +267,7 @@ QWidget* MainWindow::makeWidget(const std::string& name, Kind kind)
       break;
     }
     case Kind::Boxed: widget = makeBoxedLabel(table_, fonts.boxed()); break;
+    case Kind::Standing: widget = makeBoxedLabel(table_, fonts.standing()); break;
     case Kind::ArtistPicture: {
       auto* picture = new PictureView(table_);
       picture->setPicture(artistPicturePath(name.back() - '0'));  // "Image1" .. "Image5"
@@ -412,6 +415,7 @@ void MainWindow::apply(const Binding& binding, const Control& c)
     case Kind::SeatName:
     case Kind::Counter:
     case Kind::Boxed:
+    case Kind::Standing:
     case Kind::PanelLabel:
     case Kind::Status: {
       auto* label = static_cast<QLabel*>(w);

@@ -95,6 +95,7 @@ private:
     Tile,
     Hand,
     Boxed,
+    Standing,
     ArtistPicture,
     PanelLabel,
     StepUp,

@@ -4,6 +4,7 @@
 #include "model/Catalogue.h"
 #include "model/Consistency.h"
 #include "model/NumberForms.h"
+#include "model/RuleNumbers.h"
 #include "rules/AuctionLog.h"
 
 namespace canvora {
@@ -110,6 +111,26 @@ void drawValues(const TableFacts& t, Board& b)
     }
 }
 
+// Under each artist header: its paintings sold this round, as the seats' tiles count them,
+// and the sum of its values-board row; nothing before the seats are first drawn.
+void drawStanding(const TableFacts& t, Board& b)
+{
+  for (int a = 1; a <= ArtistCount; ++a) {
+    int sold = 0, total = 0;
+    for (int seat = 1; seat <= SeatCount; ++seat) sold += t.boughtShown[seat][a];
+    for (int r = 1; r <= RoundCount; ++r) total += t.valueShown[a][r];
+    Control& soldLbl = b.SoldLbl[a];
+    Control& worthLbl = b.WorthLbl[a];
+    soldLbl.visible = worthLbl.visible = t.seatsDrawn;
+    soldLbl.caption =
+        t.seatsDrawn ? std::string(Caption::Sold) + std::to_string(sold) + "/" + std::to_string(SoldBeforeRoundEnds)
+                     : "";
+    // Red once the next painting of the artist offered ends the round.
+    soldLbl.color = t.seatsDrawn && sold >= SoldBeforeRoundEnds ? Colour::Red : Colour::Black;
+    worthLbl.caption = t.seatsDrawn ? std::string(Caption::Total) + std::to_string(total) : "";
+  }
+}
+
 void drawLotFace(Control& face, Int card, bool shown)
 {
   face.visible = shown;
@@ -147,6 +168,7 @@ void drawTable(const TableFacts& t, Board& b)
   drawHand(t, b);
   drawNames(t, b);
   drawValues(t, b);
+  drawStanding(t, b);
   drawAuctionPanel(t, b);
   b.status.caption = t.status;
   b.History.caption = t.history;

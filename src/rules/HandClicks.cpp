@@ -3,6 +3,7 @@
 #include "ai/HandEvaluator.h"
 #include "model/Catalogue.h"
 #include "model/Counts.h"
+#include "model/RuleNumbers.h"
 #include "rules/Bidding.h"
 #include "rules/DoubleAuction.h"
 #include "rules/RoundEnd.h"
@@ -17,7 +18,7 @@ void offerHumansPainting(Game& g, int k)
   SetUpHand(g, HumanSeat, 0);
   g.AucCard = static_cast<Int>(g.HandEval[HandRow::Card][k]);
   const int a = artist(static_cast<int>(g.AucCard));
-  if (soldCount(g)[a] >= 4) {
+  if (soldCount(g)[a] >= SoldBeforeRoundEnds) {
     if (!askYesNo(g, "Are you sure you want to end the round?")) {
       g.AucCard = 0;
       return;

@@ -4,6 +4,7 @@
 #include "model/Catalogue.h"
 #include "model/Counts.h"
 #include "model/NumberForms.h"
+#include "model/RuleNumbers.h"
 #include "rules/Bidding.h"
 #include "rules/DoubleAuction.h"
 #include "rules/Lifecycle.h"
@@ -57,8 +58,8 @@ void HoldAnAuction(Game& g)
 
   const int a = artist(static_cast<int>(g.AucCard));
   const int sold = soldCount(g)[a];
-  if (sold >= 4 && g.SecondCard != 0) g.SecondCard = 0;
-  if ((g.SecondCard != 0 && sold == 3) || (g.SecondCard == 0 && sold >= 4)) {
+  if (sold >= SoldBeforeRoundEnds && g.SecondCard != 0) g.SecondCard = 0;
+  if ((g.SecondCard != 0 && sold == SoldBeforeRoundEnds - 1) || (g.SecondCard == 0 && sold >= SoldBeforeRoundEnds)) {
     g.CardLoc[g.AucCard] = Loc::EndedRound;
     if (g.SecondCard != 0) g.CardLoc[g.SecondCard] = Loc::EndedRound;
     EndOfRound(g, {g.SecondCard != 0 ? RoundEndCause::PairOffered : RoundEndCause::FifthOffered, g.CurSeller, a});

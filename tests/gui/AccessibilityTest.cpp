@@ -158,6 +158,8 @@ TEST(Accessibility, NamesComeFromTheBoard)
       {"a(2)", QStringLiteral("Axel bought 2 Tuvo")},
       {"ValueLbl(6)", QStringLiteral("Tuvo, round 2: 20")},
       {"ValueLbl(1)", QStringLiteral("Ambrell, round 1: not valued yet")},
+      {"SoldLbl(2)", QStringLiteral("Tuvo, 2 of 4 sold this round")},
+      {"WorthLbl(2)", QStringLiteral("Tuvo, values so far 20")},
       {"CardsInHandLbl(2)", QStringLiteral("Beatrix holds %1 cards").arg(cardsInHand(g, 2))},
       {"BidUPUP", QStringLiteral("Raise the bid by 10")},
       {"bidUP", QStringLiteral("Raise the bid by 1")},
@@ -172,6 +174,8 @@ TEST(Accessibility, NamesComeFromTheBoard)
   for (const auto& c : cases) EXPECT_EQ(spokenName(*window, c.control), c.name) << c.control;
   EXPECT_EQ(QAccessible::queryAccessibleInterface(widget(*window, "CardsBoughtLbl(2)"))->text(QAccessible::Description),
             QStringLiteral("Axel bought 2 Tuvo"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(widget(*window, "SoldLbl(2)"))->text(QAccessible::Description),
+            QStringLiteral("Paintings of Tuvo sold this round: once 4 are sold, the next one offered ends the round"));
   // The seller's name says so.
   EXPECT_EQ(QAccessible::queryAccessibleInterface(widget(*window, "nameLbl(4)"))->text(QAccessible::Description),
             QStringLiteral("sells this turn"));

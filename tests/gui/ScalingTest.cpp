@@ -143,6 +143,49 @@ TEST(Scaling, AResizedWindowDrawsTheTableScaledAndPlaysAlike)
   EXPECT_EQ(mismatches(*window), QStringList());
 }
 
+TEST(Scaling, TheStandingLineKeepsItsPlaceAndItsWordsFitAtAnyScale)
+{
+  auto window = openWindow(DorisSellsFirst);
+  for (int a = 1; a <= ArtistCount; ++a) {
+    EXPECT_FALSE(widget(*window, "SoldLbl(" + std::to_string(a) + ")")->isVisible()) << "before the first deal";
+    EXPECT_FALSE(widget(*window, "WorthLbl(" + std::to_string(a) + ")")->isVisible()) << "before the first deal";
+  }
+  startNewGame(*window);
+  // The widest words the line can show: four sold and a row of four first places.
+  Game& g = window->game();
+  for (int a = 1; a <= ArtistCount; ++a) {
+    g.table.boughtShown[a % SeatCount + 1][a] = 4;
+    for (int r = 1; r <= RoundCount; ++r) g.table.valueShown[a][r] = 30;
+  }
+  drawBoard(g);
+  window->syncFromModel();
+
+  for (const double factor : {1.0, 2.0}) {
+    resizeTable(*window, (QSizeF(Natural) * factor).toSize());
+    EXPECT_EQ(mismatches(*window), QStringList()) << factor;
+    for (int a = 1; a <= ArtistCount; ++a) {
+      const QRect header = widget(*window, "Label" + std::to_string(a + 1))->geometry();
+      for (const std::string prefix : {"SoldLbl(", "WorthLbl("}) {
+        const std::string name = prefix + std::to_string(a) + ")";
+        const Control& c = *findControl(g.board, name);
+        const auto* label = qobject_cast<QLabel*>(widget(*window, name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_TRUE(label->isVisible()) << name;
+        EXPECT_EQ(label->geometry(), window->tableScale().map(QRect(c.left, c.top, c.width, c.height)))
+            << name << " at " << factor;
+        EXPECT_EQ(label->font().pixelSize(), std::lround(12 * factor)) << name << " at " << factor;
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+            << name << " at " << factor << ": " << label->text().toStdString();
+        EXPECT_LE(label->fontMetrics().height(), label->contentsRect().height()) << name << " at " << factor;
+        // Under the header, sharing at most its bottom edge.
+        EXPECT_GE(label->geometry().top(), header.bottom() - std::lround(factor) + 1) << name << " at " << factor;
+      }
+    }
+  }
+  EXPECT_EQ(qobject_cast<QLabel*>(widget(*window, "SoldLbl(3)"))->text(), QStringLiteral("sold 4/4"));
+  EXPECT_EQ(qobject_cast<QLabel*>(widget(*window, "WorthLbl(3)"))->text(), QStringLiteral("total 120"));
+}
+
 class RememberedSize : public ::testing::Test {
 protected:
   void SetUp() override { forget(); }

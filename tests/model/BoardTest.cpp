@@ -22,6 +22,8 @@ TEST(Board, InitialPlacesOfListedControls)
       {"myHand(2)", 32, 560, 49, 49, false, true, ""},
       {"Label4", 336, 96, 105, 25, true, true, "Marisel."},
       {"ValueLbl(20)", 560, 376, 105, 25, true, true, ""},
+      {"SoldLbl(1)", 112, 120, 53, 17, false, true, ""},
+      {"WorthLbl(5)", 612, 120, 53, 17, false, true, ""},
       {"b(3)", 392, 40, 49, 49, false, true, ""},
       {"CardsBoughtLbl(20)", 368, 448, 41, 33, false, true, ""},
       {"BidBox", 584, 501, 57, 38, true, false, "0"},

@@ -108,6 +108,7 @@ def main():
         for expected in ["Raise the bid by 1", "Raise the bid by 10", "Lower the bid by 1",
                          "Lower the bid by 10", "Doris, money 100", "Axel holds 9 cards",
                          "Beatrix holds 9 cards", "Clemens holds 9 cards", "Tuvo, round 2: not valued yet",
+                         "Tuvo, 0 of 4 sold this round", "Zephyl, values so far 0",
                          "Your bid", "Bid", "Pass", "Confirm Bid"]:
             if expected not in names:
                 failures.append(f"not heard: {expected!r}")
