@@ -6,7 +6,7 @@
 # folders of the run's own, never the real home.
 # Each is started ROUNDS times (default 15), all interleaved so that a busy machine
 # slows all alike; prints the median time to the mapped window, the median peak memory
-# after the first paint, and the game's ratios to both.
+# after the first paint, and the game's ratios to the yardsticks.
 #   bench/startup.sh [BUILD_DIR] [ROUNDS]     BUILD_DIR defaults to build/release
 set -euo pipefail
 cd "$(dirname "$0")/.."
