@@ -1,6 +1,7 @@
 #include "ai/AnswerMemo.h"
 
 #include <cstring>
+#include <memory>
 
 namespace canvora {
 namespace {
@@ -42,8 +43,12 @@ std::size_t slotOf(const NetworkQuestion& q)
 
 std::array<Kept, Slots>& keptAnswers()
 {
-  thread_local std::array<Kept, Slots> kept{};
-  return kept;
+  // Made on a thread's first question, not with every thread: a block this size in static
+  // thread storage is written into the stack of each thread the process starts (Qt's, the
+  // file writer's), though only the thread that plays ever asks.
+  thread_local std::unique_ptr<std::array<Kept, Slots>> kept;
+  if (!kept) kept = std::make_unique<std::array<Kept, Slots>>();
+  return *kept;
 }
 
 }  // namespace

@@ -18,9 +18,7 @@ bool writeAtomically(const QString& path, const std::string& text)
 
 }  // namespace
 
-KeptFileWriter::KeptFileWriter(std::function<void()> failed) : onFailure_(std::move(failed)), worker_([this] { run(); })
-{
-}
+KeptFileWriter::KeptFileWriter(std::function<void()> failed) : onFailure_(std::move(failed)) {}
 
 KeptFileWriter::~KeptFileWriter()
 {
@@ -29,7 +27,14 @@ KeptFileWriter::~KeptFileWriter()
     stopping_ = true;
   }
   wake_.notify_one();
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
+}
+
+void KeptFileWriter::startWorker()
+{
+  // Started with the first file to write, not with the window: a start-up that writes
+  // nothing spends neither the time nor the memory of a thread.
+  if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
 }
 
 void KeptFileWriter::write(const QString& path, std::string text)
@@ -50,6 +55,7 @@ void KeptFileWriter::write(const QString& path, std::function<std::string()> tex
         break;
       }
     if (!replaced) queue_.push_back({path, std::move(text), false});
+    startWorker();
   }
   wake_.notify_one();
 }
@@ -59,6 +65,7 @@ void KeptFileWriter::remove(const QString& path)
   {
     std::lock_guard lock(mutex_);
     queue_.push_back({path, {}, true});
+    startWorker();
   }
   wake_.notify_one();
 }

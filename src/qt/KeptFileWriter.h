@@ -2,7 +2,8 @@
 // Writes the player's files on a thread of its own, in the order asked, so that no event
 // waits for the disk: each file atomically (a temporary file beside it, flushed to disk and
 // renamed over the old), a file asked to be written again before its turn only once, with
-// the newest text. Destroying the writer finishes what was asked.
+// the newest text. The thread starts with the first file asked for. Destroying the writer
+// finishes what was asked.
 
 #include <QString>
 #include <atomic>
@@ -38,6 +39,7 @@ private:
     std::function<std::string()> text;
     bool remove = false;
   };
+  void startWorker();  // with mutex_ held
   void run();
 
   std::function<void()> onFailure_;

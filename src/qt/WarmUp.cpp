@@ -58,8 +58,13 @@ private:
 
 void warmUpAfterFirstPaint(MainWindow& window)
 {
-  QWidget* hand = window.widgetFor("myHand(1)");
-  if (window.table() && hand) new AfterFirstPaint(*window.table(), *hand);
+  // Found by its name among the table's children, not through the window's bindings, so that
+  // this file needs nothing of the window but its table.
+  QWidget* table = window.table();
+  QWidget* hand = table ? table->findChild<QWidget*>(QStringLiteral("myHand(1)"), Qt::FindDirectChildrenOnly) : nullptr;
+  if (hand) warmUpAfterFirstPaint(*table, *hand);
 }
+
+void warmUpAfterFirstPaint(QWidget& table, QWidget& hand) { new AfterFirstPaint(table, hand); }
 
 }  // namespace canvora::gui

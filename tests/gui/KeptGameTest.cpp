@@ -24,6 +24,7 @@
 #include "players/Autopilot.h"
 #include "players/HeadlessGame.h"
 #include "qt/GameKeeper.h"
+#include "qt/KeptFileWriter.h"
 #include "qt/StatisticsDialog.h"
 #include "rules/SavedGame.h"
 
@@ -340,6 +341,34 @@ TEST_F(KeptGame, KilledAtAnyMomentComesBackNoOlderThanItsLastMoveAndCountsGamesO
   const std::set<std::string> distinct(statistics.countedGames.begin(), statistics.countedGames.end());
   EXPECT_EQ(distinct.size(), statistics.countedGames.size());
   EXPECT_EQ(static_cast<long>(statistics.countedGames.size()), statistics.all.finished);
+}
+
+// The writer's thread starts with its first request: a writer never asked ends at once, and
+// one whose first request is a removal still carries out everything asked, in order.
+TEST(KeptFileWriterThread, StartsWithTheFirstRequestAndFinishesAllAskedBeforeItEnds)
+{
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("kept/game.json"));
+  {
+    gui::KeptFileWriter idle;
+    idle.waitUntilDone();
+  }
+  QDir().mkpath(QFileInfo(path).path());
+  QFile old(path);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("old");
+  old.close();
+  {
+    gui::KeptFileWriter writer;
+    writer.remove(path);
+    writer.waitUntilDone();
+    EXPECT_FALSE(QFileInfo::exists(path));
+    writer.write(path, std::string("first"));
+    writer.write(path, std::string("newest"));
+  }
+  QFile kept(path);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), QByteArray("newest"));
 }
 
 }  // namespace
