@@ -92,7 +92,9 @@ TEST(FrameShow, ShowsEachHappeningInTheLogsOrderAndEndsOnTheBoard)
     if (e.seat >= 1 && e.seat <= SeatCount && !actWords(e).empty()) {
       EXPECT_EQ(seen[i].seat, e.seat) << "frame " << i;
       EXPECT_EQ(seen[i].words, QString::fromStdString(actWords(e))) << "frame " << i;
-      if (e.amount > 0) EXPECT_TRUE(seen[i].words.contains(QString::number(e.amount))) << "frame " << i;
+      if (e.amount > 0) {
+        EXPECT_TRUE(seen[i].words.contains(QString::number(e.amount))) << "frame " << i;
+      }
     }
   }
   // What the screen reader heard is the log's new lines, frame by frame, nothing ahead.

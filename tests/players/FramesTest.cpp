@@ -30,8 +30,9 @@ void expectFrameShowsItsHappening(const TableFrame& frame, const TableFacts& bef
   drawFrame(frame, board);
   if (e.seat >= 1 && !actWords(e).empty()) {
     EXPECT_EQ(board.act.seat, e.seat) << where;
-    if (infoOf(e.event).fields.amount && e.amount > 0)
+    if (infoOf(e.event).fields.amount && e.amount > 0) {
       EXPECT_NE(board.act.words.find(std::to_string(e.amount)), std::string::npos) << where << ": " << board.act.words;
+    }
   }
   const std::string name(SeatName[e.seat >= 1 && e.seat <= SeatCount ? e.seat : 0]);
   if (e.event == LogEvent::Bids && e.seat != HumanSeat) {
@@ -100,7 +101,9 @@ TEST(Frames, FollowTheLogAndLeavePlayAsItIs)
         salesSeen += frame.happening.event == LogEvent::Sold;
       }
       EXPECT_EQ(next, frames.size()) << where;
-      if (!frames.empty()) EXPECT_EQ(frames.back().table, watched->table) << where;
+      if (!frames.empty()) {
+        EXPECT_EQ(frames.back().table, watched->table) << where;
+      }
       framesSeen += static_cast<int>(frames.size());
     }
     EXPECT_EQ(watched->GameState, State::GameOver) << "seed " << seed;

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -12,7 +13,9 @@
 #include <memory>
 #include <utility>
 
+#include "model/Catalogue.h"
 #include "qt/AboutDialog.h"
+#include "qt/FrameShow.h"
 #include "qt/MainWindow.h"
 
 namespace canvora::gui {
@@ -112,6 +115,14 @@ private:
         shot("auction");
         auctionSeen = true;
       }
+      if (!fixedPriceSeen_ && g_.GameState == State::AwaitingBid && g_.table.kindOnOffer == Kind::FixedPrice &&
+          g_.CurSeller != HumanSeat) {
+        shot("fixed-price");
+        fixedPriceSeen_ = true;
+      }
+      if (!framesSeen_ && (g_.GameState == State::Settled || g_.GameState == State::FixedPriceBought) &&
+          confirmIntoOnceAroundShowing())
+        continue;
       const auto before = fingerprint();
       playOneMoveAsDoris(w_, step);
       idle = fingerprint() == before ? idle + 1 : 0;
@@ -126,6 +137,36 @@ private:
     const TableFacts& t = g_.table;
     return {g_.CardLoc, std::to_string(g_.GameState) + "|" + t.status + "|" + t.bidBox + "|" +
                             std::to_string(static_cast<int>(t.standing))};
+  }
+
+  // Confirm with the computers' moves shown slowly; where the next lot is a computer's
+  // once-around auction, saves its first three frames as frame-1.png to frame-3.png.
+  bool confirmIntoOnceAroundShowing()
+  {
+    FrameShow& show = w_.frameShow();
+    show.setPace(MovePace::Slow);
+    int saved = 0;
+    QEventLoop waiting;
+    const QMetaObject::Connection each = QObject::connect(&show, &FrameShow::frameShown, &w_, [&](int index) {
+      const std::vector<TableFrame>& frames = show.frames();
+      const bool onceAround = !frames.empty() && frames.front().happening.event == LogEvent::Offer &&
+                              frames.front().happening.kind == Kind::OnceAround &&
+                              frames.front().happening.seat != HumanSeat && frames.size() >= 3;
+      if (!onceAround || index > 2) return;
+      // Drawn first: the grab must hold this frame, not the one before it.
+      QApplication::processEvents();
+      const QString name = QStringLiteral("frame-%1").arg(index + 1);
+      w_.grab().save(folder_ + QLatin1Char('/') + name + QStringLiteral(".png"));
+      std::fprintf(stderr, "tour: saved %s.png\n", qPrintable(name));
+      if (++saved == 3) waiting.quit();
+    });
+    const bool clicked = click(w_, "BW_confirm");
+    if (clicked && saved > 0 && saved < 3) waiting.exec();
+    QObject::disconnect(each);
+    show.showRest();
+    show.setPace(MovePace::Instant);
+    framesSeen_ = saved == 3;
+    return clicked;
   }
 
   void settle()
@@ -144,6 +185,8 @@ private:
   MainWindow& w_;
   Game& g_;
   QString folder_;
+  bool framesSeen_ = false;
+  bool fixedPriceSeen_ = false;
 };
 
 }  // namespace

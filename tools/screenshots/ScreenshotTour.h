@@ -13,8 +13,10 @@ class MainWindow;
 // answered by the game's message boxes. The step number varies the choices.
 void playOneMoveAsDoris(MainWindow& window, int step);
 
-// Once the event loop runs: saves start.png, auction.png, end.png, history.png and
-// about.png in the folder, prints what it did, and quits the application.
+// Once the event loop runs: saves start.png, auction.png, fixed-price.png (a computer's price
+// waiting for Doris), frame-1.png to frame-3.png (the first three frames of a computer's
+// once-around auction, shown one at a time), end.png, history.png and about.png in the
+// folder, prints what it did, and quits the application.
 void startScreenshotTour(MainWindow& window, const QString& folder);
 
 }  // namespace canvora::gui
