@@ -3,16 +3,12 @@
 // double-click, text change and key to the core's handler for it. It decides nothing
 // about the game; after every handler it makes each widget match its control again.
 
-#include <QFont>
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "model/Game.h"
 #include "qt/TableScale.h"
@@ -27,6 +23,8 @@ class AboutDialog;
 class AuctionLogWindow;
 class GameKeeper;
 class SpokenTable;
+class TableBindings;
+class WindowMenus;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -77,56 +75,22 @@ protected:
   void showEvent(QShowEvent* event) override;
 
 private:
-  enum class Kind {
-    SeatName,
-    Marker,
-    Panel,
-    Line,
-    Counter,
-    Tile,
-    Hand,
-    Boxed,
-    ArtistPicture,
-    PanelLabel,
-    StepUp,
-    StepDown,
-    BidBox,
-    Button,
-    Status,
-    History,
-  };
-  struct Binding {
-    QWidget* widget;
-    Kind kind;
-    // The control as last applied to the widget: a sync touches only widgets whose
-    // control changed since.
-    std::optional<Control> applied;
-    // Where the board keeps the control; the board lives as long as the window.
-    const Control* source = nullptr;
-    // The font the widget has at the natural size, where the table sets one.
-    std::optional<QFont> naturalFont;
-  };
-  struct MenuBinding {
-    QAction* action;
-    const Control* source;
-    std::optional<Control> applied;
-  };
-
-  void buildTable();
-  void buildMenus();
-  QWidget* makeWidget(const std::string& name, Kind kind);
-  void apply(const Binding& binding, const Control& control);
-  void syncMenus();
-  void syncAboutBox();
-  void syncFocus();
-  void restoreFocusOnReturn();
-  void refreshWindowPlace();
-  void rescaleTable();
+  // The path of an event (this file): handler, sync, the game kept, notices.
   template <class Handler>
   void forward(Handler&& handler);
   void forwardClick(std::string_view name);
   void newGameRequested();
   void showNotices();
+  void showAuctionLog();
+  void buildResultLine();
+  void syncAboutBox();
+  // Where the keyboard's focus goes (MainWindowFocus.cpp).
+  void syncFocus();
+  void restoreFocusOnReturn();
+  // Placing and scaling the window (MainWindowPlace.cpp).
+  void buildTableArea();
+  void refreshWindowPlace();
+  void rescaleTable();
 
   std::unique_ptr<Game> game_;
   QWidget* table_ = nullptr;
@@ -134,11 +98,8 @@ private:
   QSize startingTable_{MainWindowWidth, MainWindowHeight};
   bool firstShow_ = true;
   QTimer* resizeSettles_ = nullptr;
-  std::map<std::string, Binding> bindings_;
-  // The bindings in the board's order, which is also the order widgets were made in.
-  std::vector<Binding*> syncOrder_;
-  std::map<std::string, QAction*> actions_;
-  std::vector<MenuBinding> menuBindings_;
+  std::unique_ptr<TableBindings> bindings_;
+  std::unique_ptr<WindowMenus> menus_;
   QPointer<AboutDialog> about_;
   AuctionLogWindow* auctionLog_ = nullptr;  // made when first opened
   SpokenTable* spoken_ = nullptr;
