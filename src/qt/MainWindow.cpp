@@ -171,7 +171,7 @@ void MainWindow::newGameRequested()
                     QStringLiteral("Abandon the game in progress and start a new one?"),
                     QMessageBox::Yes | QMessageBox::No, this);
     ask.setObjectName(QStringLiteral("canvoraMessage"));
-    if (ask.exec() != QMessageBox::Yes) return;
+    if (runModal(ask, this) != QMessageBox::Yes) return;
     keeper_->abandon();
   }
   keeper_->prepareNewGame();
@@ -188,7 +188,7 @@ void MainWindow::showNotices()
                   this);
   box.setObjectName(QStringLiteral("canvoraMessage"));
   box.setTextFormat(Qt::PlainText);
-  box.exec();
+  runModal(box, this);
 }
 
 void MainWindow::showStatistics()
@@ -200,7 +200,7 @@ void MainWindow::showStatistics()
         return keeper_->statistics();
       },
       this);
-  dialog.exec();
+  runModal(dialog, this);
 }
 
 void MainWindow::showAuctionLog()
