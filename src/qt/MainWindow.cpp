@@ -26,6 +26,15 @@
 
 namespace canvora::gui {
 
+QString windowTitleOf(const Game& g, std::optional<Opponents> opponents)
+{
+  QString title = QString::fromStdString(g.board.window.caption);
+  if (opponents && g.GameState != State::NoGame)
+    title +=
+        QStringLiteral(" - ") + QString::fromUtf8(opponentsName(*opponents).data(), opponentsName(*opponents).size());
+  return title;
+}
+
 MainWindow::MainWindow(QWidget* parent, bool keepsGames) : QMainWindow(parent), game_(std::make_unique<Game>())
 {
   setObjectName(QStringLiteral("canvoraMainWindow"));
@@ -129,7 +138,7 @@ void MainWindow::syncFromModel()
 {
   refreshWindowPlace();
   drawBoard(*game_);
-  const QString title = QString::fromStdString(game_->board.window.caption);
+  const QString title = windowTitleOf(*game_, keeper_->opponentsOfGame());
   if (windowTitle() != title) setWindowTitle(title);
   syncBindings(bindings_->inOrder(), scale_);
   menus_->sync();

@@ -7,9 +7,11 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "ai/BuiltInWeightSets.h"
 #include "model/Game.h"
 #include "qt/TableScale.h"
 
@@ -25,6 +27,10 @@ class GameKeeper;
 class SpokenTable;
 class TableBindings;
 class WindowMenus;
+
+// The window's title: the board's caption and, during a game, the level of its opponents
+// ("Canvora - Expert"), which is the window's word, not the board's.
+QString windowTitleOf(const Game& g, std::optional<Opponents> opponents);
 
 class MainWindow : public QMainWindow {
   Q_OBJECT

@@ -60,6 +60,10 @@ void WindowMenus::buildOpponentsMenu(QMenu* menu)
 {
   QMenu* opponents = menu->addMenu(QStringLiteral("&Opponents"));
   opponents->setObjectName(QStringLiteral("opponentsMenu"));
+  // A game keeps the opponents it began with; the menu says so, as a line nobody can pick.
+  QAction* note = opponents->addAction(QStringLiteral("From the next new game:"));
+  note->setObjectName(QStringLiteral("opponentsNote"));
+  note->setEnabled(false);
   auto* levels = new QActionGroup(opponents);
   for (const Opponents level : AllOpponents) {
     QAction* choice = opponents->addAction(QString::fromUtf8(opponentsName(level).data()));
