@@ -8,6 +8,7 @@
 #include "players/ComputerSeat.h"
 #include "qt/AboutDialog.h"
 #include "qt/Accessibility.h"
+#include "qt/AuctionLogPlace.h"
 #include "qt/AuctionLogWindow.h"
 #include "qt/ControlSync.h"
 #include "qt/GameKeeper.h"
@@ -212,13 +213,18 @@ void MainWindow::showStatistics()
   runModal(dialog, this);
 }
 
-void MainWindow::showAuctionLog()
+void MainWindow::showAuctionLog(bool activate)
 {
-  if (!auctionLog_) auctionLog_ = new AuctionLogWindow(this);
+  if (!auctionLog_) {
+    auctionLog_ = new AuctionLogWindow(this);
+    placeAuctionLog(*auctionLog_, *this, keeper_->settingsFile());
+  }
   auctionLog_->showLog(game_->auctionLog);
+  auctionLog_->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
   auctionLog_->show();
   auctionLog_->raise();
-  auctionLog_->activateWindow();
+  // Some platforms activate whatever shows: the keyboard is then given back to the table.
+  (activate ? static_cast<QWidget*>(auctionLog_) : this)->activateWindow();
 }
 
 }  // namespace canvora::gui

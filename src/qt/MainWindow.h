@@ -87,7 +87,8 @@ private:
   void forwardClick(std::string_view name);
   void newGameRequested();
   void showNotices();
-  void showAuctionLog();
+  // Opens the auction log beside the table; `activate` gives it the keyboard.
+  void showAuctionLog(bool activate = true);
   void buildResultLine();
   void syncAboutBox();
   // Where the keyboard's focus goes (MainWindowFocus.cpp).

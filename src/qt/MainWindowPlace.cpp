@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "qt/AboutDialog.h"
+#include "qt/AuctionLogPlace.h"
+#include "qt/AuctionLogWindow.h"
 #include "qt/ControlSync.h"
 #include "qt/GameKeeper.h"
 #include "qt/MainWindow.h"
@@ -58,7 +60,10 @@ void MainWindow::showEvent(QShowEvent* event)
   QMainWindow::showEvent(event);
   // The menu bar and the result line know their heights only once shown: the table is then
   // given exactly the size it was meant to start at.
-  if (!std::exchange(firstShow_, false) || isMaximized() || isFullScreen()) return;
+  if (!std::exchange(firstShow_, false)) return;
+  // The log comes back open beside the table, the table keeping the keyboard.
+  if (auctionLogWasOpen(keeper_->settingsFile())) QTimer::singleShot(0, this, [this] { showAuctionLog(false); });
+  if (isMaximized() || isFullScreen()) return;
   layout()->activate();
   if (table_->size() != startingTable_) resize(size() + startingTable_ - table_->size());
 }
@@ -67,6 +72,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
   // Closing ends the program at once; an open About box must not outlive the table.
   if (about_) about_->hide();
+  rememberAuctionLog(keeper_->settingsFile(), auctionLog_);
   rememberWindow(keeper_->settingsFile(),
                  {normalGeometry().size() - (sizeHint() - QSize(MainWindowWidth, MainWindowHeight)), isMaximized()});
   QMainWindow::closeEvent(event);
