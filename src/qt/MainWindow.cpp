@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 
 #include "players/ComputerSeat.h"
 #include "qt/AboutDialog.h"
@@ -85,6 +86,8 @@ void MainWindow::buildResultLine()
   placings_->setAccessibleName(QStringLiteral("Result"));
   // A window narrower than the natural one keeps the whole sentence, on two lines.
   placings_->setWordWrap(true);
+  placings_->installEventFilter(this);
+  fitResultLine();
   statusBar()->addWidget(placings_, 1);
   statusBar()->setAccessibleName(QStringLiteral("Game result"));
   // The window's edges resize it; a grip would only make the result line taller.
@@ -122,7 +125,7 @@ void MainWindow::forward(Handler&& handler)
   // back as it was before the event that raised the box.
   if (handlersRunning_ == 0) {
     const QString placings = keeper_->afterMove();
-    if (!placings.isEmpty()) placings_->setText(placings);
+    if (!placings.isEmpty()) showPlacings(placings);
     showNotices();
   }
   if (game_->exitRequested) close();
@@ -185,8 +188,24 @@ void MainWindow::newGameRequested()
     keeper_->abandon();
   }
   keeper_->prepareNewGame();
-  placings_->clear();
+  showPlacings(QString());
   forwardClick("menuStartNewGame");
+}
+
+void MainWindow::showPlacings(const QString& text)
+{
+  const QSize table = table_->size();
+  placings_->setText(text);
+  fitResultLine();
+  keepTableSize(table);
+}
+
+void MainWindow::fitResultLine()
+{
+  // A line's room is kept from the start, so that the table keeps its size when one appears.
+  // Fixed: the status bar's layout sizes a wrapped label by a guess, not by its width.
+  const int lines = std::max(placings_->fontMetrics().height(), placings_->heightForWidth(placings_->width()));
+  if (placings_->minimumHeight() != lines || placings_->maximumHeight() != lines) placings_->setFixedHeight(lines);
 }
 
 void MainWindow::showNotices()

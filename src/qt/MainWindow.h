@@ -90,6 +90,8 @@ private:
   // Opens the auction log beside the table; `activate` gives it the keyboard.
   void showAuctionLog(bool activate = true);
   void buildResultLine();
+  void showPlacings(const QString& text);
+  void fitResultLine();
   void syncAboutBox();
   // Where the keyboard's focus goes (MainWindowFocus.cpp).
   void syncFocus();
@@ -98,6 +100,8 @@ private:
   void buildTableArea();
   void refreshWindowPlace();
   void rescaleTable();
+  // After a change of the bars around the table: the window grows or shrinks by it instead.
+  void keepTableSize(QSize table);
 
   std::unique_ptr<Game> game_;
   QWidget* table_ = nullptr;

@@ -2,6 +2,8 @@
 // table scaled into whatever size it has, and its outer place told to the board.
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QScreen>
 #include <QTimer>
@@ -78,6 +80,15 @@ void MainWindow::closeEvent(QCloseEvent* event)
   QMainWindow::closeEvent(event);
 }
 
+void MainWindow::keepTableSize(QSize table)
+{
+  if (!isVisible() || isMaximized() || isFullScreen()) return;
+  // The bars lay themselves out in posted events: done now, so that the table's new size shows.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  layout()->activate();
+  if (table_->size() != table) resize(size() + table - table_->size());
+}
+
 void MainWindow::refreshWindowPlace()
 {
   const QRect outer = frameGeometry();
@@ -110,6 +121,7 @@ void MainWindow::settleResize()
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
   if (watched == table_ && event->type() == QEvent::Resize) rescaleTable();
+  if (watched == placings_ && event->type() == QEvent::Resize) fitResultLine();
   return QMainWindow::eventFilter(watched, event);
 }
 
