@@ -89,6 +89,7 @@ void GameKeeper::restore()
     QFile::remove(keptGamePath());
     return;
   }
+  playing_ = levelOfGame();
   // The window gives the focus to where play left it.
   ++g_.board.focusMoves;
 }
@@ -133,6 +134,7 @@ void GameKeeper::prepareNewGame()
 {
   const WeightSet wanted = weightSetOf(chosen_);
   if (weightSetWithHash(weightsHash(g_)) != wanted) loadWeightSet(g_, g_.network, wanted);
+  playing_ = chosen_;
   g_.gameId = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
 }
 

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ai/BuiltInWeightSets.h"
@@ -47,6 +48,9 @@ public:
   void prepareNewGame();
 
   Opponents chosenOpponents() const { return chosen_; }
+  // The opponents of the game in the record, as New Game or a kept game's return set them;
+  // none before the first game. A choice in the menu changes only the next game's.
+  std::optional<Opponents> opponentsOfGame() const { return playing_; }
   void chooseOpponents(Opponents level);
   const PlayerStatistics& statistics() const { return statistics_; }
   void resetStatistics();
@@ -73,6 +77,7 @@ private:
   QString folder_, settingsFile_;
   PlayerStatistics statistics_;
   Opponents chosen_ = Opponents::Expert;
+  std::optional<Opponents> playing_;
   QStringList notices_;
   bool toldCannotKeep_ = false;
   bool finishedCounted_ = false;

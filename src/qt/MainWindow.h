@@ -3,17 +3,15 @@
 // double-click, text change and key to the core's handler for it. It decides nothing
 // about the game; after every handler it makes each widget match its control again.
 
-#include <QFont>
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "ai/BuiltInWeightSets.h"
 #include "model/Game.h"
 #include "model/TableFrame.h"
 #include "qt/MovePace.h"
@@ -31,6 +29,12 @@ class AuctionLogWindow;
 class FrameShow;
 class GameKeeper;
 class SpokenTable;
+class TableBindings;
+class WindowMenus;
+
+// The window's title: the board's caption and, during a game, the level of its opponents
+// ("Canvora - Expert"), which is the window's word, not the board's.
+QString windowTitleOf(const Game& g, std::optional<Opponents> opponents);
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -86,61 +90,31 @@ protected:
   void showEvent(QShowEvent* event) override;
 
 private:
-  enum class Kind {
-    SeatName,
-    Marker,
-    Panel,
-    Line,
-    Counter,
-    Tile,
-    Hand,
-    Boxed,
-    Standing,
-    ArtistPicture,
-    PanelLabel,
-    StepUp,
-    StepDown,
-    BidBox,
-    Button,
-    Status,
-    History,
-  };
-  struct Binding {
-    QWidget* widget;
-    Kind kind;
-    // The control as last applied to the widget: a sync touches only widgets whose
-    // control changed since.
-    std::optional<Control> applied;
-    // Where the board keeps the control; the board lives as long as the window.
-    const Control* source = nullptr;
-    // The font the widget has at the natural size, where the table sets one.
-    std::optional<QFont> naturalFont;
-  };
-  struct MenuBinding {
-    QAction* action;
-    const Control* source;
-    std::optional<Control> applied;
-  };
-
-  void buildTable();
-  void buildMenus();
-  QWidget* makeWidget(const std::string& name, Kind kind);
-  void apply(const Binding& binding, const Control& control);
-  // Draws a frame of the computers' moves on the table, or the board as play left it.
-  void showFrame(const TableFrame* frame);
-  void syncWidgets(const TableFrame* frame);
-  void sayNewHappenings(std::size_t logLength);
-  void syncMenus();
-  void syncAboutBox();
-  void syncFocus();
-  void restoreFocusOnReturn();
-  void refreshWindowPlace();
-  void rescaleTable();
+  // The path of an event (this file): handler, sync, the game kept, notices.
   template <class Handler>
   void forward(Handler&& handler);
   void forwardClick(std::string_view name);
   void newGameRequested();
   void showNotices();
+  // Opens the auction log beside the table; `activate` gives it the keyboard.
+  void showAuctionLog(bool activate = true);
+  void buildResultLine();
+  void showPlacings(const QString& text);
+  void fitResultLine();
+  void syncAboutBox();
+  // Draws a frame of the computers' moves on the table, or the board as play left it.
+  void showFrame(const TableFrame* frame);
+  void syncWidgets(const TableFrame* frame);
+  void sayNewHappenings(std::size_t logLength);
+  // Where the keyboard's focus goes (MainWindowFocus.cpp).
+  void syncFocus();
+  void restoreFocusOnReturn();
+  // Placing and scaling the window (MainWindowPlace.cpp).
+  void buildTableArea();
+  void refreshWindowPlace();
+  void rescaleTable();
+  // After a change of the bars around the table: the window grows or shrinks by it instead.
+  void keepTableSize(QSize table);
 
   std::unique_ptr<Game> game_;
   QWidget* table_ = nullptr;
@@ -148,11 +122,8 @@ private:
   QSize startingTable_{MainWindowWidth, MainWindowHeight};
   bool firstShow_ = true;
   QTimer* resizeSettles_ = nullptr;
-  std::map<std::string, Binding> bindings_;
-  // The bindings in the board's order, which is also the order widgets were made in.
-  std::vector<Binding*> syncOrder_;
-  std::map<std::string, QAction*> actions_;
-  std::vector<MenuBinding> menuBindings_;
+  std::unique_ptr<TableBindings> bindings_;
+  std::unique_ptr<WindowMenus> menus_;
   QPointer<AboutDialog> about_;
   AuctionLogWindow* auctionLog_ = nullptr;  // made when first opened
   SpokenTable* spoken_ = nullptr;

@@ -1,5 +1,6 @@
 #include "qt/MessageBoxes.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace canvora::gui {
@@ -11,10 +12,20 @@ int ask(QWidget* owner, const std::string& text, QMessageBox::StandardButtons bu
   box.setObjectName(QStringLiteral("canvoraMessage"));
   // Plain text: a figure or name must never be read as markup.
   box.setTextFormat(Qt::PlainText);
-  return box.exec();
+  return runModal(box, owner);
 }
 
 }  // namespace
+
+int runModal(QDialog& box, QWidget* owner)
+{
+  const int answer = box.exec();
+  // A box over another box gives the keyboard back to the one below.
+  QWidget* below = QApplication::activeModalWidget();
+  if (!below && owner) below = owner->window();
+  if (below && below->isVisible()) below->activateWindow();
+  return answer;
+}
 
 void MessageBoxes::message(const std::string& text) { ask(owner_, text, QMessageBox::Ok); }
 

@@ -6,7 +6,14 @@
 
 #include "model/Dialogs.h"
 
+class QDialog;
+
 namespace canvora::gui {
+
+// Runs a modal box over `owner`; once it closes, the keyboard goes back to the owner's window
+// at once. Without a window manager nobody else gives it back, and the table's keys would
+// wait for a click.
+int runModal(QDialog& box, QWidget* owner);
 
 class MessageBoxes final : public Dialogs {
 public:

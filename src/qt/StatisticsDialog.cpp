@@ -7,6 +7,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "qt/MessageBoxes.h"
+
 namespace canvora::gui {
 namespace {
 
@@ -62,7 +64,7 @@ StatisticsDialog::StatisticsDialog(const PlayerStatistics& statistics, std::func
                     QStringLiteral("Reset all your statistics? This cannot be undone."),
                     QMessageBox::Yes | QMessageBox::No, this);
     ask.setObjectName(QStringLiteral("canvoraMessage"));
-    if (ask.exec() == QMessageBox::Yes) fill(reset());
+    if (runModal(ask, this) == QMessageBox::Yes) fill(reset());
   });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(table_);

@@ -99,6 +99,22 @@ void StepButton::paintEvent(QPaintEvent*)
   if (hasFocus()) drawFocusMark(painter, rect());
 }
 
+bool BidBoxEdit::event(QEvent* event)
+{
+  // A line edit claims every plain letter before the shortcuts see it. A letter is no
+  // figure: the table's keys take it first, and only a letter none of them wants is typed,
+  // for the game's handler to filter out.
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool plain = (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+    if (plain && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QLineEdit::event(event);
+}
+
 void BidBoxEdit::paintEvent(QPaintEvent* event)
 {
   QLineEdit::paintEvent(event);

@@ -66,7 +66,8 @@ private:
   bool up_;
 };
 
-// The bid box: reports the Up and Down arrow keys when they are released, once per press.
+// The bid box: reports the Up and Down arrow keys when they are released, once per press,
+// and lets the table's letter keys (L, the auction log) act rather than type.
 class BidBoxEdit : public QLineEdit {
   Q_OBJECT
 public:
@@ -76,6 +77,7 @@ Q_SIGNALS:
   void arrowReleased(int keyCode);  // 38 up, 40 down
 
 protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;

@@ -115,12 +115,15 @@ Outcome outcomeOf(const Game& g, int seat)
 
 std::string placingsText(const Game& g)
 {
-  const Outcome doris = outcomeOf(g);
-  std::string text = "You came " + ordinal(doris.place) + (doris.shared ? " (shared)" : "") + " with " +
-                     std::to_string(doris.money) + ".";
-  for (int s = 1; s < HumanSeat; ++s) {
-    const Outcome o = outcomeOf(g, s);
-    text += std::string(s == 1 ? " " : ", ") + std::string(SeatName[s]) + " came " + ordinal(o.place) + " with " +
+  // First to last; among seats of one place Doris first, then in seat order.
+  std::array<int, SeatCount> seats = {HumanSeat, 1, 2, 3};
+  std::ranges::stable_sort(seats, {}, [&](int seat) { return outcomeOf(g, seat).place; });
+  std::string text;
+  for (const int seat : seats) {
+    const Outcome o = outcomeOf(g, seat);
+    const bool tied = std::count(g.Money.begin() + 1, g.Money.begin() + SeatCount + 1, o.money) > 1;
+    const std::string who = seat != HumanSeat ? std::string(SeatName[seat]) : text.empty() ? "You" : "you";
+    text += (text.empty() ? "" : ", ") + who + " came " + ordinal(o.place) + (tied ? " (shared)" : "") + " with " +
             std::to_string(o.money);
   }
   return text + ".";

@@ -48,7 +48,8 @@ struct Outcome {
 };
 Outcome outcomeOf(const Game& g, int seat = HumanSeat);
 
-// "You came 2nd with 466. Axel came 1st with 560, ..." for a finished game.
+// "Axel came 1st with 560, you came 2nd with 466, ..." for a finished game: the seats by
+// place, first to last, tied seats sharing the better place.
 std::string placingsText(const Game& g);
 
 // Counts a finished game once by its id; false when the id was counted before.

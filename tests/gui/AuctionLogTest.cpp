@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 
 #include "GuiSupport.h"
 #include "players/Autopilot.h"
+#include "qt/AuctionLogPlace.h"
 #include "qt/AuctionLogWindow.h"
 #include "qt/GameKeeper.h"
 #include "rules/AuctionLog.h"
@@ -170,6 +174,73 @@ TEST(AuctionLogWindow, ComesBackWithTheKeptGameInANewWindow)
   ASSERT_TRUE(pressL(again));
   EXPECT_EQ(shownLines(again), before);
   QDir(folder).removeRecursively();
+  QFile::remove(gui::GameKeeper::standardSettingsFile());
+}
+
+TEST(AuctionLogPlace, BesideTheMainWindowWhereTheScreenHasRoom)
+{
+  const QRect screen(0, 0, 1920, 1080), second(1920, 0, 1280, 1024);
+  const QSize log(420, 480);
+  const struct {
+    const char* where;
+    QRect available, main;
+    QRect expected;
+  } cases[] = {
+      {"right", screen, {100, 50, 800, 700}, {900, 50, 420, 480}},
+      {"left, no room on the right", screen, {1000, 50, 800, 700}, {580, 50, 420, 480}},
+      {"right, raised to fit", screen, {100, 800, 800, 280}, {900, 600, 420, 480}},
+      {"on a second screen", second, {1920, 0, 800, 700}, {2720, 0, 420, 480}},
+      {"no room: a corner over the least of it", screen, {0, 0, 1700, 700}, {1500, 600, 420, 480}},
+      {"the whole screen taken", screen, {0, 0, 1920, 1080}, {1500, 0, 420, 480}},
+      {"a screen smaller than the log", QRect(0, 0, 400, 300), {0, 0, 400, 300}, {0, 0, 400, 300}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(gui::placeBeside(c.main, log, c.available), c.expected) << c.where;
+}
+
+// Only when games are kept: the log's place and size, and whether it was open, outlive the
+// window; it comes back open, and the table keeps the keyboard.
+TEST(AuctionLogPlace, RememberedAndReopenedAfterARestart)
+{
+  const QString settings = gui::GameKeeper::standardSettingsFile();
+  QFile::remove(settings);
+  const QRect left(37, 41, 300, 350);
+  {
+    gui::MainWindow first(nullptr, true);
+    first.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&first));
+    gui::AuctionLogWindow* log = pressL(first);
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->frameGeometry(), gui::placeBeside(first.frameGeometry(), log->frameGeometry().size(),
+                                                     first.screen()->availableGeometry()));
+    log->setGeometry(left);
+    first.close();
+  }
+  {
+    gui::MainWindow again(nullptr, true);
+    again.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&again));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logWindow(again) && logWindow(again)->isVisible(); }));
+    EXPECT_EQ(logWindow(again)->geometry(), left);
+    EXPECT_EQ(QApplication::activeWindow(), &again);
+    logWindow(again)->close();  // as its title bar's close button does
+    EXPECT_FALSE(logWindow(again)->isVisible());
+    again.close();
+  }
+  {
+    gui::MainWindow closed(nullptr, true);
+    closed.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&closed));
+    QTest::qWait(20);
+    EXPECT_EQ(logWindow(closed), nullptr);
+    EXPECT_EQ(pressL(closed)->geometry(), left);
+    closed.close();
+  }
+  // A window that keeps nothing opens it beside, whatever is remembered.
+  auto unkept = openWindow();
+  QTest::qWait(20);
+  EXPECT_EQ(logWindow(*unkept), nullptr);
+  EXPECT_NE(pressL(*unkept)->geometry(), left);
+  QFile::remove(settings);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "model/Catalogue.h"
 #include "qt/AboutDialog.h"
+#include "qt/GameKeeper.h"
 #include "qt/TableShortcuts.h"
 #include "qt/TableWidgets.h"
 #include "rules/DrawBoard.h"
@@ -137,7 +138,8 @@ QStringList mismatches(gui::MainWindow& window)
   const Board& board = window.game().board;
   forEachControl(board, [&](const std::string& name, const Control& c) {
     if (name == "window") {
-      if (window.windowTitle() != text(c.caption)) out << QStringLiteral("window: caption ") + window.windowTitle();
+      if (window.windowTitle() != gui::windowTitleOf(window.game(), window.keeper().opponentsOfGame()))
+        out << QStringLiteral("window: caption ") + window.windowTitle();
       if (window.frameGeometry() != QRect(c.left, c.top, c.width, c.height))
         out << QStringLiteral("window: place %1,%2 %3x%4 in the model")
                        .arg(c.left)

@@ -101,7 +101,7 @@ TEST_F(KeptGame, ComesBackInANewWindowAsItWasAfterEveryKindOfMove)
   EXPECT_EQ(window->game().GameState, State::GameOver);
   EXPECT_GT(checked, 5);
   EXPECT_FALSE(QFileInfo::exists(kept));
-  EXPECT_TRUE(window->placings().startsWith(QStringLiteral("You came "))) << window->placings().toStdString();
+  EXPECT_TRUE(window->placings().contains(QStringLiteral("ou came "))) << window->placings().toStdString();
   EXPECT_EQ(window->keeper().statistics().all.finished, 1);
 }
 
@@ -263,21 +263,31 @@ TEST_F(KeptGame, StatisticsCountWholeGamesAndAbandonedOnes)
 TEST_F(KeptGame, TheChosenOpponentsReachTheSeatsAndAreRemembered)
 {
   auto window = openKeeping();
+  const QAction* note = window->findChild<QAction*>(QStringLiteral("opponentsNote"));
+  ASSERT_NE(note, nullptr);
+  EXPECT_FALSE(note->isEnabled());
+  EXPECT_TRUE(note->text().contains(QStringLiteral("next new game")));
   window->findChild<QAction*>(QStringLiteral("opponentsBeginner"))->trigger();
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Canvora"));  // no game yet
   startNewGame(*window);
   EXPECT_EQ(weightSetWithHash(weightsHash(window->game())), WeightSet::Baseline);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Canvora - Beginner"));
   ASSERT_TRUE(step(*window));
   window->findChild<QAction*>(QStringLiteral("opponentsStandard"))->trigger();
+  ASSERT_TRUE(step(*window));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Canvora - Beginner"));  // the game's own, still
   window.reset();
 
   auto again = openKeeping();
   EXPECT_EQ(again->keeper().chosenOpponents(), Opponents::Standard);
   EXPECT_TRUE(again->findChild<QAction*>(QStringLiteral("opponentsStandard"))->isChecked());
   EXPECT_EQ(weightSetWithHash(weightsHash(again->game())), WeightSet::Baseline);  // the kept game's own
+  EXPECT_EQ(again->windowTitle(), QStringLiteral("Canvora - Beginner"));
   ShownBox asked;
   answerNextBox(QMessageBox::Yes, asked);
   startNewGame(*again);
   EXPECT_EQ(weightSetWithHash(weightsHash(again->game())), WeightSet::Generation1);
+  EXPECT_EQ(again->windowTitle(), QStringLiteral("Canvora - Standard"));
 }
 
 }  // namespace

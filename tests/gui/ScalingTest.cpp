@@ -12,6 +12,7 @@
 #include "GuiSupport.h"
 #include "model/Catalogue.h"
 #include "model/Counts.h"
+#include "players/Autopilot.h"
 #include "qt/CardFaces.h"
 #include "qt/GameKeeper.h"
 #include "qt/TableScale.h"
@@ -94,6 +95,30 @@ TEST(Scaling, TheWindowStartsWithinTheScreensFreeArea)
     EXPECT_EQ(size, c.expected) << c.available.width() << "x" << c.available.height();
     EXPECT_LE(size.width(), c.available.width());
     EXPECT_LE(size.height(), c.available.height());
+  }
+}
+
+// The result line at a game's end takes no room from the table, one line or two; nor does
+// its going at the next New Game.
+TEST(Scaling, TheTableKeepsItsSizeAcrossTheEndOfTheGame)
+{
+  for (const QSize table : {Natural, QSize(420, 350)}) {
+    SCOPED_TRACE(table.width());
+    auto window = openWindow(2);
+    resizeTable(*window, table);
+    startNewGame(*window);
+    bool moved = true;
+    while (moved) window->runAsEvent([&](Game& g) { moved = autopilotStep(g); });
+    ASSERT_EQ(window->game().GameState, State::GameOver);
+    ASSERT_FALSE(window->placings().isEmpty());
+    QTest::qWait(50);  // the layout settles
+    EXPECT_EQ(window->table()->size(), table);
+    const auto* line = window->findChild<QLabel*>(QStringLiteral("placings"));
+    EXPECT_GE(line->height(), line->heightForWidth(line->width())) << "the whole sentence shows";
+    startNewGame(*window);
+    EXPECT_TRUE(window->placings().isEmpty());
+    QTest::qWait(50);
+    EXPECT_EQ(window->table()->size(), table);
   }
 }
 

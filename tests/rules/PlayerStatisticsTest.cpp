@@ -37,6 +37,32 @@ TEST(PlayerStatistics, TiedSeatsShareTheBetterPlace)
   }
 }
 
+TEST(PlayerStatistics, PlacingsNameTheSeatsByPlaceFirstToLast)
+{
+  const struct {
+    std::array<Int, 4> money;  // Axel, Beatrix, Clemens, Doris
+    const char* text;
+  } cases[] = {
+      {{400, 300, 200, 500},
+       "You came 1st with 500, Axel came 2nd with 400, Beatrix came 3rd with 300, "
+       "Clemens came 4th with 200."},
+      {{600, 700, 800, 100},
+       "Clemens came 1st with 800, Beatrix came 2nd with 700, Axel came 3rd with 600, "
+       "you came 4th with 100."},
+      {{600, 500, 200, 500},
+       "Axel came 1st with 600, you came 2nd (shared) with 500, Beatrix came 2nd (shared) "
+       "with 500, Clemens came 4th with 200."},
+      {{300, 500, 300, 300},
+       "Beatrix came 1st with 500, you came 2nd (shared) with 300, Axel came 2nd (shared) "
+       "with 300, Clemens came 2nd (shared) with 300."},
+  };
+  for (const auto& c : cases) {
+    auto g = fixture::loadedGame();
+    for (int s = 1; s <= SeatCount; ++s) g->Money[s] = c.money[s - 1];
+    EXPECT_EQ(placingsText(*g), c.text);
+  }
+}
+
 TEST(PlayerStatistics, CountsGamesOnceAndStreaksEndWithALossOrAnAbandonedGame)
 {
   PlayerStatistics s;
