@@ -83,6 +83,7 @@ void applyControl(const Binding& binding, const Control& c, const TableScale& sc
     case WidgetKind::SeatName:
     case WidgetKind::Counter:
     case WidgetKind::Boxed:
+    case WidgetKind::Standing:
     case WidgetKind::PanelLabel:
     case WidgetKind::Status: applyLabel(static_cast<QLabel*>(w), c); break;
     case WidgetKind::Line: static_cast<ShapeView*>(w)->setFill(QColor(text(c.color))); break;

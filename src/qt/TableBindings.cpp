@@ -57,7 +57,7 @@ std::optional<WidgetKind> kindOf(const std::string& name)
     WidgetKind kind;
   };
   // Longest names first where one name begins another.
-  static constexpr std::array<Rule, 26> rules = {{
+  static constexpr std::array<Rule, 28> rules = {{
       {"nameLbl(", WidgetKind::SeatName},
       {"Shape4", WidgetKind::Marker},
       {"bShape", WidgetKind::Marker},
@@ -74,6 +74,8 @@ std::optional<WidgetKind> kindOf(const std::string& name)
       {"myHand(", WidgetKind::Hand},
       {"Label", WidgetKind::Boxed},
       {"ValueLbl(", WidgetKind::Boxed},
+      {"SoldLbl(", WidgetKind::Standing},
+      {"WorthLbl(", WidgetKind::Standing},
       {"Image", WidgetKind::ArtistPicture},
       {"AW_pass", WidgetKind::Button},
       {"AW_", WidgetKind::PanelLabel},
@@ -132,6 +134,7 @@ QWidget* TableBindings::makeWidget(const std::string& name, WidgetKind kind)
     case WidgetKind::Tile: widget = new PictureView(table_); break;
     case WidgetKind::Hand: widget = makeHandCard(indexOf(name)); break;
     case WidgetKind::Boxed: widget = makeBoxedLabel(table_, fonts.boxed()); break;
+    case WidgetKind::Standing: widget = makeBoxedLabel(table_, fonts.standing()); break;
     case WidgetKind::ArtistPicture: {
       auto* picture = new PictureView(table_);
       picture->setPicture(artistPicturePath(name.back() - '0'));  // "Image1" .. "Image5"

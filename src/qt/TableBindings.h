@@ -26,6 +26,7 @@ enum class WidgetKind {
   Tile,
   Hand,
   Boxed,
+  Standing,
   ArtistPicture,
   PanelLabel,
   StepUp,

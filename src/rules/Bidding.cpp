@@ -44,6 +44,10 @@ void showLot(Game& g, const Lot& lot)
   TableFacts& t = g.table;
   if (!statusEndsWithCompletion(g)) announce(g, "");
   t.lotArtistLine = lotTag(g);
+  // No bid yet: the last lot's high bid must not stand over this one while the seats weigh
+  // it. Every opening but the open auction's writes the line afresh anyway; an open auction
+  // the selling Doris leads keeps the old line, as it always has.
+  if (lot.kind != Kind::Open) t.lotHighLine = "High:";
   t.lotFaceCard[0] = g.AucCard;
   t.lotFaceShown[0] = true;
   if (lot.isDouble) {
@@ -129,6 +133,8 @@ void openFixedPriceForComputerSeller(Game& g)
   TableFacts& t = g.table;
   const int price = askFixedPrice(g, g.CurSeller);
   noteInLog(g, {.event = LogEvent::SetsPrice, .seat = g.CurSeller, .amount = price});
+  // The price stands on the panel as it is set, while the seats before Doris decline it.
+  t.lotHighLine = priceLine(price);
   g.MinBid = g.MaxBid = static_cast<Int>(price);
   for (int i = g.CurSeller + 1; i <= 3; ++i) {
     if (g.Bids[i] >= price) {
@@ -142,7 +148,6 @@ void openFixedPriceForComputerSeller(Game& g)
   t.bidOpen = canAfford;
   giveFocus(g, canAfford ? "BidButton" : "AW_pass");
   g.setTurnState(TurnState::AwaitingBid);
-  t.lotHighLine = priceLine(price);
   announceMore(g, "Purchase?");
   setBidBox(g, plainDigits(price));
   setupboard(g);

@@ -39,6 +39,14 @@ void expectFrameShowsItsHappening(const TableFrame& frame, const TableFacts& bef
     EXPECT_NE(frame.table.lotHighLine.find(name), std::string::npos) << where << ": " << frame.table.lotHighLine;
     EXPECT_NE(frame.table.lotHighLine.find(std::to_string(e.amount)), std::string::npos) << where;
   }
+  if (e.event == LogEvent::SetsPrice && e.seat != HumanSeat) {
+    EXPECT_NE(frame.table.lotHighLine.find(std::to_string(e.amount)), std::string::npos) << where;
+  }
+  // A new lot shows no bid before one is made (an open auction's line waits for its opening).
+  if (e.event == LogEvent::Offer && e.kind != Kind::Open) {
+    EXPECT_EQ(frame.table.lotHighLine.find_first_of("0123456789"), std::string::npos)
+        << where << ": " << frame.table.lotHighLine;
+  }
   if (e.event == LogEvent::Sold) {
     EXPECT_EQ(tilesOf(frame.table, e.artist), tilesOf(before, e.artist) + e.paintings) << where;
     int dorisGets = 0;
