@@ -5,6 +5,7 @@
 
 #include "model/Captions.h"
 #include "model/Catalogue.h"
+#include "model/RuleNumbers.h"
 
 namespace canvora {
 namespace {
@@ -108,25 +109,18 @@ Spoken valueBox(const Board& b, int i)
   return {artistOf(a) + ", round " + std::to_string(r) + ": " + (value.empty() ? "not valued yet" : value), ""};
 }
 
-// What follows the caption's first word: "sold 3/4" gives "3/4".
-std::string afterWord(const Control& c, std::string_view word)
+// "sold 3/4" under Tuvo's header is said "Tuvo, 3 of 4 sold this round"; from the facts it
+// is drawn from, not from its words.
+Spoken soldCount(const GameRecord& r, const Control& c, int a)
 {
-  const std::string shown = trimmed(c.caption);
-  return shown.starts_with(word) ? trimmed(std::string_view(shown).substr(word.size())) : shown;
+  return {artistOf(a) + ", " + std::to_string(soldShown(r.table, a)) + " of " + std::to_string(SoldBeforeRoundEnds) +
+              " sold this round",
+          c.tooltip};
 }
 
-// "sold 3/4" under Tuvo's header is said "Tuvo, 3 of 4 sold this round".
-Spoken soldCount(const Control& c, int a)
+Spoken valuesSoFar(const GameRecord& r, const Control& c, int a)
 {
-  std::string count = afterWord(c, Caption::Sold);
-  if (const auto slash = count.find('/'); slash != std::string::npos)
-    count = count.substr(0, slash) + " of " + count.substr(slash + 1);
-  return {artistOf(a) + ", " + count + " sold this round", c.tooltip};
-}
-
-Spoken valuesSoFar(const Control& c, int a)
-{
-  return {artistOf(a) + ", values so far " + afterWord(c, Caption::Total), c.tooltip};
+  return {artistOf(a) + ", values so far " + std::to_string(valuesShownSoFar(r.table, a)), c.tooltip};
 }
 
 Spoken onAuction(const Control& c) { return {"On auction: " + cardWords(c.picture), ""}; }
@@ -209,8 +203,8 @@ Spoken spokenFor(const GameRecord& record, const Board& board, const SpokenContr
     case Words::HandCard: return handCard(record, board, i);
     case Words::SeatName: return seatName(board, i);
     case Words::ValueBox: return valueBox(board, i);
-    case Words::SoldCount: return soldCount(*control, i);
-    case Words::ValuesSoFar: return valuesSoFar(*control, i);
+    case Words::SoldCount: return soldCount(record, *control, i);
+    case Words::ValuesSoFar: return valuesSoFar(record, *control, i);
     case Words::BoughtCounter: return bought(board, (i - 1) / ArtistCount + 1, (i - 1) % ArtistCount + 1, true);
     case Words::BoughtTile: return bought(board, i, spoken.artist, false);
     case Words::HandSize: {

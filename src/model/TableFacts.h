@@ -73,4 +73,19 @@ struct TableFacts {
   bool operator==(const TableFacts&) const = default;
 };
 
+// The round's standing of artist a as the table shows it: its paintings sold this round, as
+// the seats' tiles count them, and the sum of its values-board row.
+inline int soldShown(const TableFacts& t, int a)
+{
+  int sold = 0;
+  for (const auto& seat : t.boughtShown) sold += seat[a];
+  return sold;
+}
+inline int valuesShownSoFar(const TableFacts& t, int a)
+{
+  int total = 0;
+  for (const Int value : t.valueShown[a]) total += value;
+  return total;
+}
+
 }  // namespace canvora

@@ -116,9 +116,7 @@ void drawValues(const TableFacts& t, Board& b)
 void drawStanding(const TableFacts& t, Board& b)
 {
   for (int a = 1; a <= ArtistCount; ++a) {
-    int sold = 0, total = 0;
-    for (int seat = 1; seat <= SeatCount; ++seat) sold += t.boughtShown[seat][a];
-    for (int r = 1; r <= RoundCount; ++r) total += t.valueShown[a][r];
+    const int sold = soldShown(t, a);
     Control& soldLbl = b.SoldLbl[a];
     Control& worthLbl = b.WorthLbl[a];
     soldLbl.visible = worthLbl.visible = t.seatsDrawn;
@@ -127,7 +125,7 @@ void drawStanding(const TableFacts& t, Board& b)
                      : "";
     // Red once the next painting of the artist offered ends the round.
     soldLbl.color = t.seatsDrawn && sold >= SoldBeforeRoundEnds ? Colour::Red : Colour::Black;
-    worthLbl.caption = t.seatsDrawn ? std::string(Caption::Total) + std::to_string(total) : "";
+    worthLbl.caption = t.seatsDrawn ? std::string(Caption::Total) + std::to_string(valuesShownSoFar(t, a)) : "";
   }
 }
 
