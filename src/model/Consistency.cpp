@@ -66,10 +66,8 @@ std::string consistencyFault(const Game& g)
     return "unknown turn state " + std::to_string(g.GameState);
   if (!humanHasAWayOn(g))
     return "turn state " + std::to_string(g.GameState) + " offers no control that moves the game on";
-  if (g.turnState() == TurnState::GameOver)
-    for (int round = 1; round <= RoundCount; ++round)
-      if (g.table.history.find("Round " + std::to_string(round) + "\r\n") == std::string::npos)
-        return "the history of the finished game lacks round " + std::to_string(round);
+  if (g.turnState() == TurnState::GameOver && !g.table.history.roundsWritten)
+    return "the history of the finished game lacks its rounds";
   return {};
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/SalesLedger.h"
 #include "model/TableFacts.h"
 
 namespace canvora {
@@ -89,9 +90,9 @@ struct GameRecord {
   Int SecondCard = 0;
   std::array<Int, SeatCount + 1> Money{};
   std::array<std::array<Int, RoundCount + 1>, ArtistCount + 1>
-      ArtValue{};  // [artist][round], round 0 = running total (scratch)
-  std::array<std::array<std::string, RoundCount + 1>, SeatCount + 1> RoundLog{};  // [seat][round]
-  std::array<std::array<float, HandSlots + 1>, 8> HandEval{};                     // scratch: [row 1..7][column 1..17]
+      ArtValue{};                                              // [artist][round], round 0 = running total (scratch)
+  RoundLedgers RoundLog{};                                     // every seat's account of every round: [seat][round]
+  std::array<std::array<float, HandSlots + 1>, 8> HandEval{};  // scratch: [row 1..7][column 1..17]
   std::array<Int, SeatCount + 1> Bids{};
   Int HighBidder = 0;
   Int HumanBid = 0;

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/SalesLedger.h"
+
 namespace canvora {
 
 using Int = std::int16_t;
@@ -28,7 +30,7 @@ struct TableFacts {
   std::string status;
   StatusEnding statusEnding = StatusEnding::Plain;
   // The sales history as written so far, and whether Confirm has shown it.
-  std::string history;
+  HistoryFacts history;
   bool historyShown = false;
   // The bid box's text: what the rules wrote, or what Doris typed, filtered.
   std::string bidBox = "0";

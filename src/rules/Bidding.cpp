@@ -119,7 +119,7 @@ void sellAtFixedPriceBeforeHuman(Game& g, int buyer, int price)
     announceMore(g, "Sold to " + name + " for" + displayForm(price));
   setBidBox(g, displayForm(price));
   t.lotHighLine = highLine(buyer, price);
-  UpdateHistory(g, buyer, g.CurSeller, price, lotTag(g));
+  UpdateHistory(g, buyer, g.CurSeller, price, artist(static_cast<int>(g.AucCard)), lotIsDouble(g));
   setLotCode(g, Loc::boughtBy(buyer));
   g.setTurnState(TurnState::FixedPriceBought);
   setupboard(g);

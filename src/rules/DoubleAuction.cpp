@@ -116,7 +116,7 @@ void keepForFree(Game& g)
     t.kindOnOffer = 0;
     t.lotKindLine = Caption::LoneDouble;
   }
-  addRoundLogLine(g, seller, "Recieved lone double " + name + " for free.");
+  addToRoundLog(g, seller, {.line = LedgerLine::KeptLoneDouble, .artist = static_cast<Int>(doubleArtist(g))});
   g.CardLoc[g.AucCard] = Loc::boughtBy(seller);
   t.confirmOpen = true;
   setupboard(g);

@@ -3,6 +3,7 @@
 #include "model/Captions.h"
 #include "model/Catalogue.h"
 #include "model/Consistency.h"
+#include "model/LedgerWords.h"
 #include "model/NumberForms.h"
 #include "model/RuleNumbers.h"
 #include "rules/AuctionLog.h"
@@ -169,7 +170,7 @@ void drawTable(const TableFacts& t, Board& b)
   drawStanding(t, b);
   drawAuctionPanel(t, b);
   b.status.caption = t.status;
-  b.History.caption = t.history;
+  b.History.caption = historyText(t.history);
   b.History.visible = t.historyShown;
   b.focus = b.aboutHasFocus ? "frmAbout.cmdOK" : t.focus;
 }

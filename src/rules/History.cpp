@@ -1,49 +1,44 @@
 #include "rules/History.h"
 
 #include "model/Captions.h"
-#include "model/Catalogue.h"
-#include "model/NumberForms.h"
 
 namespace canvora {
-namespace {
-constexpr std::array<std::string_view, 5> HistoryName = {"the Bank", SeatName[1], SeatName[2], SeatName[3],
-                                                         SeatName[4]};
 
-void addHistoryLine(Game& g, const std::string& line) { g.table.history += line + LineBreak; }
-}  // namespace
+void addToRoundLog(Game& g, int seat, const LedgerEntry& entry) { g.RoundLog[seat][g.Round].push_back(entry); }
 
-void addRoundLogLine(Game& g, int seat, const std::string& line) { g.RoundLog[seat][g.Round] += line + LineBreak; }
-
-void UpdateHistory(Game& g, int Buyer, int Seller, int Price, const std::string& ArtTag)
+void UpdateHistory(Game& g, int Buyer, int Seller, int Price, int artist, bool pair)
 {
-  if (Seller != Buyer)
-    addRoundLogLine(g, Seller, ArtTag + " sold to " + std::string(HistoryName[Buyer]) + " for" + displayForm(Price));
-  if (Buyer != 0)
-    addRoundLogLine(g, Buyer,
-                    ArtTag + " bought from " + std::string(HistoryName[Seller]) + " for" + displayForm(Price));
+  const auto entry = [&](LedgerLine line, int other) {
+    return LedgerEntry{.line = line,
+                       .artist = static_cast<Int>(artist),
+                       .pair = pair,
+                       .other = static_cast<Int>(other),
+                       .amount = static_cast<Int>(Price)};
+  };
+  if (Seller != Buyer) addToRoundLog(g, Seller, entry(LedgerLine::SoldTo, Buyer));
+  if (Buyer != 0) addToRoundLog(g, Buyer, entry(LedgerLine::BoughtFrom, Seller));
 }
 
 void startHistory(Game& g)
 {
-  g.table.history.clear();
-  addHistoryLine(g, "Canvora");
-  addHistoryLine(g, "Game started on " + g.clock->shortDate() + " at " + g.clock->shortTime());
-  addHistoryLine(g, "");
-  addHistoryLine(g, HistoryRule);
+  HistoryFacts& h = g.table.history;
+  h = HistoryFacts{};
+  h.started = true;
+  h.startDate = g.clock->shortDate();
+  h.startTime = g.clock->shortTime();
 }
 
 void writeRoundLogsToHistory(Game& g)
 {
-  for (int round = 1; round <= RoundCount; ++round) {
-    addHistoryLine(g, "Round" + displayForm(round));
-    addHistoryLine(g, HistoryRule);
-    for (int seat = 1; seat <= SeatCount; ++seat)
-      g.table.history += std::string(SeatName[seat]) + ":" + LineBreak + g.RoundLog[seat][round] + LineBreak;
-    if (round < RoundCount) addHistoryLine(g, HistoryRule);
-  }
+  g.table.history.roundsWritten = true;
+  g.table.history.rounds = g.RoundLog;
 }
 
-void closeHistory(Game& g, const std::string& winnerText) { g.table.history += "*** " + winnerText + " ***"; }
+void closeHistory(Game& g, const std::array<bool, SeatCount + 1>& winners)
+{
+  g.table.history.closed = true;
+  g.table.history.winners = winners;
+}
 
 void toggleHistory(Game& g)
 {

@@ -1,24 +1,21 @@
 #pragma once
-// The account of every sale, seat by seat and round by round, and the history text.
-
-#include <string>
+// The account of every sale, seat by seat and round by round, and the history of the game.
 
 #include "model/Game.h"
 
 namespace canvora {
 
-constexpr const char* HistoryRule = "----------------------";
-constexpr const char* LineBreak = "\r\n";
-
-void UpdateHistory(Game& g, int Buyer, int Seller, int Price, const std::string& ArtTag);
-// Adds one line to a seat's log of the current round.
-void addRoundLogLine(Game& g, int seat, const std::string& line);
-// Empties the history text and writes its header.
+// A lot of artist `artist` (`pair`: a double with its second painting) went from Seller to
+// Buyer for Price; seat 0 is the bank. Both seats' accounts of the round note it.
+void UpdateHistory(Game& g, int Buyer, int Seller, int Price, int artist, bool pair);
+// Adds one entry to a seat's account of the current round.
+void addToRoundLog(Game& g, int seat, const LedgerEntry& entry);
+// Empties the history and notes when the game began.
 void startHistory(Game& g);
-// Writes every seat's log of rounds 1..4 into the history text.
+// Every seat's account of rounds 1..4 goes into the history.
 void writeRoundLogsToHistory(Game& g);
-// The winner's text, framed, closes the history.
-void closeHistory(Game& g, const std::string& winnerText);
+// The winners close the history.
+void closeHistory(Game& g, const std::array<bool, SeatCount + 1>& winners);
 // The Confirm button after the game: shows or hides the history.
 void toggleHistory(Game& g);
 

@@ -51,7 +51,7 @@ void bankBuysPaintings(Game& g)
     if (!Loc::isBought(code) || g.ArtValue[a][g.Round] == 0) continue;
     const int owner = Loc::buyerOf(code);
     bankPays(g, owner, g.ArtValue[a][0]);
-    UpdateHistory(g, 0, owner, g.ArtValue[a][0], std::string(ArtistName[a]));
+    UpdateHistory(g, 0, owner, g.ArtValue[a][0], a, false);
     paid[owner] += g.ArtValue[a][0];
     ++paintings[owner];
   }
@@ -105,8 +105,7 @@ void EndOfRound(Game& g, RoundEnding why)
   valueArtists(g, places);
   notePlaces(g, places);
   bankBuysPaintings(g);
-  for (int s = 1; s <= SeatCount; ++s)
-    addRoundLogLine(g, s, "Round" + displayForm(g.Round) + " total:" + displayForm(g.Money[s]));
+  for (int s = 1; s <= SeatCount; ++s) addToRoundLog(g, s, {.line = LedgerLine::RoundTotal, .amount = g.Money[s]});
   if (g.Round >= RoundCount) {
     writeRoundLogsToHistory(g);
     EndOfGame(g);
@@ -148,7 +147,7 @@ void EndOfGame(Game& g)
   for (int s = 1; s <= SeatCount; ++s)
     if (g.winners[s]) noteInLog(g, {.event = LogEvent::Wins, .seat = s, .amount = g.Money[s]});
   announce(g, text);
-  closeHistory(g, text);
+  closeHistory(g, g.winners);
 
   t.confirmCaption = Caption::ShowHistory;
   t.confirmOpen = true;

@@ -14,6 +14,7 @@
 #include "model/RecordFields.h"
 #include "model/RuleNumbers.h"
 #include "rules/DrawBoard.h"
+#include "rules/FactsJson.h"
 #include "rules/LotOnOffer.h"
 
 namespace canvora {
@@ -41,6 +42,8 @@ ordered_json cellOf(const std::string& v) { return v; }
 ordered_json cellOf(StatusEnding v) { return static_cast<int>(v); }
 ordered_json cellOf(BidStanding v) { return static_cast<int>(v); }
 ordered_json cellOf(const TableFacts& t);
+ordered_json cellOf(const HistoryFacts& h) { return historyJson(h); }
+ordered_json cellOf(const SeatRoundLedger& ledger) { return ledgerJson(ledger); }
 
 template <class T, std::size_t N>
 ordered_json cellOf(const std::array<T, N>& a)
@@ -110,6 +113,7 @@ struct FieldReader {
   const ordered_json& j;
   std::string where;
   const FieldInfo& info;
+  long format = SavedGameFormat;
 
   void operator()(Int& v) const { v = static_cast<Int>(wholeIn(j, where, info.lo, info.hi)); }
   void operator()(long& v) const { v = wholeIn(j, where, info.lo, info.hi); }
@@ -134,6 +138,17 @@ struct FieldReader {
     v = j.get<std::string>();
   }
   void operator()(TableFacts& t) const;
+  // Before format 5 a seat's account and the history were kept as their English words.
+  void operator()(SeatRoundLedger& ledger) const
+  {
+    ledger = format >= 5 ? ledgerOf(j, where) : ledgerOfProse(textOf(), where);
+  }
+  void operator()(HistoryFacts& h) const { h = format >= 5 ? historyOf(j, where) : historyOfProse(textOf(), where); }
+  std::string textOf() const
+  {
+    if (!j.is_string()) throw Refusal(where + " is not text");
+    return j.get<std::string>();
+  }
 
   template <class T, std::size_t N>
   void operator()(std::array<T, N>& a) const
@@ -141,24 +156,24 @@ struct FieldReader {
     if (!j.is_array()) throw Refusal(where + " is not a list");
     if (j.size() != N)
       throw Refusal(where + " holds " + std::to_string(j.size()) + " entries, not " + std::to_string(N));
-    for (std::size_t i = 0; i < N; ++i) FieldReader{j[i], where + "[" + std::to_string(i) + "]", info}(a[i]);
+    for (std::size_t i = 0; i < N; ++i) FieldReader{j[i], where + "[" + std::to_string(i) + "]", info, format}(a[i]);
   }
 };
 
 template <class Fields>
-void readObject(const ordered_json& j, const std::string& where, Fields&& visitFields)
+void readObject(const ordered_json& j, const std::string& where, long format, Fields&& visitFields)
 {
   if (!j.is_object()) throw Refusal(where + " is not an object");
   visitFields([&](const FieldInfo& f, auto& field) {
     if (f.namedByHash) return;
     const std::string name(f.name);
-    FieldReader{member(j, where + ".", name), where + "." + name, f}(field);
+    FieldReader{member(j, where + ".", name), where + "." + name, f, format}(field);
   });
 }
 
 void FieldReader::operator()(TableFacts& t) const
 {
-  readObject(j, where, [&](auto&& visit) { visitTableFacts(t, visit); });
+  readObject(j, where, format, [&](auto&& visit) { visitTableFacts(t, visit); });
   // The names of the controls never change: one board to look them up in serves every load.
   static Board names = initialBoard();
   if (!t.focus.empty() && !findControl(names, t.focus))
@@ -339,13 +354,19 @@ std::string loadSavedGame(Game& g, std::string_view text)
     if (!playParams.is_string() || !shippedPlayParamsHash(playParams.get<std::string>()))
       throw Refusal("the play parameters " + shown(playParams) + " are none this game has");
     const std::uint64_t state = randomState(member(j, "", "random"));
-    readObject(member(j, "", "record"), "record",
+    readObject(member(j, "", "record"), "record", format,
                [&](auto&& visit) { visitRecordFields(static_cast<GameRecord&>(g), visit); });
     g.purchases = purchasesOf(member(j, "", "purchases"));
     FieldReader{member(j, "", "winners"), "winners", FieldInfo{"winners"}}(g.winners);
     g.gameId.clear();
     if (format >= 2) FieldReader{member(j, "", "gameId"), "gameId", FieldInfo{"gameId"}}(g.gameId);
     g.auctionLog = format >= 3 ? auctionLogOf(member(j, "", "auctionLog"), format) : AuctionLog{};
+    if (format < 5) {
+      // The history's rounds and winners were copies of the accounts and the winners.
+      HistoryFacts& h = g.table.history;
+      if (h.roundsWritten) h.rounds = g.RoundLog;
+      if (h.closed) h.winners = g.winners;
+    }
     if (const std::string fault = consistencyFault(g); !fault.empty()) throw Refusal("not a sound game: " + fault);
     // A game kept while the panel still showed "High: ?" over a fixed price shows the price.
     if (fixedPriceToDoris(g)) g.table.lotHighLine = priceLine(g.MaxBid);

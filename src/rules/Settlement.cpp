@@ -162,7 +162,7 @@ void completeSale(Game& g, const Sale& sale, int kind)
   setBidBox(g, displayForm(sale.price));
   t.lotHighLine = highLine(sale.buyer, sale.price);
   announce(g, std::string(SeatName[sale.buyer]) + " purchases " + lotTag(g) + " for" + displayForm(sale.price));
-  UpdateHistory(g, sale.buyer, g.CurSeller, sale.price, lotTag(g));
+  UpdateHistory(g, sale.buyer, g.CurSeller, sale.price, artist(static_cast<int>(g.AucCard)), lotIsDouble(g));
   if (kind == Kind::Hidden && sale.buyer == HumanSeat) noteBestComputerBid(g);
   setLotCode(g, Loc::boughtBy(sale.buyer));
   setupboard(g);
@@ -199,13 +199,13 @@ void takeHumansFixedPrice(Game& g)
     else
       announceMore(g, "Sold to " + name + " for" + displayForm(price));
     t.lotHighLine = highLine(buyer, price);
-    UpdateHistory(g, buyer, HumanSeat, price, lotTag(g));
+    UpdateHistory(g, buyer, HumanSeat, price, artist(static_cast<int>(g.AucCard)), lotIsDouble(g));
     setLotCode(g, Loc::boughtBy(buyer));
   } else {
     paySale(g, HumanSeat, HumanSeat, price);
     announce(g, lotIsDouble(g) ? "You have been forced to purchase your own paintings."
                                : "You have been forced to purchase your own painting.");
-    UpdateHistory(g, HumanSeat, HumanSeat, price, lotTag(g));
+    UpdateHistory(g, HumanSeat, HumanSeat, price, artist(static_cast<int>(g.AucCard)), lotIsDouble(g));
     setLotCode(g, Loc::boughtBy(HumanSeat));
   }
   setupboard(g);

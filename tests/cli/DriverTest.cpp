@@ -123,6 +123,9 @@ TEST_F(DriverTest, BadLineStopsWithCodeTwoAndChangesNothing)
       {"frobnicate", "unknown command 'frobnicate'"},
       {"call deal 5", "deal round 5 out of range 1..4"},
       {"call UpdateHistory 1 5 10 Tag", "UpdateHistory seller 5 out of range 0..4"},
+      {"call UpdateHistory 1 2 10 Tuvo  Open",
+       "UpdateHistory needs an artist's name, or \"Double \" and one, not \"Tuvo  Open\""},
+      {"call UpdateHistory 1 2 10 Double", "not \"Double\""},
       {"call artist 0", "card number 0 out of range 1..70"},
       {"call Bogus", "unknown procedure 'Bogus'"},
       {"call DoTheBid now", "unexpected 'now'"},
@@ -248,9 +251,9 @@ TEST_F(DriverTest, TypeReachesTheBidBoxOnlyWhenItTakesInput)
   }
 }
 
-TEST_F(DriverTest, CallsPrintResultsAndPassTheTagWhole)
+TEST_F(DriverTest, CallsPrintResultsAndReadTheTag)
 {
-  ASSERT_EQ(run("newgame\ncall artist 13\ncall typeofauction 70\ncall UpdateHistory 4 1 30 Tuvo  Open\ndump\n"),
+  ASSERT_EQ(run("newgame\ncall artist 13\ncall typeofauction 70\ncall UpdateHistory 4 1 30 Double Tuvo\ndump\n"),
             ExitCode::Ok)
       << err.str();
   const std::vector<std::string> printed = lines(out.str());
@@ -259,8 +262,8 @@ TEST_F(DriverTest, CallsPrintResultsAndPassTheTagWhole)
   EXPECT_EQ(printed[1], std::to_string(typeofauction(70)));
   const json log = json::parse(printed[2])["record"]["RoundLog"];
   // The first turn may already have sold a painting; the call's lines come last.
-  EXPECT_TRUE(log[1][1].get<std::string>().ends_with("Tuvo  Open sold to Doris for 30\r\n")) << log[1][1];
-  EXPECT_TRUE(log[4][1].get<std::string>().ends_with("Tuvo  Open bought from Axel for 30\r\n")) << log[4][1];
+  EXPECT_TRUE(log[1][1].get<std::string>().ends_with("Double Tuvo sold to Doris for 30\r\n")) << log[1][1];
+  EXPECT_TRUE(log[4][1].get<std::string>().ends_with("Double Tuvo bought from Axel for 30\r\n")) << log[4][1];
 }
 
 TEST_F(DriverTest, StopsReadingOnceTheGameAsksToExit)

@@ -164,6 +164,8 @@ TEST(SavedGame, EveryEarlierFormatStillLoads)
        "click AW_pass\nclick BW_confirm\nclick BW_confirm\n"
        "dblclick 1\nclick AW_pass\nclick BW_confirm\nclick BW_confirm\nclick BW_confirm\nclick BW_confirm\n"
        "click AW_pass\nclick BW_confirm\n"},
+      // A finished game: its history and the seats' accounts were kept as their words.
+      {"format4-game-over.json", 4, "seed 1\nnewgame\nautoplay\n"},
   };
   for (const auto& [name, format, script] : files) {
     std::ostringstream out, err;
@@ -177,7 +179,7 @@ TEST(SavedGame, EveryEarlierFormatStillLoads)
     if (format >= 3) {
       kept = played.game().auctionLog;
       for (LogEntry& e : kept)
-        if (e.event == LogEvent::RoundEnds) e = {.event = e.event, .round = e.round};
+        if (e.event == LogEvent::RoundEnds && format < 4) e = {.event = e.event, .round = e.round};
     }
     EXPECT_EQ(loaded.game().auctionLog, kept) << name;
     const bool roundEnded = std::ranges::any_of(kept, [](const LogEntry& e) {

@@ -67,7 +67,7 @@ TEST(Consistency, FreshGameIsSoundAndEachFaultIsNamed)
          g.GameState = State::GameOver;
          g.table.confirmOpen = true;
        },
-       "the history of the finished game lacks round 1"},
+       "the history of the finished game lacks its rounds"},
   };
   for (const Case& c : cases) {
     auto g = fixture::loadedGame();

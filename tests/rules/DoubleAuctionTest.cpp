@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/LedgerWords.h"
 #include "rules/DoubleAuction.h"
 #include "rules/Events.h"
 #include "rules/HandClicks.h"
@@ -65,7 +66,7 @@ TEST(LoneDouble, SeatsAreAskedClockwiseAndTheSellerKeepsIt)
     EXPECT_EQ(fixture::shown(*g).status.caption, c.status) << c.name;
     EXPECT_TRUE(fixture::shown(*g).BW_confirm.enabled);
     EXPECT_EQ(fixture::shown(*g).BW_confirm.caption, "Confirm Bid");
-    EXPECT_EQ(g->RoundLog[c.seller][3], "Recieved lone double Ambrell for free.\r\n");
+    EXPECT_EQ(ledgerText(g->RoundLog[c.seller][3], 3), "Recieved lone double Ambrell for free.\r\n");
     EXPECT_FALSE(fixture::shown(*g).NoSecondCard.visible);
     for (int s = 1; s <= 4; ++s) EXPECT_EQ(g->Money[s], 100);
   }

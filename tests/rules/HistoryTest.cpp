@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/LedgerWords.h"
 #include "rules/History.h"
 #include "rules/Lifecycle.h"
 #include "rules/RoundEnd.h"
@@ -12,26 +13,28 @@ TEST(UpdateHistory, WritesSellerAndBuyerLines)
 {
   struct Case {
     int buyer, seller, price;
-    const char* tag;
+    int artist;
+    bool pair;
     std::array<const char*, 5> logs;
   };
   const Case cases[] = {
       {1,
        2,
        40,
-       "Double Ambrell",
+       1,
+       true,
        {"", "Double Ambrell bought from Beatrix for 40\r\n", "Double Ambrell sold to Axel for 40\r\n", "", ""}},
-      {3, 3, 12, "Tuvo", {"", "", "", "Tuvo bought from Clemens for 12\r\n", ""}},
-      {0, 4, 50, "Zephyl", {"", "", "", "", "Zephyl sold to the Bank for 50\r\n"}},
-      {4, 1, 0, "Dervik", {"", "Dervik sold to Doris for 0\r\n", "", "", "Dervik bought from Axel for 0\r\n"}},
+      {3, 3, 12, 2, false, {"", "", "", "Tuvo bought from Clemens for 12\r\n", ""}},
+      {0, 4, 50, 5, false, {"", "", "", "", "Zephyl sold to the Bank for 50\r\n"}},
+      {4, 1, 0, 4, false, {"", "Dervik sold to Doris for 0\r\n", "", "", "Dervik bought from Axel for 0\r\n"}},
   };
   for (const Case& c : cases) {
     auto g = fixture::loadedGame();
     g->Round = 2;
-    UpdateHistory(*g, c.buyer, c.seller, c.price, c.tag);
+    UpdateHistory(*g, c.buyer, c.seller, c.price, c.artist, c.pair);
     for (int s = 1; s <= 4; ++s) {
-      EXPECT_EQ(g->RoundLog[s][2], c.logs[s]) << c.tag << ", seat " << s;
-      EXPECT_EQ(g->RoundLog[s][1], "");
+      EXPECT_EQ(ledgerText(g->RoundLog[s][2], 2), c.logs[s]) << c.artist << ", seat " << s;
+      EXPECT_TRUE(g->RoundLog[s][1].empty());
     }
   }
 }
@@ -40,7 +43,7 @@ TEST(History, HeaderAtNewGameAndNothingOfAnEarlierGame)
 {
   auto g = fixture::loadedGame();
   NewGame(*g);
-  g->table.history += "left over";
+  g->table.history.closed = true;
   NewGame(*g);
   EXPECT_EQ(fixture::shown(*g).History.caption,
             "Canvora\r\nGame started on 2000-01-01 at 12:00:00\r\n\r\n----------------------\r\n");
@@ -54,9 +57,8 @@ TEST(History, FinishedGameLayout)
   for (int s = 1; s <= 4; ++s) g->Money[s] = static_cast<Int>(100 + s);
   g->CardLoc.fill(Loc::OutOfPlay);
   g->CardLoc[0] = 0;
+  UpdateHistory(*g, 4, 1, 5, 2, false);  // in round 1
   g->Round = 4;
-  g->RoundLog[1][1] = "Tuvo sold to Doris for 5\r\n";
-  g->RoundLog[4][1] = "Tuvo bought from Axel for 5\r\n";
   EndOfRound(*g, {});
 
   std::string expected = header;
@@ -64,14 +66,14 @@ TEST(History, FinishedGameLayout)
     expected += "Round " + std::to_string(round) + "\r\n----------------------\r\n";
     for (int s = 1; s <= 4; ++s) {
       static const char* names[] = {"", "Axel", "Beatrix", "Clemens", "Doris"};
-      expected += std::string(names[s]) + ":\r\n" + g->RoundLog[s][round] + "\r\n";
+      expected += std::string(names[s]) + ":\r\n" + ledgerText(g->RoundLog[s][round], round) + "\r\n";
     }
     if (round < 4) expected += "----------------------\r\n";
   }
   expected += "*** Doris wins! ***";
   EXPECT_EQ(fixture::shown(*g).History.caption, expected);
-  EXPECT_EQ(g->RoundLog[4][4], "Round 4 total: 104\r\n");
-  EXPECT_EQ(g->RoundLog[4][1], "Tuvo bought from Axel for 5\r\n");
+  EXPECT_EQ(ledgerText(g->RoundLog[4][4], 4), "Round 4 total: 104\r\n");
+  EXPECT_EQ(ledgerText(g->RoundLog[4][1], 1), "Tuvo bought from Axel for 5\r\n");
 }
 
 TEST(History, ConfirmShowsAndHidesTheHistory)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/Counts.h"
+#include "model/LedgerWords.h"
 #include "rules/Lifecycle.h"
 #include "rules/Turn.h"
 #include "support/GameFixture.h"
@@ -20,7 +21,7 @@ TEST(NewGame, StartsAfreshFromAnyMoment)
   g->Money[1] = 7;
   g->Round = 3;
   g->ArtValue[2][1] = 30;
-  g->RoundLog[2][1] = "x\r\n";
+  g->RoundLog[2][1] = {LedgerEntry{.line = LedgerLine::RoundTotal, .amount = 7}};
   g->HumanBid = 12;
   g->HighBidder = 3;
   g->table.historyShown = true;
@@ -117,7 +118,7 @@ TEST(SkipATurn, EmptyHandsEndTheRoundOnce)
   EXPECT_EQ(g->GameState, State::RoundValued);
   EXPECT_EQ(fixture::shown(*g).status.caption, "Beatrix ends the round.");
   EXPECT_EQ(g->ArtValue[1][2], 30);
-  for (int s = 1; s <= 4; ++s) EXPECT_EQ(g->RoundLog[s][2], "Round 2 total: 0\r\n");
+  for (int s = 1; s <= 4; ++s) EXPECT_EQ(ledgerText(g->RoundLog[s][2], 2), "Round 2 total: 0\r\n");
 }
 
 TEST(NewGame, HidesTheDoubleButtonsOfTheGameLeftBehind)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/LedgerWords.h"
 #include "rules/Bidding.h"
 #include "rules/Events.h"
 #include "rules/LotOnOffer.h"
@@ -106,7 +107,7 @@ TEST(Opening, FixedPriceOfAComputerSeller)
   EXPECT_EQ(fixture::shown(*sold).status.caption, "Ambrell bought by Beatrix for " + std::to_string(price));
   EXPECT_EQ(fixture::shown(*sold).BW_confirm.caption, "OK");
   EXPECT_TRUE(fixture::shown(*sold).BW_confirm.enabled);
-  EXPECT_EQ(sold->RoundLog[2][1], "Ambrell bought from Axel for " + std::to_string(price) + "\r\n");
+  EXPECT_EQ(ledgerText(sold->RoundLog[2][1], 1), "Ambrell bought from Axel for " + std::to_string(price) + "\r\n");
 
   auto offered = lotOnOffer(FixedCard, 3, {0, 100, 100, 0});  // seat 3 sells: nobody before the human
   offered->Money[4] = 0;

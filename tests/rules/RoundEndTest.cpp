@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/LedgerWords.h"
 #include "rules/RoundEnd.h"
 #include "support/GameFixture.h"
 #include "support/Shown.h"
@@ -71,10 +72,10 @@ TEST(EndOfRound, BankPaysRunningTotalsAndNothingForTheEndingCard)
   EXPECT_EQ(g->Money[3], 100 + 2 * 40);
   EXPECT_EQ(g->Money[4], 100 + 2 * 10);
   EXPECT_EQ(g->Money[1], 100);
-  EXPECT_EQ(g->RoundLog[2][2],
+  EXPECT_EQ(ledgerText(g->RoundLog[2][2], 2),
             "Ambrell sold to the Bank for 60\r\nAmbrell sold to the Bank for 60\r\n"
             "Ambrell sold to the Bank for 60\r\nRound 2 total: 280\r\n");
-  EXPECT_EQ(g->RoundLog[1][2], "Round 2 total: 100\r\n");
+  EXPECT_EQ(ledgerText(g->RoundLog[1][2], 2), "Round 2 total: 100\r\n");
   EXPECT_EQ(g->Round, 3);
   EXPECT_EQ(g->GameState, State::RoundValued);
   EXPECT_TRUE(fixture::shown(*g).BW_confirm.enabled);

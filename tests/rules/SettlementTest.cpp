@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/LedgerWords.h"
 #include "rules/BidEntry.h"
 #include "rules/Confirm.h"
 #include "rules/TableWrites.h"
@@ -105,8 +106,8 @@ TEST(Settlement, HiddenWinShowsTheBestComputerBid)
   answer(*g, 12);
   EXPECT_EQ(fixture::shown(*g).status.caption, "Doris purchases Ambrell for 12  (Beatrix: 12)");
   EXPECT_EQ(fixture::shown(*g).AW_High.caption, "High: Doris ( 12)");
-  EXPECT_EQ(g->RoundLog[3][1], "Ambrell sold to Doris for 12\r\n");
-  EXPECT_EQ(g->RoundLog[4][1], "Ambrell bought from Clemens for 12\r\n");
+  EXPECT_EQ(ledgerText(g->RoundLog[3][1], 1), "Ambrell sold to Doris for 12\r\n");
+  EXPECT_EQ(ledgerText(g->RoundLog[4][1], 1), "Ambrell bought from Clemens for 12\r\n");
 }
 
 TEST(Settlement, OpenAuctionLeaderAnswersEachBid)

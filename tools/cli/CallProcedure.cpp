@@ -110,7 +110,15 @@ const std::array<Procedure, 15> Procedures = {{
        if (g.Round < 0 || g.Round > RoundCount)
          throw ScriptError("UpdateHistory needs Round 0.." + std::to_string(RoundCount) + ", not " +
                            std::to_string(g.Round));
-       UpdateHistory(g, buyer, seller, price, tag);
+       // The lot as the rules name it: an artist, or "Double " and an artist for a double.
+       const bool pair = tag.starts_with("Double ");
+       const std::string_view name = std::string_view(tag).substr(pair ? 7 : 0);
+       int artistNumber = 0;
+       for (int a = 1; a <= ArtistCount; ++a)
+         if (ArtistName[a] == name) artistNumber = a;
+       if (artistNumber == 0)
+         throw ScriptError("UpdateHistory needs an artist's name, or \"Double \" and one, not \"" + tag + "\"");
+       UpdateHistory(g, buyer, seller, price, artistNumber, pair);
      }},
     {"SetUpHand",
      [](Game& g, Args& args, std::ostream& out) {

@@ -1,7 +1,9 @@
 #include "Dump.h"
 
 #include "Reals.h"
+#include "model/LedgerWords.h"
 #include "model/RecordFields.h"
+#include "rules/FactsJson.h"
 
 namespace canvora::cli {
 
@@ -19,6 +21,7 @@ ordered_json cell(const std::string& v) { return v; }
 ordered_json cell(StatusEnding v) { return static_cast<int>(v); }
 ordered_json cell(BidStanding v) { return static_cast<int>(v); }
 ordered_json cell(const TableFacts& t) { return tableJson(t); }
+ordered_json cell(const HistoryFacts& h) { return historyText(h); }
 
 template <class T, std::size_t N>
 ordered_json cell(const std::array<T, N>& a)
@@ -30,17 +33,43 @@ ordered_json cell(const std::array<T, N>& a)
 
 }  // namespace
 
+// A field kept as facts shows as the words the player reads, its facts beside it.
+template <class Field>
+void addCell(ordered_json& j, const FieldInfo& f, const Field& field)
+{
+  const std::string name(f.name);
+  if constexpr (std::is_same_v<Field, RoundLedgers>) {
+    ordered_json words = ordered_json::array(), entries = ordered_json::array();
+    for (int seat = 0; seat < static_cast<int>(field.size()); ++seat) {
+      ordered_json seatWords = ordered_json::array(), seatEntries = ordered_json::array();
+      for (int round = 0; round < static_cast<int>(field[seat].size()); ++round) {
+        seatWords.push_back(ledgerText(field[seat][round], round));
+        seatEntries.push_back(ledgerJson(field[seat][round]));
+      }
+      words.push_back(std::move(seatWords));
+      entries.push_back(std::move(seatEntries));
+    }
+    j[name] = std::move(words);
+    j[name + "Entries"] = std::move(entries);
+  } else if constexpr (std::is_same_v<Field, HistoryFacts>) {
+    j[name] = historyText(field);
+    j[name + "Facts"] = historyJson(field);
+  } else {
+    j[name] = cell(field);
+  }
+}
+
 ordered_json tableJson(const TableFacts& t)
 {
   ordered_json j;
-  visitTableFacts(t, [&](const FieldInfo& f, const auto& field) { j[std::string(f.name)] = cell(field); });
+  visitTableFacts(t, [&](const FieldInfo& f, const auto& field) { addCell(j, f, field); });
   return j;
 }
 
 ordered_json recordJson(const GameRecord& r)
 {
   ordered_json j;
-  visitRecordFields(r, [&](const FieldInfo& f, const auto& field) { j[std::string(f.name)] = cell(field); });
+  visitRecordFields(r, [&](const FieldInfo& f, const auto& field) { addCell(j, f, field); });
   return j;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A 64-bit FNV-1a hash over a finished game's final state and history, chained game by game.
+// A 64-bit FNV-1a hash over the facts of a finished game, chained game by game.
 
 #include <cstdint>
 #include <string>

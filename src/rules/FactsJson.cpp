@@ -1,0 +1,245 @@
+#include "rules/FactsJson.h"
+
+#include <array>
+#include <stdexcept>
+#include <string_view>
+
+#include "model/Catalogue.h"
+#include "model/LedgerWords.h"
+
+namespace canvora {
+namespace {
+
+using nlohmann::ordered_json;
+
+constexpr std::array<std::string_view, LedgerLineCount + 1> LineName = {"", "soldTo", "boughtFrom", "keptLoneDouble",
+                                                                        "roundTotal"};
+
+[[noreturn]] void refuse(const std::string& what) { throw std::runtime_error(what); }
+
+long wholeOf(const ordered_json& j, const std::string& where, long lo, long hi)
+{
+  if (!j.is_number_integer()) refuse(where + " is not a whole number");
+  const long v = j.get<long>();
+  if (v < lo || v > hi)
+    refuse(where + " is " + std::to_string(v) + ", out of range " + std::to_string(lo) + ".." + std::to_string(hi));
+  return v;
+}
+
+const ordered_json& field(const ordered_json& j, const std::string& where, const char* name)
+{
+  if (!j.is_object()) refuse(where + " is not an object");
+  const auto it = j.find(name);
+  if (it == j.end()) refuse(where + "." + name + " is missing");
+  return *it;
+}
+
+bool truthOf(const ordered_json& j, const std::string& where)
+{
+  if (!j.is_boolean()) refuse(where + " is not true or false");
+  return j.get<bool>();
+}
+
+std::string textOf(const ordered_json& j, const std::string& where)
+{
+  if (!j.is_string()) refuse(where + " is not text");
+  return j.get<std::string>();
+}
+
+int artistNamed(std::string_view name)
+{
+  for (int a = 1; a <= ArtistCount; ++a)
+    if (ArtistName[a] == name) return a;
+  return 0;
+}
+
+int seatNamed(std::string_view name)
+{
+  if (name == "the Bank") return 0;
+  for (int s = 1; s <= SeatCount; ++s)
+    if (SeatName[s] == name) return s;
+  return -1;
+}
+
+// The number that ends a line, after `before`; nullopt where there is none.
+std::optional<int> numberAfter(std::string_view line, std::string_view before)
+{
+  if (!line.starts_with(before)) return std::nullopt;
+  const std::string digits(line.substr(before.size()));
+  if (digits.empty() || digits.size() > 6) return std::nullopt;
+  std::size_t used = 0;
+  try {
+    const int v = std::stoi(digits, &used);
+    if (used != digits.size()) return std::nullopt;
+    return v;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<LedgerEntry> entryOfProse(std::string_view line)
+{
+  LedgerEntry e;
+  if (line.starts_with("Recieved lone double ") && line.ends_with(" for free.")) {
+    const std::string_view name = line.substr(21, line.size() - 21 - 10);
+    e.line = LedgerLine::KeptLoneDouble;
+    e.artist = static_cast<Int>(artistNamed(name));
+    return e.artist == 0 ? std::nullopt : std::optional(e);
+  }
+  if (line.starts_with("Round ")) {
+    const auto colon = line.find(" total:");
+    if (colon == std::string_view::npos) return std::nullopt;
+    const auto money = numberAfter(line.substr(colon), " total:");
+    if (!money) return std::nullopt;
+    e.line = LedgerLine::RoundTotal;
+    e.amount = static_cast<Int>(*money);
+    return e;
+  }
+  for (const auto& [words, kind] : {std::pair{std::string_view(" sold to "), LedgerLine::SoldTo},
+                                    std::pair{std::string_view(" bought from "), LedgerLine::BoughtFrom}}) {
+    const auto at = line.find(words);
+    if (at == std::string_view::npos) continue;
+    std::string_view tag = line.substr(0, at);
+    if (tag.starts_with("Double ")) {
+      e.pair = true;
+      tag.remove_prefix(7);
+    }
+    e.artist = static_cast<Int>(artistNamed(tag));
+    const std::string_view rest = line.substr(at + words.size());
+    const auto forAt = rest.rfind(" for");
+    if (e.artist == 0 || forAt == std::string_view::npos) return std::nullopt;
+    const int other = seatNamed(rest.substr(0, forAt));
+    std::string_view amount = rest.substr(forAt + 4);
+    if (amount.starts_with(' ')) amount.remove_prefix(1);
+    const auto price = numberAfter(amount, "");
+    if (other < 0 || !price) return std::nullopt;
+    e.line = kind;
+    e.other = static_cast<Int>(other);
+    e.amount = static_cast<Int>(*price);
+    return e;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+ordered_json ledgerJson(const SeatRoundLedger& ledger)
+{
+  ordered_json out = ordered_json::array();
+  for (const LedgerEntry& e : ledger) {
+    ordered_json j;
+    j["line"] = LineName[static_cast<int>(e.line)];
+    if (e.line != LedgerLine::RoundTotal) j["artist"] = e.artist;
+    if (e.line == LedgerLine::SoldTo || e.line == LedgerLine::BoughtFrom) {
+      j["pair"] = e.pair;
+      j["other"] = e.other;
+    }
+    if (e.line != LedgerLine::KeptLoneDouble) j["amount"] = e.amount;
+    out.push_back(std::move(j));
+  }
+  return out;
+}
+
+ordered_json historyJson(const HistoryFacts& h)
+{
+  ordered_json j;
+  j["started"] = h.started;
+  j["startDate"] = h.startDate;
+  j["startTime"] = h.startTime;
+  j["roundsWritten"] = h.roundsWritten;
+  ordered_json rounds = ordered_json::array();
+  for (const auto& seat : h.rounds) {
+    ordered_json row = ordered_json::array();
+    for (const SeatRoundLedger& ledger : seat) row.push_back(ledgerJson(ledger));
+    rounds.push_back(std::move(row));
+  }
+  j["rounds"] = std::move(rounds);
+  j["closed"] = h.closed;
+  j["winners"] = h.winners;
+  return j;
+}
+
+SeatRoundLedger ledgerOf(const ordered_json& j, const std::string& where)
+{
+  if (!j.is_array()) refuse(where + " is not a list");
+  SeatRoundLedger out;
+  for (std::size_t i = 0; i < j.size(); ++i) {
+    const std::string at = where + "[" + std::to_string(i) + "]";
+    const std::string name = textOf(field(j[i], at, "line"), at + ".line");
+    LedgerEntry e;
+    int kind = 0;
+    for (int k = 1; k <= LedgerLineCount; ++k)
+      if (LineName[k] == name) kind = k;
+    if (kind == 0) refuse(at + ".line names no entry: " + name);
+    e.line = static_cast<LedgerLine>(kind);
+    const bool sale = e.line == LedgerLine::SoldTo || e.line == LedgerLine::BoughtFrom;
+    if (e.line != LedgerLine::RoundTotal)
+      e.artist = static_cast<Int>(wholeOf(field(j[i], at, "artist"), at + ".artist", 1, ArtistCount));
+    if (sale) {
+      e.pair = truthOf(field(j[i], at, "pair"), at + ".pair");
+      e.other = static_cast<Int>(wholeOf(field(j[i], at, "other"), at + ".other", 0, SeatCount));
+    }
+    if (e.line != LedgerLine::KeptLoneDouble)
+      e.amount = static_cast<Int>(wholeOf(field(j[i], at, "amount"), at + ".amount", -32768, 32767));
+    out.push_back(e);
+  }
+  return out;
+}
+
+HistoryFacts historyOf(const ordered_json& j, const std::string& where)
+{
+  HistoryFacts h;
+  h.started = truthOf(field(j, where, "started"), where + ".started");
+  h.startDate = textOf(field(j, where, "startDate"), where + ".startDate");
+  h.startTime = textOf(field(j, where, "startTime"), where + ".startTime");
+  h.roundsWritten = truthOf(field(j, where, "roundsWritten"), where + ".roundsWritten");
+  const ordered_json& rounds = field(j, where, "rounds");
+  if (!rounds.is_array() || rounds.size() != h.rounds.size()) refuse(where + ".rounds is not 5 lists");
+  for (std::size_t s = 0; s < h.rounds.size(); ++s) {
+    if (!rounds[s].is_array() || rounds[s].size() != h.rounds[s].size()) refuse(where + ".rounds is not 5 by 5");
+    for (std::size_t r = 0; r < h.rounds[s].size(); ++r)
+      h.rounds[s][r] = ledgerOf(rounds[s][r], where + ".rounds[" + std::to_string(s) + "][" + std::to_string(r) + "]");
+  }
+  h.closed = truthOf(field(j, where, "closed"), where + ".closed");
+  const ordered_json& winners = field(j, where, "winners");
+  if (!winners.is_array() || winners.size() != h.winners.size()) refuse(where + ".winners is not 5 truths");
+  for (std::size_t s = 0; s < h.winners.size(); ++s)
+    h.winners[s] = truthOf(winners[s], where + ".winners[" + std::to_string(s) + "]");
+  return h;
+}
+
+SeatRoundLedger ledgerOfProse(const std::string& prose, const std::string& where)
+{
+  SeatRoundLedger out;
+  std::string_view rest(prose);
+  while (!rest.empty()) {
+    const auto end = rest.find(LineBreak);
+    if (end == std::string_view::npos) refuse(where + " does not end its last line");
+    const std::string_view line = rest.substr(0, end);
+    const auto entry = entryOfProse(line);
+    if (!entry) refuse(where + " holds a line no game writes: " + std::string(line));
+    out.push_back(*entry);
+    rest.remove_prefix(end + LineBreak.size());
+  }
+  return out;
+}
+
+HistoryFacts historyOfProse(const std::string& prose, const std::string& where)
+{
+  HistoryFacts h;
+  if (prose.empty()) return h;
+  constexpr std::string_view Opening = "Canvora\r\nGame started on ";
+  if (!prose.starts_with(Opening)) refuse(where + " does not begin as a history");
+  const std::size_t lineEnd = prose.find(LineBreak, Opening.size());
+  const std::string when = prose.substr(Opening.size(), lineEnd - Opening.size());
+  const std::size_t at = when.rfind(" at ");
+  if (lineEnd == std::string::npos || at == std::string::npos) refuse(where + " does not say when the game began");
+  h.started = true;
+  h.startDate = when.substr(0, at);
+  h.startTime = when.substr(at + 4);
+  h.roundsWritten = prose.find("\r\nRound 1\r\n") != std::string::npos;
+  h.closed = prose.find("*** ") != std::string::npos;
+  return h;
+}
+
+}  // namespace canvora

@@ -1,0 +1,30 @@
+#pragma once
+// The record's facts that are more than numbers (a seat's account of a round, the history)
+// as JSON, for a kept game and for the dump; and read back, with the prose an older kept
+// game held in their place.
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "model/SalesLedger.h"
+
+namespace canvora {
+
+nlohmann::ordered_json ledgerJson(const SeatRoundLedger& ledger);
+nlohmann::ordered_json historyJson(const HistoryFacts& history);
+
+// Each throws std::runtime_error naming `where` for what it cannot read.
+SeatRoundLedger ledgerOf(const nlohmann::ordered_json& j, const std::string& where);
+HistoryFacts historyOf(const nlohmann::ordered_json& j, const std::string& where);
+
+// A seat's account of a round as an older kept game wrote it, a line each ("Tuvo bought from
+// Axel for 5"); the round's own lines only, which this game alone ever wrote.
+SeatRoundLedger ledgerOfProse(const std::string& prose, const std::string& where);
+// The history as an older kept game wrote it: when it began, whether its rounds and its
+// winners were written. The rounds and the winners themselves are the record's (RoundLog and
+// the winners), which an older game copied into it unchanged.
+HistoryFacts historyOfProse(const std::string& prose, const std::string& where);
+
+}  // namespace canvora
