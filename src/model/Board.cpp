@@ -69,7 +69,7 @@ std::string payoutsInWords()
 void placeValuesBoard(Board& b)
 {
   Control* pictures[] = {&b.Image1, &b.Image2, &b.Image3, &b.Image4, &b.Image5};
-  const char* headerText[] = {"Ambrell", "Tuvo", "Marisel.", "Dervik", "Zephyl"};
+  const char* headerText[] = {"Ambrell", "Tuvo", "Marisel", "Dervik", "Zephyl"};
   for (int a = 1; a <= ArtistCount; ++a) {
     const int left = 112 + 112 * (a - 1);
     b.artistHeader[a] = make(headerText[a - 1], left, 96, 105, 25);

@@ -27,7 +27,7 @@ inline constexpr TextTemplate BoughtFromBank =
     CANVORA_TEXT("Ledger", "{artist} bought from the Bank for {price}", "a seat's account: bought from the bank");
 inline constexpr TextTemplate BoughtPairFromBank = CANVORA_TEXT(
     "Ledger", "Double {artist} bought from the Bank for {price}", "a seat's account: a double from the bank");
-inline constexpr TextTemplate KeptLoneDouble = CANVORA_TEXT("Ledger", "Recieved lone double {artist} for free.",
+inline constexpr TextTemplate KeptLoneDouble = CANVORA_TEXT("Ledger", "Received lone double {artist} for free.",
                                                             "a seat's account: nobody completed its lone double");
 inline constexpr TextTemplate RoundTotal =
     CANVORA_TEXT("Ledger", "Round {round} total: {money}", "a seat's account: its money when the round closed");
@@ -46,7 +46,7 @@ namespace status {
 inline constexpr TextTemplate Wins =
     CANVORA_TEXT("Status", "{seat} wins!", "the game is over: a winner (ties name each)");
 inline constexpr TextTemplate WinnersJoined =
-    CANVORA_TEXT("Status", "{first}  {next}", "two winners of a tie, or one and the rest, side by side");
+    CANVORA_TEXT("Status", "{first} {next}", "two winners of a tie, or one and the rest, side by side");
 }  // namespace status
 
 }  // namespace canvora::texts

@@ -17,10 +17,10 @@ namespace canvora {
 namespace {
 
 constexpr std::array<std::string_view, 5> KeepsText = {
-    "", "Axel has recieved his lone dual for free.  Press confirm to continue.",
-    "Beatrix has received her lone dual for free.  Press confirm to continue.",
-    "Clemens has recieved his lone dual for free.  Press confirm to continue.",
-    "You recieve your lone dual for free.  Press confirm to continue."};
+    "", "Axel has received his lone double for free. Press confirm to continue.",
+    "Beatrix has received her lone double for free. Press confirm to continue.",
+    "Clemens has received his lone double for free. Press confirm to continue.",
+    "You receive your lone double for free. Press confirm to continue."};
 
 int doubleArtist(const GameRecord& r) { return artist(static_cast<int>(r.AucCard)); }
 
@@ -51,7 +51,7 @@ void completeByComputer(Game& g, int seat, int card)
   const int a = doubleArtist(g);
   noteSecond(g, LogEvent::AddsSecond, seat);
   announce(g,
-           std::string(SeatName[g.CurSeller]) + " plays a lone dual " + std::string(ArtistName[a]) + " and " +
+           std::string(SeatName[g.CurSeller]) + " plays a lone double " + std::string(ArtistName[a]) + " and " +
                std::string(SeatName[seat]) + std::string(Caption::CompletesIt),
            StatusEnding::Completion);
   markSeller(g, g.CurSeller, false);

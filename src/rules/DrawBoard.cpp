@@ -95,7 +95,7 @@ void drawNames(const TableFacts& t, Board& b)
 {
   for (int s = 1; s <= SeatCount; ++s) {
     const std::string name(SeatName[s]);
-    const std::string money = moneyForm(t.moneyShown[s]);
+    const std::string money = std::to_string(t.moneyShown[s]);
     std::string caption = name;
     if (t.moneyBesideName[s]) caption = s == 3 ? "(" + money + ") " + name : name + " (" + money + ")";
     b.nameLbl[s].caption = std::move(caption);
@@ -250,7 +250,7 @@ std::string playFault(const Game& g)
 void scrambleCaptions(Board& b)
 {
   // Words play once read its state by, so that reading any caption now goes wrong.
-  static const std::string misleading = "~ Cancel ends the round. completes it.  ";
+  static const std::string misleading = "~ Cancel ends the round. completes it. ";
   forEachControl(b, [](const std::string&, Control& c) {
     // A control the drawing leaves alone keeps its garbled caption: garbling it again would
     // only make it longer with every event.

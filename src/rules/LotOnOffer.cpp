@@ -21,7 +21,7 @@ void setLotCode(GameRecord& r, Int code)
 
 std::string highLine(int seat, int amount)
 {
-  return "High: " + std::string(SeatName[seat]) + " (" + moneyForm(amount) + ")";
+  return "High: " + std::string(SeatName[seat]) + " (" + std::to_string(amount) + ")";
 }
 
 std::string priceLine(int price) { return "Price: " + plainDigits(price); }

@@ -15,7 +15,7 @@ bool lotIsDouble(const GameRecord& r);
 // Gives every card of the lot the same location code.
 void setLotCode(GameRecord& r, Int code);
 
-// "High: Beatrix ( 12)": a seat and an amount in its three-character form.
+// "High: Beatrix (12)": a seat and an amount in its plain digits.
 std::string highLine(int seat, int amount);
 // "Price: 25": a computer seat's fixed price while it waits for Doris.
 std::string priceLine(int price);

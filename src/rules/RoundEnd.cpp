@@ -3,6 +3,7 @@
 #include "model/Captions.h"
 #include "model/Catalogue.h"
 #include "model/Counts.h"
+#include "model/LedgerWords.h"
 #include "model/NumberForms.h"
 #include "model/RuleNumbers.h"
 #include "rules/AuctionLog.h"
@@ -91,8 +92,6 @@ void showRanking(Game& g, const Places& p)
   t.lotHighLine.clear();
 }
 
-std::string winsText(int seat) { return std::string(SeatName[seat]) + " wins!"; }
-
 }  // namespace
 
 void EndOfRound(Game& g, RoundEnding why)
@@ -138,12 +137,9 @@ void EndOfGame(Game& g)
     if (g.Money[s] > g.Money[winner]) winner = s;
   g.winners = {};
   g.winners[winner] = true;
-  std::string text = winsText(winner);
   for (int s = winner + 1; s <= SeatCount; ++s)
-    if (g.Money[s] == g.Money[winner]) {
-      g.winners[s] = true;
-      text += "  " + winsText(s);
-    }
+    if (g.Money[s] == g.Money[winner]) g.winners[s] = true;
+  const std::string text = winnersText(g.winners);
   for (int s = 1; s <= SeatCount; ++s)
     if (g.winners[s]) noteInLog(g, {.event = LogEvent::Wins, .seat = s, .amount = g.Money[s]});
   announce(g, text);

@@ -125,7 +125,7 @@ bool leaderOutbidsHuman(Game& g, int X)
   g.MinBid = static_cast<Int>(answer + 1);
   setBidBox(g, plainDigits(g.MinBid));
   t.lotHighLine = highLine(leader, answer);
-  announce(g, std::string(SeatName[leader]) + " has outbid you.  Continue?");
+  announce(g, std::string(SeatName[leader]) + " has outbid you. Continue?");
   t.bidBoxOpen = true;
   openStepButtons(t, true);
   t.confirmOpen = false;
@@ -148,7 +148,7 @@ void noteBestComputerBid(Game& g)
   int best = 1;
   for (int i = 2; i <= 3; ++i)
     if (g.Bids[i] > g.Bids[best]) best = i;
-  if (g.Bids[best] > 0) announceMore(g, "  (" + std::string(SeatName[best]) + ":" + displayForm(g.Bids[best]) + ")");
+  if (g.Bids[best] > 0) announceMore(g, " (" + std::string(SeatName[best]) + ":" + displayForm(g.Bids[best]) + ")");
 }
 
 void completeSale(Game& g, const Sale& sale, int kind)

@@ -16,6 +16,7 @@
 #include "Dump.h"
 #include "Fuzz.h"
 #include "ai/BuiltInWeightSets.h"
+#include "model/Captions.h"
 #include "players/Autopilot.h"
 #include "players/HeadlessGame.h"
 #include "rules/AuctionLog.h"
@@ -173,6 +174,23 @@ TEST(SavedGame, EveryEarlierFormatStillLoads)
     std::istringstream in(script);
     ASSERT_EQ(played.run(in), ExitCode::Ok) << err.str();
     ASSERT_EQ(loaded.execute("load " + (saves / name).string(), 1), ExitCode::Ok) << err.str();
+    // The status line and the panel keep the words the file kept until play writes them
+    // again; the rest is the game the script plays today.
+    std::ifstream file(saves / name);
+    const json keptTable = json::parse(file)["record"]["table"];
+    TableFacts& t = loaded.game().table;
+    for (auto [words, field] : {std::pair{&TableFacts::status, "status"},
+                                {&TableFacts::lotArtistLine, "lotArtistLine"},
+                                {&TableFacts::lotKindLine, "lotKindLine"},
+                                {&TableFacts::lotSellerLine, "lotSellerLine"},
+                                {&TableFacts::lotHighLine, "lotHighLine"},
+                                {&TableFacts::confirmCaption, "confirmCaption"}}) {
+      // A fixed price kept as "High: ?" is shown as the price it is.
+      if (words != &TableFacts::lotHighLine || !fixedPriceToDoris(loaded.game()))
+        EXPECT_EQ(t.*words, keptTable[field].get<std::string>()) << name << " " << field;
+      t.*words = played.game().table.*words;
+    }
+    redrawBoard(loaded.game());
     EXPECT_SAME(shown(loaded.game()), shown(played.game())) << name;
     EXPECT_EQ(loaded.game().gameId, "") << name;  // added in format 2
     AuctionLog kept;                              // the log added in format 3, without the causes of format 4

@@ -20,7 +20,7 @@ TEST(Board, InitialPlacesOfListedControls)
       {"nameLbl(4)", 200, 408, 161, 33, true, true, "Doris"},
       {"myHand(17)", 480, 504, 49, 49, false, true, ""},
       {"myHand(2)", 32, 560, 49, 49, false, true, ""},
-      {"Label4", 336, 96, 105, 25, true, true, "Marisel."},
+      {"Label4", 336, 96, 105, 25, true, true, "Marisel"},
       {"ValueLbl(20)", 560, 376, 105, 25, true, true, ""},
       {"SoldLbl(1)", 112, 120, 53, 17, false, true, ""},
       {"WorthLbl(5)", 612, 120, 53, 17, false, true, ""},

@@ -42,13 +42,13 @@ TEST(LoneDouble, SeatsAreAskedClockwiseAndTheSellerKeepsIt)
   };
   const Case cases[] = {
       {"Clemens: the human first, then Axel and Beatrix", 3, true, 7,
-       "Clemens has recieved his lone dual for free.  Press confirm to continue."},
+       "Clemens has received his lone double for free. Press confirm to continue."},
       {"Axel: Beatrix, Clemens, then the human", 1, true, 5,
-       "Axel has recieved his lone dual for free.  Press confirm to continue."},
+       "Axel has received his lone double for free. Press confirm to continue."},
       {"Beatrix: Clemens, the human, then Axel", 2, true, 6,
-       "Beatrix has received her lone dual for free.  Press confirm to continue."},
+       "Beatrix has received her lone double for free. Press confirm to continue."},
       {"the human's own: Axel, Beatrix, Clemens", 4, false, 8,
-       "You recieve your lone dual for free.  Press confirm to continue."},
+       "You receive your lone double for free. Press confirm to continue."},
   };
   for (const Case& c : cases) {
     // Nobody holds an Ambrell single; another seat's double of the artist is never a second card.
@@ -66,7 +66,7 @@ TEST(LoneDouble, SeatsAreAskedClockwiseAndTheSellerKeepsIt)
     EXPECT_EQ(fixture::shown(*g).status.caption, c.status) << c.name;
     EXPECT_TRUE(fixture::shown(*g).BW_confirm.enabled);
     EXPECT_EQ(fixture::shown(*g).BW_confirm.caption, "Confirm Bid");
-    EXPECT_EQ(ledgerText(g->RoundLog[c.seller][3], 3), "Recieved lone double Ambrell for free.\r\n");
+    EXPECT_EQ(ledgerText(g->RoundLog[c.seller][3], 3), "Received lone double Ambrell for free.\r\n");
     EXPECT_FALSE(fixture::shown(*g).NoSecondCard.visible);
     for (int s = 1; s <= 4; ++s) EXPECT_EQ(g->Money[s], 100);
   }
@@ -84,7 +84,7 @@ TEST(LoneDouble, OnlyTheFirstSeatClockwiseCompletes)
   EXPECT_EQ(g->CurSeller, 2);
   EXPECT_EQ(g->SecondCard, AmbrellHidden);
   EXPECT_TRUE(
-      fixture::shown(*g).status.caption.starts_with("Axel plays a lone dual Ambrell and Beatrix completes it.  "))
+      fixture::shown(*g).status.caption.starts_with("Axel plays a lone double Ambrell and Beatrix completes it. "))
       << fixture::shown(*g).status.caption;
   EXPECT_EQ(fixture::shown(*g).nameLbl[1].color, Colour::White);
   EXPECT_EQ(fixture::shown(*g).nameLbl[2].color, Colour::Red);
@@ -109,7 +109,7 @@ TEST(LoneDouble, CompletionWithThreeSoldEndsTheRound)
   NeedASecondCard(*g);
   EXPECT_EQ(g->CardLoc[AmbrellDouble], Loc::EndedRound);
   EXPECT_EQ(g->CardLoc[AmbrellHidden], Loc::EndedRound);
-  EXPECT_TRUE(fixture::shown(*g).status.caption.ends_with("Beatrix completes it.  This ends the round."));
+  EXPECT_TRUE(fixture::shown(*g).status.caption.ends_with("Beatrix completes it. This ends the round."));
   EXPECT_EQ(g->GameState, State::RoundValued);
   EXPECT_EQ(g->Round, 4);
   EXPECT_EQ(g->ArtValue[1][3], 30);  // the pair counts for the ranking
@@ -207,8 +207,8 @@ TEST(LoneDouble, EarlierSeatsMayCompleteAfterTheHumanDeclines)
     EXPECT_EQ(g->CurSeller, c.completer) << c.name;
     EXPECT_EQ(g->SecondCard, c.second) << c.name;
     EXPECT_EQ(g->CardLoc[4], HumanSeat) << c.name;
-    const std::string expectedStart = std::string(SeatName[c.seller]) + " plays a lone dual Ambrell and " +
-                                      std::string(SeatName[c.completer]) + " completes it.  ";
+    const std::string expectedStart = std::string(SeatName[c.seller]) + " plays a lone double Ambrell and " +
+                                      std::string(SeatName[c.completer]) + " completes it. ";
     EXPECT_TRUE(fixture::shown(*g).status.caption.starts_with(expectedStart))
         << c.name << ": " << fixture::shown(*g).status.caption;
     EXPECT_EQ(fixture::shown(*g).nameLbl[c.seller].color, Colour::White) << c.name;

@@ -35,12 +35,12 @@ TEST(Opening, OpenAuctionAmongTheComputerSeats)
     const char* high;
   };
   const Case cases[] = {
-      {"nobody bids: the seller leads", 2, {0, 0, 0, 0}, 0.0, 2, 1, "High: Beatrix ( 0)"},
+      {"nobody bids: the seller leads", 2, {0, 0, 0, 0}, 0.0, 2, 1, "High: Beatrix (0)"},
       {"nobody bids, the human sells", 4, {0, 0, 0, 0}, 0.0, 4, 1, "High:"},
-      {"12 is exactly two above 10", 1, {0, 12, 10, 3}, 0.0, 1, 13, "High: Axel ( 12)"},
-      {"one above the runner-up", 1, {0, 12, 9, 3}, 0.0, 1, 11, "High: Axel ( 10)"},
-      {"a tie drawn for the first", 3, {0, 12, 12, 3}, 0.0, 1, 13, "High: Axel ( 12)"},
-      {"a tie drawn for the second", 3, {0, 12, 12, 3}, 0.9, 2, 13, "High: Beatrix ( 12)"},
+      {"12 is exactly two above 10", 1, {0, 12, 10, 3}, 0.0, 1, 13, "High: Axel (12)"},
+      {"one above the runner-up", 1, {0, 12, 9, 3}, 0.0, 1, 11, "High: Axel (10)"},
+      {"a tie drawn for the first", 3, {0, 12, 12, 3}, 0.0, 1, 13, "High: Axel (12)"},
+      {"a tie drawn for the second", 3, {0, 12, 12, 3}, 0.9, 2, 13, "High: Beatrix (12)"},
   };
   for (const Case& c : cases) {
     auto g = lotOnOffer(OpenCard, c.seller, c.limits);
@@ -69,10 +69,10 @@ TEST(Opening, OnceAroundBeforeTheHuman)
     const char* focus;
   };
   const Case cases[] = {
-      {"the human sells and bids last", 4, {0, 8, 15, 20}, 17, 17, "High: Clemens ( 16)", "AW_pass"},
+      {"the human sells and bids last", 4, {0, 8, 15, 20}, 17, 17, "High: Clemens (16)", "AW_pass"},
       {"the human sells, nobody bids", 4, {0, 0, 0, 0}, 0, 0, "High: None (0)", "AW_pass"},
-      {"seat 1 sells: seats 2 and 3 bid their limits", 1, {0, 50, 9, 14}, 15, 30, "High: Clemens ( 14)", "BidButton"},
-      {"seat 2 sells: seat 3 bids", 2, {0, 50, 40, 6}, 7, 30, "High: Clemens ( 6)", "BidBox"},
+      {"seat 1 sells: seats 2 and 3 bid their limits", 1, {0, 50, 9, 14}, 15, 30, "High: Clemens (14)", "BidButton"},
+      {"seat 2 sells: seat 3 bids", 2, {0, 50, 40, 6}, 7, 30, "High: Clemens (6)", "BidBox"},
   };
   for (const Case& c : cases) {
     auto g = lotOnOffer(OnceAroundCard, c.seller, c.limits);
@@ -126,7 +126,7 @@ TEST(Opening, FixedPriceOfAComputerSeller)
   clickControl(*offered, "AW_pass");
   clickControl(*offered, "BW_confirm");
   EXPECT_EQ(offered->GameState, State::Settled);
-  EXPECT_EQ(fixture::shown(*offered).AW_High.caption, "High: Axel ( 25)");
+  EXPECT_EQ(fixture::shown(*offered).AW_High.caption, "High: Axel (25)");
 }
 
 TEST(Opening, HiddenAuctionAndTheHumansFixedPrice)

@@ -101,11 +101,11 @@ TEST(EndOfRound, OnlyFirstPlaceOnThePanelWhenNothingSold)
 TEST(EndOfRound, KeepsAnEndingTextAlreadyOnTheStatusLine)
 {
   auto g = roundInProgress(1);
-  g->table.status = "Axel plays a lone dual Tuvo. This ends the round.";
+  g->table.status = "Axel plays a lone double Tuvo. This ends the round.";
   g->table.statusEnding = StatusEnding::RoundEnd;
   g->CurSeller = 3;
   EndOfRound(*g, {});
-  EXPECT_EQ(fixture::shown(*g).status.caption, "Axel plays a lone dual Tuvo. This ends the round.");
+  EXPECT_EQ(fixture::shown(*g).status.caption, "Axel plays a lone double Tuvo. This ends the round.");
 }
 
 TEST(EndOfRound, UnvaluedArtistsPaintingsAreWorthNothing)
@@ -130,9 +130,9 @@ TEST(EndOfGame, NamesTheWinnerAndEveryTie)
     const char* status;
   };
   const Case cases[] = {
-      {{0, 120, 80, 90, 120}, "Axel wins!  Doris wins!"},
+      {{0, 120, 80, 90, 120}, "Axel wins! Doris wins!"},
       {{0, 10, 80, 90, 95}, "Doris wins!"},
-      {{0, 50, 300, 300, 300}, "Beatrix wins!  Clemens wins!  Doris wins!"},
+      {{0, 50, 300, 300, 300}, "Beatrix wins! Clemens wins! Doris wins!"},
   };
   for (const Case& c : cases) {
     auto g = roundInProgress(4);
@@ -153,9 +153,9 @@ TEST(EndOfGame, NameLabelsShowTheWholeAmount)
   auto g = roundInProgress(4);
   g->Money = {0, 95, 1045, 7, 100};
   EndOfGame(*g);
-  EXPECT_EQ(fixture::shown(*g).nameLbl[1].caption, "Axel ( 95)");
+  EXPECT_EQ(fixture::shown(*g).nameLbl[1].caption, "Axel (95)");
   EXPECT_EQ(fixture::shown(*g).nameLbl[2].caption, "Beatrix (1045)");
-  EXPECT_EQ(fixture::shown(*g).nameLbl[3].caption, "( 7) Clemens");
+  EXPECT_EQ(fixture::shown(*g).nameLbl[3].caption, "(7) Clemens");
   EXPECT_EQ(fixture::shown(*g).nameLbl[4].caption, "Doris (100)");
 }
 
@@ -165,7 +165,7 @@ TEST(EndOfGame, ThePanelShowsTheLastRoundsPlaces)
 {
   auto g = roundInProgress(4);
   g->table.lotArtistLine = "Double Tuvo";  // the last sale, which the places replace
-  g->table.lotHighLine = "High: Axel ( 40)";
+  g->table.lotHighLine = "High: Axel (40)";
   place(*g, 13, 3, 6);  // Tuvo 3, Marisel 2, Ambrell 1
   place(*g, 26, 2, 7);
   g->CardLoc[1] = 8;

@@ -104,8 +104,8 @@ TEST(Settlement, HiddenWinShowsTheBestComputerBid)
 {
   auto g = auctionWaitingForHuman({HiddenCard, 3, {0, 10, 12, 0, 0}});
   answer(*g, 12);
-  EXPECT_EQ(fixture::shown(*g).status.caption, "Doris purchases Ambrell for 12  (Beatrix: 12)");
-  EXPECT_EQ(fixture::shown(*g).AW_High.caption, "High: Doris ( 12)");
+  EXPECT_EQ(fixture::shown(*g).status.caption, "Doris purchases Ambrell for 12 (Beatrix: 12)");
+  EXPECT_EQ(fixture::shown(*g).AW_High.caption, "High: Doris (12)");
   EXPECT_EQ(ledgerText(g->RoundLog[3][1], 1), "Ambrell sold to Doris for 12\r\n");
   EXPECT_EQ(ledgerText(g->RoundLog[4][1], 1), "Ambrell bought from Clemens for 12\r\n");
 }
@@ -117,13 +117,13 @@ TEST(Settlement, OpenAuctionLeaderAnswersEachBid)
   EXPECT_EQ(g->GameState, State::AwaitingBid);
   EXPECT_EQ(g->MinBid, 12);
   EXPECT_EQ(fixture::shown(*g).BidBox.caption, "12");
-  EXPECT_EQ(fixture::shown(*g).AW_High.caption, "High: Beatrix ( 11)");
-  EXPECT_EQ(fixture::shown(*g).status.caption, "Beatrix has outbid you.  Continue?");
+  EXPECT_EQ(fixture::shown(*g).AW_High.caption, "High: Beatrix (11)");
+  EXPECT_EQ(fixture::shown(*g).status.caption, "Beatrix has outbid you. Continue?");
   EXPECT_FALSE(fixture::shown(*g).BW_confirm.enabled);
   EXPECT_EQ(fixture::shown(*g).BidButton.caption, "Bid");
   answer(*g, 12);
   EXPECT_EQ(g->MinBid, 15);  // the leader's whole limit, two above the human's bid
-  EXPECT_EQ(fixture::shown(*g).AW_High.caption, "High: Beatrix ( 14)");
+  EXPECT_EQ(fixture::shown(*g).AW_High.caption, "High: Beatrix (14)");
   answer(*g, 15);
   EXPECT_EQ(g->GameState, State::Settled);
   EXPECT_EQ(g->CardLoc[OpenCard], 8);

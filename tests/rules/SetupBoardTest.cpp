@@ -103,7 +103,7 @@ TEST(SetupBoard, FullAndEmptyHandsAndSmallMoney)
   g->Money[4] = 7;
   setupboard(*g);
   for (int j = 1; j <= 17; ++j) EXPECT_TRUE(fixture::shown(*g).myHand[j].visible) << j;
-  EXPECT_EQ(fixture::shown(*g).nameLbl[4].caption, "Doris ( 7)");
+  EXPECT_EQ(fixture::shown(*g).nameLbl[4].caption, "Doris (7)");
   for (int n = 1; n <= 17; ++n) g->CardLoc[n] = Loc::OutOfPlay;
   setupboard(*g);
   for (int j = 1; j <= 17; ++j) EXPECT_FALSE(fixture::shown(*g).myHand[j].visible) << j;
