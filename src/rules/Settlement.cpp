@@ -60,12 +60,12 @@ Sale settleHidden(Game& g, int X)
   return sale;
 }
 
-Sale settleFixedPriceOfComputer(Game& g, int X)
+// Doris's Bid takes the price, whatever it is: a price of 0 is a price.
+Sale settleFixedPriceOfComputer(Game& g)
 {
-  if (X != 0) return {HumanSeat, g.MinBid};
+  if (bidStands(g)) return {HumanSeat, g.MinBid};
   noteDecline(g, HumanSeat);
   if (g.CurSeller == 1) return {1, g.MinBid};
-  if (g.MinBid == 0 && g.HumanBid != 0) g.MinBid = g.HumanBid;
   for (int i = 1; i <= g.CurSeller; ++i) {
     if (g.Bids[i] >= g.MinBid) return {i, g.MinBid};
     if (i != g.CurSeller) noteDecline(g, i);
@@ -224,7 +224,7 @@ void settleAuction(Game& g)
       sale = settleHidden(g, X);
       noteSealedBids(g);
       break;
-    case Kind::FixedPrice: sale = settleFixedPriceOfComputer(g, X); break;
+    case Kind::FixedPrice: sale = settleFixedPriceOfComputer(g); break;
     case Kind::OnceAround: sale = settleOnceAround(g, X); break;
     default:
       if (leaderOutbidsHuman(g, X)) return;

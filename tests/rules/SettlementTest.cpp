@@ -100,6 +100,35 @@ TEST(Settlement, BuyerAndPriceByKind)
   }
 }
 
+// A computer seller with no money left names a price of 0: whoever takes it buys it for 0, and
+// an amount Doris's box kept from an earlier pass does not stand in for the price.
+TEST(Settlement, AFixedPriceOfNothingGoesToTheSeatThatTakesIt)
+{
+  struct Case {
+    const char* name;
+    int seller;
+    int humanBid;
+    int answer;  // Doris's: a bid of 0, or a pass (-1)
+    int buyer;
+  };
+  const Case cases[] = {
+      {"Doris bids 0", 3, 0, 0, 4},
+      {"Doris bids 0 with an amount kept", 3, 15, 0, 4},
+      {"Doris passes: the first seat after her takes it", 3, 0, -1, 1},
+      {"an amount kept is no price", 2, 15, -1, 1},
+      {"Doris passes on Axel's own lot: he keeps it", 1, 0, -1, 1},
+  };
+  for (const Case& c : cases) {
+    auto g = auctionWaitingForHuman({FixedCard, c.seller, {0, 5, 5, 5, 0}, 0, c.humanBid});
+    g->MaxBid = 0;
+    const int before = g->Money[c.buyer];
+    answer(*g, c.answer);
+    EXPECT_EQ(g->CardLoc[FixedCard], Loc::boughtBy(c.buyer)) << c.name;
+    EXPECT_EQ(g->Money[c.buyer], before) << c.name;
+    EXPECT_EQ(g->GameState, State::Settled) << c.name;
+  }
+}
+
 TEST(Settlement, HiddenWinShowsTheBestComputerBid)
 {
   auto g = auctionWaitingForHuman({HiddenCard, 3, {0, 10, 12, 0, 0}});
