@@ -13,7 +13,9 @@ play=(
 # The tools, the tests, the benchmarks, the format and packaging checks, and the
 # windows they open under Xvfb.
 tests=(
-  pkg-config clang-format
+  pkg-config clang-format python3
+  # the window's texts: lupdate and lrelease, and the CMake package that finds them
+  qt6-l10n-tools qt6-tools-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream lintian xvfb xauth libx11-dev
   # the screen-reader test: a private session bus, the accessibility bus and its client

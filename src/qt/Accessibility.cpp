@@ -141,14 +141,15 @@ SpokenTable::SpokenTable(MainWindow& window) : QObject(&window), window_(window)
 {
   static const bool installed = (QAccessible::installFactory(tableFactory), true);
   Q_UNUSED(installed);
-  window.table()->setAccessibleName(QStringLiteral("Table"));
+  //: What a screen reader calls the card table, the window's main area.
+  window.table()->setAccessibleName(tr("Table"));
   forEachControl(window.game().board, [this](const std::string& name, const Control&) {
     // The About box speaks for itself; the window has its title.
     if (name == "window" || name.starts_with("frmAbout")) return;
     QWidget* w = window_.widgetFor(name);
     if (!w) return;
     // A name of its own keeps QLabel from reporting each new caption as a new name.
-    if (qobject_cast<PanelLine*>(w)) w->setAccessibleName(QStringLiteral("Auction panel line"));
+    if (qobject_cast<PanelLine*>(w)) w->setAccessibleName(tr("Auction panel line"));
     voices_.push_back({readControlName(window_.game().board, name), w, {}});
   });
 }

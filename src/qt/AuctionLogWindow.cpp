@@ -15,9 +15,10 @@ namespace canvora::gui {
 AuctionLogWindow::AuctionLogWindow(QWidget* parent) : QWidget(parent, Qt::Window), text_(new QPlainTextEdit(this))
 {
   setObjectName(QStringLiteral("auctionLogWindow"));
-  setWindowTitle(QStringLiteral("Auction log"));
+  //: The title of the window that lists every bid, pass and sale of the game so far.
+  setWindowTitle(tr("Auction log"));
   text_->setObjectName(QStringLiteral("auctionLogText"));
-  text_->setAccessibleName(QStringLiteral("Auction log"));
+  text_->setAccessibleName(tr("Auction log"));
   text_->setReadOnly(true);
   // Read-only text takes no caret by default; the keys must still move through it line by
   // line, for a screen reader to read each.

@@ -1,5 +1,6 @@
 #include "qt/CardFaces.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
@@ -21,7 +22,13 @@ const QRectF KindBand(1, Side - 1 - BandHeight, Side - 2, BandHeight);
 // The symbols fill the middle four fifths of their square; shrunk to fit between the bands.
 const QRectF SymbolSquare(11, 11, 27, 27);
 
-constexpr std::array<const char*, 6> KindLabel = {"", "Double", "Hidden", "Fixed", "Once", "Open"};
+// The kinds of auction, written small across the foot of a card: a short word fits.
+constexpr std::array<const char*, 6> KindLabel = {"",
+                                                  QT_TRANSLATE_NOOP("CardFaces", "Double"),
+                                                  QT_TRANSLATE_NOOP("CardFaces", "Hidden"),
+                                                  QT_TRANSLATE_NOOP("CardFaces", "Fixed"),
+                                                  QT_TRANSLATE_NOOP("CardFaces", "Once"),
+                                                  QT_TRANSLATE_NOOP("CardFaces", "Open")};
 
 int artistOfFace(int face) { return (face - 1) / FacesPerArtist + 1; }
 int kindOfFace(int face) { return (face - 1) % FacesPerArtist; }
@@ -45,7 +52,7 @@ FaceLabels faceLabels(int face)
   if (!isFace(face)) return {};
   const std::string_view name = ArtistName[artistOfFace(face)];
   return {QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
-          QString::fromLatin1(KindLabel[kindOfFace(face)])};
+          kindOfFace(face) == 0 ? QString() : QCoreApplication::translate("CardFaces", KindLabel[kindOfFace(face)])};
 }
 
 FaceLayout faceLayout(int face, QSizeF size)

@@ -60,14 +60,13 @@ void GameKeeper::waitForWrites()
   if (writer_) writer_->waitUntilDone();
 }
 
-void GameKeeper::moveAside(const QString& path, const QString& what)
+void GameKeeper::moveAside(const QString& path, const QString& notice)
 {
   // Never over an earlier file moved aside: number them.
   QString aside = path + QStringLiteral(".bad");
   for (int n = 2; QFileInfo::exists(aside); ++n) aside = path + QStringLiteral(".bad") + QString::number(n);
   QFile::rename(path, aside);
-  notices_ << QStringLiteral("Your %1 could not be read, so it was moved aside to %2 and Canvora starts afresh.")
-                  .arg(what, QFileInfo(aside).fileName());
+  notices_ << notice.arg(QFileInfo(aside).fileName());
 }
 
 void GameKeeper::restore()
@@ -76,12 +75,16 @@ void GameKeeper::restore()
   bool present = false;
   const std::string statistics = readAll(statisticsPath(), present);
   if (present && !readStatistics(statistics, statistics_).empty())
-    moveAside(statisticsPath(), QStringLiteral("statistics"));
+    //: %1 is the name the unreadable file now has, in the same folder.
+    moveAside(statisticsPath(), tr("Your statistics could not be read, so it was moved aside to %1 and Canvora starts "
+                                   "afresh."));
 
   const std::string kept = readAll(keptGamePath(), present);
   if (!present) return;
   if (!loadSavedGame(g_, kept).empty()) {
-    moveAside(keptGamePath(), QStringLiteral("kept game"));
+    //: %1 is the name the unreadable file now has, in the same folder.
+    moveAside(keptGamePath(), tr("Your kept game could not be read, so it was moved aside to %1 and Canvora starts "
+                                 "afresh."));
     return;
   }
   // Only a game in progress is kept; anything else is a leftover of this game's own.
@@ -159,7 +162,8 @@ QStringList GameKeeper::takeNotices()
 {
   if (writer_ && writer_->takeFailure() && !toldCannotKeep_) {
     toldCannotKeep_ = true;
-    notices_ << QStringLiteral("Canvora cannot write to %1, so your game and statistics will not be kept.")
+    //: %1 is the folder the game and the statistics are kept in.
+    notices_ << tr("Canvora cannot write to %1, so your game and statistics will not be kept.")
                     .arg(QDir::toNativeSeparators(folder_));
   }
   return std::exchange(notices_, {});

@@ -5,6 +5,7 @@
 // $XDG_CONFIG_HOME/canvora (the choice). A file that cannot be read is moved aside and the
 // player told; a folder that cannot be written never stops play.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -23,6 +24,8 @@ namespace canvora::gui {
 class KeptFileWriter;
 
 class GameKeeper {
+  Q_DECLARE_TR_FUNCTIONS(GameKeeper)
+
 public:
   // `folder` holds the kept game and the statistics; `settingsFile` the chosen opponents.
   // Empty names keep nothing. `writeFailed` is called, on the writing thread, when a file
@@ -68,7 +71,8 @@ public:
 
 private:
   void write(const QString& path, std::string text);
-  void moveAside(const QString& path, const QString& what);
+  // `notice` tells the player, its %1 the name the file is moved to.
+  void moveAside(const QString& path, const QString& notice);
   void writeStatistics();
   Opponents levelOfGame() const;
 

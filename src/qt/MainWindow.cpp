@@ -17,6 +17,7 @@
 #include "qt/GameKeeper.h"
 #include "qt/KeyboardPlay.h"
 #include "qt/MessageBoxes.h"
+#include "qt/OpponentsWords.h"
 #include "qt/Pictures.h"
 #include "qt/RulesText.h"
 #include "qt/StatisticsDialog.h"
@@ -33,11 +34,10 @@ namespace canvora::gui {
 
 QString windowTitleOf(const Game& g, std::optional<Opponents> opponents)
 {
-  QString title = QString::fromStdString(g.board.window.caption);
-  if (opponents && g.GameState != State::NoGame)
-    title +=
-        QStringLiteral(" - ") + QString::fromUtf8(opponentsName(*opponents).data(), opponentsName(*opponents).size());
-  return title;
+  const QString title = QString::fromStdString(g.board.window.caption);
+  if (!opponents || g.GameState == State::NoGame) return title;
+  //: The window's title during a game: %1 is the game's own title, %2 the level of the opponents.
+  return MainWindow::tr("%1 - %2").arg(title, opponentsWords(*opponents));
 }
 
 MainWindow::MainWindow(QWidget* parent, bool keepsGames) : QMainWindow(parent), game_(std::make_unique<Game>())
@@ -94,13 +94,14 @@ void MainWindow::buildResultLine()
   // The end of a game said in a place of its own: the status line and the history are the rules'.
   placings_ = new QLabel(this);
   placings_->setObjectName(QStringLiteral("placings"));
-  placings_->setAccessibleName(QStringLiteral("Result"));
+  //: What a screen reader calls the line that gives the places at the end of a game.
+  placings_->setAccessibleName(tr("Result"));
   // A window narrower than the natural one keeps the whole sentence, on two lines.
   placings_->setWordWrap(true);
   placings_->installEventFilter(this);
   fitResultLine();
   statusBar()->addWidget(placings_, 1);
-  statusBar()->setAccessibleName(QStringLiteral("Game result"));
+  statusBar()->setAccessibleName(tr("Game result"));
   // The window's edges resize it; a grip would only make the result line taller.
   statusBar()->setSizeGripEnabled(false);
 }
@@ -244,8 +245,7 @@ void MainWindow::syncAboutBox()
 void MainWindow::newGameRequested()
 {
   if (keeper_->gameInProgress()) {
-    QMessageBox ask(QMessageBox::NoIcon, QStringLiteral("Canvora"),
-                    QStringLiteral("Abandon the game in progress and start a new one?"),
+    QMessageBox ask(QMessageBox::NoIcon, messageBoxTitle(), tr("Abandon the game in progress and start a new one?"),
                     QMessageBox::Yes | QMessageBox::No, this);
     ask.setObjectName(QStringLiteral("canvoraMessage"));
     if (runModal(ask, this) != QMessageBox::Yes) return;
@@ -278,8 +278,7 @@ void MainWindow::showNotices()
   if (handlersRunning_ > 0) return;  // said once the handler is done
   const QStringList notices = keeper_->takeNotices();
   if (notices.isEmpty()) return;
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Canvora"), notices.join(QLatin1Char(' ')), QMessageBox::Ok,
-                  this);
+  QMessageBox box(QMessageBox::NoIcon, messageBoxTitle(), notices.join(QLatin1Char(' ')), QMessageBox::Ok, this);
   box.setObjectName(QStringLiteral("canvoraMessage"));
   box.setTextFormat(Qt::PlainText);
   runModal(box, this);

@@ -1,6 +1,7 @@
 #include "qt/MessageBoxes.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace canvora::gui {
@@ -8,7 +9,7 @@ namespace {
 
 int ask(QWidget* owner, const std::string& text, QMessageBox::StandardButtons buttons)
 {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Canvora"), QString::fromStdString(text), buttons, owner);
+  QMessageBox box(QMessageBox::NoIcon, messageBoxTitle(), QString::fromStdString(text), buttons, owner);
   box.setObjectName(QStringLiteral("canvoraMessage"));
   // Plain text: a figure or name must never be read as markup.
   box.setTextFormat(Qt::PlainText);
@@ -16,6 +17,12 @@ int ask(QWidget* owner, const std::string& text, QMessageBox::StandardButtons bu
 }
 
 }  // namespace
+
+QString messageBoxTitle()
+{
+  //: The game's name, the caption of its message boxes.
+  return QCoreApplication::translate("MessageBoxes", "Canvora");
+}
 
 int runModal(QDialog& box, QWidget* owner)
 {

@@ -14,6 +14,8 @@ namespace canvora::gui {
 // at once. Without a window manager nobody else gives it back, and the table's keys would
 // wait for a click.
 int runModal(QDialog& box, QWidget* owner);
+// "Canvora": the caption of every message box the window shows.
+QString messageBoxTitle();
 
 class MessageBoxes final : public Dialogs {
 public:

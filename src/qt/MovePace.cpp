@@ -1,11 +1,16 @@
 #include "qt/MovePace.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 namespace canvora::gui {
 namespace {
 
 constexpr std::array<const char*, 4> Key = {"instant", "fast", "normal", "slow"};
+// Marked here, translated where they are shown; untranslated, they name the menu's items.
+constexpr std::array<const char*, 4> MenuText = {
+    QT_TRANSLATE_NOOP("MovePace", "&Instant"), QT_TRANSLATE_NOOP("MovePace", "&Fast"),
+    QT_TRANSLATE_NOOP("MovePace", "&Normal"), QT_TRANSLATE_NOOP("MovePace", "&Slow")};
 const QString SettingName = QStringLiteral("play/pace");
 
 }  // namespace
@@ -23,13 +28,12 @@ int frameMilliseconds(MovePace pace)
 
 QString paceMenuText(MovePace pace)
 {
-  switch (pace) {
-    case MovePace::Instant: return QStringLiteral("&Instant");
-    case MovePace::Fast: return QStringLiteral("&Fast");
-    case MovePace::Normal: return QStringLiteral("&Normal");
-    case MovePace::Slow: return QStringLiteral("&Slow");
-  }
-  return {};
+  return QCoreApplication::translate("MovePace", MenuText[static_cast<int>(pace)]);
+}
+
+QString paceName(MovePace pace)
+{
+  return QString::fromLatin1(MenuText[static_cast<int>(pace)]).remove(QLatin1Char('&'));
 }
 
 MovePace rememberedPace(const QString& settingsFile)

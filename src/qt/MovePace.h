@@ -13,8 +13,10 @@ constexpr std::array<MovePace, 4> AllMovePaces = {MovePace::Instant, MovePace::F
 
 // How long each frame stays; 0 shows none, only the board as play leaves it.
 int frameMilliseconds(MovePace pace);
-// "&Instant", ...: the menu's words.
+// "&Instant", ...: the menu's words, in the player's language.
 QString paceMenuText(MovePace pace);
+// "Instant", ...: the same in English without the mnemonic, for names no player reads.
+QString paceName(MovePace pace);
 
 // Normal when the file is empty or names no pace.
 MovePace rememberedPace(const QString& settingsFile);

@@ -55,11 +55,11 @@ void DesktopShell::showRulesWindow(const QString& path)
     window_ = new QDialog(owner_);
     window_->setObjectName(QStringLiteral("rulesWindow"));
     window_->setAttribute(Qt::WA_DeleteOnClose);
-    window_->setWindowTitle(QStringLiteral("How to play Canvora"));
+    window_->setWindowTitle(tr("How to play Canvora"));
     window_->resize(640, 520);
     auto* text = new QPlainTextEdit(window_);
     text->setReadOnly(true);
-    text->setAccessibleName(QStringLiteral("Rules of Canvora"));
+    text->setAccessibleName(tr("Rules of Canvora"));
     // The rules' tables line up in columns only in a fixed-width face.
     text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     auto* layout = new QVBoxLayout(window_);
@@ -70,7 +70,8 @@ void DesktopShell::showRulesWindow(const QString& path)
   auto* text = window_->findChild<QPlainTextEdit*>();
   text->setPlainText(file.open(QIODevice::ReadOnly | QIODevice::Text)
                          ? QString::fromUtf8(file.readAll())
-                         : QStringLiteral("The rules text was not found at %1.").arg(QDir::toNativeSeparators(path)));
+                         //: %1 is the file the rules were looked for in.
+                         : tr("The rules text was not found at %1.").arg(QDir::toNativeSeparators(path)));
   window_->show();
   window_->raise();
   window_->activateWindow();

@@ -3,6 +3,7 @@
 // and never through a shell, so a folder name with blanks or shell characters stays one
 // argument. When no editor can be started, the rules appear in a window of our own.
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPointer>
 #include <QStringList>
@@ -23,6 +24,8 @@ QString locateRulesText(const QStringList& folders);
 bool openInPlainTextEditor(const QString& path);
 
 class DesktopShell final : public Shell {
+  Q_DECLARE_TR_FUNCTIONS(DesktopShell)
+
 public:
   explicit DesktopShell(QWidget* owner, QStringList folders = dataFolders(),
                         EditorLauncher launch = openInPlainTextEditor);

@@ -8,27 +8,32 @@
 #include <QVBoxLayout>
 
 #include "qt/MessageBoxes.h"
+#include "qt/OpponentsWords.h"
 
 namespace canvora::gui {
 namespace {
 
-QString streakText(long current, long longest) { return QStringLiteral("%1 (longest %2)").arg(current).arg(longest); }
+QString streakText(long current, long longest)
+{
+  //: A winning streak: %1 games won in a row now, %2 the longest such run.
+  return StatisticsDialog::tr("%1 (longest %2)").arg(current).arg(longest);
+}
 
 QStringList rowOf(const LevelStatistics& l)
 {
-  const QString share =
-      l.finished == 0 ? QStringLiteral("-") : QStringLiteral("%1%").arg(100.0 * l.won / l.finished, 0, 'f', 0);
-  const QString mean =
-      l.finished == 0 ? QStringLiteral("-") : QString::number(static_cast<double>(l.moneySum) / l.finished, 'f', 1);
-  const QString won =
-      l.wonShared == 0 ? QString::number(l.won) : QStringLiteral("%1 (%2 shared)").arg(l.won).arg(l.wonShared);
-  return {QString::number(l.finished),
-          won,
-          QString::number(l.abandoned),
-          share,
-          mean,
-          l.finished == 0 ? QStringLiteral("-") : QString::number(l.bestMoney),
-          QStringLiteral("%1 / %2 / %3 / %4").arg(l.places[1]).arg(l.places[2]).arg(l.places[3]).arg(l.places[4]),
+  //: A cell with no figure, as no game with these opponents has finished.
+  const QString none = StatisticsDialog::tr("-");
+  //: The share of finished games won, as a whole percentage.
+  const QString share = l.finished == 0 ? none : StatisticsDialog::tr("%1%").arg(100.0 * l.won / l.finished, 0, 'f', 0);
+  const QString mean = l.finished == 0 ? none : QString::number(static_cast<double>(l.moneySum) / l.finished, 'f', 1);
+  //: Games won, %1 in all, of which %n were won jointly with another player.
+  const QString won = l.wonShared == 0
+                          ? QString::number(l.won)
+                          : StatisticsDialog::tr("%1 (%n shared)", "", static_cast<int>(l.wonShared)).arg(l.won);
+  return {QString::number(l.finished), won, QString::number(l.abandoned), share, mean,
+          l.finished == 0 ? none : QString::number(l.bestMoney),
+          //: How often the player finished 1st, 2nd, 3rd and 4th.
+          StatisticsDialog::tr("%1 / %2 / %3 / %4").arg(l.places[1]).arg(l.places[2]).arg(l.places[3]).arg(l.places[4]),
           streakText(l.currentStreak, l.longestStreak)};
 }
 
@@ -39,29 +44,31 @@ StatisticsDialog::StatisticsDialog(const PlayerStatistics& statistics, std::func
     : QDialog(parent), table_(new QTableWidget(this))
 {
   setObjectName(QStringLiteral("statisticsDialog"));
-  setWindowTitle(QStringLiteral("Statistics"));
+  setWindowTitle(tr("Statistics"));
   table_->setObjectName(QStringLiteral("statisticsTable"));
-  table_->setAccessibleName(QStringLiteral("Statistics by opponents"));
+  table_->setAccessibleName(tr("Statistics by opponents"));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setColumnCount(8);
-  table_->setHorizontalHeaderLabels({QStringLiteral("Finished"), QStringLiteral("Won"), QStringLiteral("Abandoned"),
-                                     QStringLiteral("Win share"), QStringLiteral("Mean money"),
-                                     QStringLiteral("Best money"), QStringLiteral("1st / 2nd / 3rd / 4th"),
-                                     QStringLiteral("Winning streak")});
+  table_->setHorizontalHeaderLabels({//: A column's heading: the number of games played to their end.
+                                     tr("Finished"), tr("Won"), tr("Abandoned"), tr("Win share"),
+                                     //: A column's heading: the money the player ended a game with, on average.
+                                     tr("Mean money"), tr("Best money"),
+                                     //: A column's heading: how often the player finished in each place.
+                                     tr("1st / 2nd / 3rd / 4th"), tr("Winning streak")});
   table_->setRowCount(static_cast<int>(std::size(AllOpponents)) + 1);
   QStringList levels;
-  for (const Opponents level : AllOpponents) levels << QString::fromUtf8(opponentsName(level).data());
-  levels << QStringLiteral("All");
+  for (const Opponents level : AllOpponents) levels << opponentsWords(level);
+  //: The last row: the games against every level of opponents together.
+  levels << tr("All");
   table_->setVerticalHeaderLabels(levels);
   fill(statistics);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  QPushButton* resetButton = buttons->addButton(QStringLiteral("&Reset"), QDialogButtonBox::ResetRole);
+  QPushButton* resetButton = buttons->addButton(tr("&Reset"), QDialogButtonBox::ResetRole);
   resetButton->setObjectName(QStringLiteral("resetStatistics"));
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(resetButton, &QPushButton::clicked, this, [this, reset] {
-    QMessageBox ask(QMessageBox::Question, QStringLiteral("Canvora"),
-                    QStringLiteral("Reset all your statistics? This cannot be undone."),
+    QMessageBox ask(QMessageBox::Question, messageBoxTitle(), tr("Reset all your statistics? This cannot be undone."),
                     QMessageBox::Yes | QMessageBox::No, this);
     ask.setObjectName(QStringLiteral("canvoraMessage"));
     if (runModal(ask, this) == QMessageBox::Yes) fill(reset());

@@ -1,5 +1,6 @@
 #include "qt/TableShortcuts.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
@@ -43,7 +44,9 @@ QString tooltipWithShortcut(const QString& controlName, const QString& boardTool
   for (const TableKey& key : TableKeys) {
     if (controlName != QLatin1String(key.control)) continue;
     const QString keys = QKeySequence(key.keys).toString(QKeySequence::NativeText);
-    return boardTooltip.isEmpty() ? keys : boardTooltip + QStringLiteral(" (") + keys + QLatin1Char(')');
+    if (boardTooltip.isEmpty()) return keys;
+    //: A button's tooltip: %1 is what the button does, %2 its key, such as Alt+B.
+    return QCoreApplication::translate("TableShortcuts", "%1 (%2)").arg(boardTooltip, keys);
   }
   return boardTooltip;
 }

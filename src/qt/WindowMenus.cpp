@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "qt/GameKeeper.h"
+#include "qt/OpponentsWords.h"
 
 namespace canvora::gui {
 
@@ -47,10 +48,10 @@ void WindowMenus::buildGameMenu(QMenu* menu, MovePace pace)
   buildOpponentsMenu(menu);
   // Beside the opponents: how the computers' moves are shown, the window's own choice.
   buildPaceMenu(menu, pace);
-  QAction* statistics = menu->addAction(QStringLiteral("&Statistics"));
+  QAction* statistics = menu->addAction(tr("&Statistics"));
   statistics->setObjectName(QStringLiteral("statistics"));
   QObject::connect(statistics, &QAction::triggered, &window_, [this] { commands_.statistics(); });
-  QAction* log = menu->addAction(QStringLiteral("Auction &Log"));
+  QAction* log = menu->addAction(tr("Auction &Log"));
   log->setObjectName(QStringLiteral("auctionLog"));
   log->setShortcut(QKeySequence(Qt::Key_L));
   QObject::connect(log, &QAction::triggered, &window_, [this] { commands_.auctionLog(); });
@@ -60,12 +61,13 @@ void WindowMenus::buildGameMenu(QMenu* menu, MovePace pace)
 
 void WindowMenus::buildPaceMenu(QMenu* menu, MovePace pace)
 {
-  QMenu* speed = menu->addMenu(QStringLiteral("Computers' &Moves"));
+  //: A submenu of Game: how fast the computers' moves are shown, one at a time.
+  QMenu* speed = menu->addMenu(tr("Computers' &Moves"));
   speed->setObjectName(QStringLiteral("paceMenu"));
   auto* paces = new QActionGroup(speed);
   for (const MovePace each : AllMovePaces) {
     QAction* choice = speed->addAction(paceMenuText(each));
-    choice->setObjectName(QStringLiteral("pace") + paceMenuText(each).remove(QLatin1Char('&')));
+    choice->setObjectName(QStringLiteral("pace") + paceName(each));
     choice->setCheckable(true);
     choice->setChecked(each == pace);
     paces->addAction(choice);
@@ -81,16 +83,17 @@ void WindowMenus::showPace(MovePace pace)
 
 void WindowMenus::buildOpponentsMenu(QMenu* menu)
 {
-  QMenu* opponents = menu->addMenu(QStringLiteral("&Opponents"));
+  QMenu* opponents = menu->addMenu(tr("&Opponents"));
   opponents->setObjectName(QStringLiteral("opponentsMenu"));
   // A game keeps the opponents it began with; the menu says so, as a line nobody can pick.
-  QAction* note = opponents->addAction(QStringLiteral("From the next new game:"));
+  //: A greyed line heading the levels of opponents: a choice holds from the next new game.
+  QAction* note = opponents->addAction(tr("From the next new game:"));
   note->setObjectName(QStringLiteral("opponentsNote"));
   note->setEnabled(false);
   auto* levels = new QActionGroup(opponents);
   for (const Opponents level : AllOpponents) {
-    QAction* choice = opponents->addAction(QString::fromUtf8(opponentsName(level).data()));
-    choice->setObjectName(QStringLiteral("opponents") + choice->text());
+    QAction* choice = opponents->addAction(opponentsWords(level));
+    choice->setObjectName(QStringLiteral("opponents") + QString::fromUtf8(opponentsName(level).data()));
     choice->setCheckable(true);
     choice->setChecked(level == keeper_.chosenOpponents());
     levels->addAction(choice);

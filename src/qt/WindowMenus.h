@@ -3,7 +3,7 @@
 // controls like the table's widgets, and the window's own entries beside them (Opponents,
 // Statistics, Auction Log), which are no part of the board.
 
-#include <QObject>
+#include <QCoreApplication>
 #include <functional>
 #include <map>
 #include <optional>
@@ -29,6 +29,8 @@ struct MenuCommands {
 };
 
 class WindowMenus {
+  Q_DECLARE_TR_FUNCTIONS(WindowMenus)
+
 public:
   WindowMenus(QMainWindow& window, Board& board, GameKeeper& keeper, MovePace pace, MenuCommands commands);
 
