@@ -14,6 +14,8 @@ constexpr int Double = 1, Hidden = 2, FixedPrice = 3, OnceAround = 4, Open = 5;
 
 constexpr std::array<std::string_view, 6> ArtistName = {"", "Ambrell", "Tuvo", "Marisel", "Dervik", "Zephyl"};
 constexpr std::array<std::string_view, 5> SeatName = {"", "Axel", "Beatrix", "Clemens", "Doris"};
+// Where a sentence names a seat as "he" or "she", the catalogue has a template for each.
+constexpr std::array<bool, 5> SeatIsWoman = {false, false, true, false, true};
 // The word of a hand card's tooltip, by auction kind.
 constexpr std::array<std::string_view, 6> KindWord = {"", " Double ", " Hidden ", " Fixed ", " Once Around ", " Open "};
 

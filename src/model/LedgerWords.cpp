@@ -1,6 +1,7 @@
 #include "model/LedgerWords.h"
 
 #include "model/Catalogue.h"
+#include "model/StatusWords.h"
 #include "model/Texts.h"
 
 namespace canvora {
@@ -43,17 +44,6 @@ std::string ledgerText(const SeatRoundLedger& ledger, int round)
   for (const LedgerEntry& e : ledger) {
     text += ledgerLine(e, round);
     text += LineBreak;
-  }
-  return text;
-}
-
-std::string winnersText(const std::array<bool, 5>& winners)
-{
-  std::string text;
-  for (int s = 1; s <= SeatCount; ++s) {
-    if (!winners[s]) continue;
-    const std::string wins = fill(texts::status::Wins, {{"seat", nameOf(s)}});
-    text = text.empty() ? wins : fill(texts::status::WinnersJoined, {{"first", text}, {"next", wins}});
   }
   return text;
 }

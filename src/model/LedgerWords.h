@@ -16,8 +16,6 @@ inline constexpr std::string_view HistoryRule = "----------------------";
 std::string ledgerLine(const LedgerEntry& e, int round);
 // A seat's account of round `round`, a line each, every line ended by a line break.
 std::string ledgerText(const SeatRoundLedger& ledger, int round);
-// "Axel wins! Clemens wins!": the winners of a finished game.
-std::string winnersText(const std::array<bool, 5>& winners);
 // The history as the finished game shows it.
 std::string historyText(const HistoryFacts& h);
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/Phrase.h"
 #include "model/SalesLedger.h"
 
 namespace canvora {
@@ -26,8 +27,8 @@ enum class StatusEnding : Int {
 };
 
 struct TableFacts {
-  // The status line, and what its last words announce.
-  std::string status;
+  // The status line's phrases, and what its last words announce.
+  Phrases status;
   StatusEnding statusEnding = StatusEnding::Plain;
   // The sales history as written so far, and whether Confirm has shown it.
   HistoryFacts history;

@@ -43,10 +43,54 @@ inline constexpr TextTemplate Winners =
 
 // ---- The status line
 namespace status {
+inline constexpr TextTemplate Joined =
+    CANVORA_TEXT("Status", "{first} {next}", "the status line: one sentence, then the one that follows it");
 inline constexpr TextTemplate Wins =
     CANVORA_TEXT("Status", "{seat} wins!", "the game is over: a winner (ties name each)");
-inline constexpr TextTemplate WinnersJoined =
-    CANVORA_TEXT("Status", "{first} {next}", "two winners of a tie, or one and the rest, side by side");
+inline constexpr TextTemplate PickPainting =
+    CANVORA_TEXT("Status", "Double-click painting to auction", "the player sells: how to offer a painting");
+inline constexpr TextTemplate SelectSecond = CANVORA_TEXT(
+    "Status", "Select a second {artist}", "the player offered a double: a second painting of the artist is asked");
+inline constexpr TextTemplate Completion =
+    CANVORA_TEXT("Status", "{seller} plays a lone double {artist} and {seat} completes it.",
+                 "another seat adds the second painting to a double, and sells the two");
+inline constexpr TextTemplate EndsTheRound =
+    CANVORA_TEXT("Status", "This ends the round.", "the painting just offered ends the round");
+inline constexpr TextTemplate SeatEndsRound =
+    CANVORA_TEXT("Status", "{seat} ends the round.", "the seat's offer ended the round");
+inline constexpr TextTemplate KeptForFreeHis =
+    CANVORA_TEXT("Status", "{seat} has received his lone double for free. Press confirm to continue.",
+                 "nobody completed the seat's double (a man's seat): he keeps it without paying");
+inline constexpr TextTemplate KeptForFreeHer =
+    CANVORA_TEXT("Status", "{seat} has received her lone double for free. Press confirm to continue.",
+                 "nobody completed the seat's double (a woman's seat): she keeps it without paying");
+inline constexpr TextTemplate KeptForFreeYou =
+    CANVORA_TEXT("Status", "You receive your lone double for free. Press confirm to continue.",
+                 "nobody completed the player's double: the player keeps it without paying");
+inline constexpr TextTemplate EnterBid = CANVORA_TEXT("Status", "Enter Bid", "the player's bid is asked");
+inline constexpr TextTemplate EnterPrice = CANVORA_TEXT("Status", "Enter Price", "the player's fixed price is asked");
+inline constexpr TextTemplate Purchase =
+    CANVORA_TEXT("Status", "Purchase?", "the player is offered the painting at the price on the panel");
+inline constexpr TextTemplate BoughtBy =
+    CANVORA_TEXT("Status", "{artist} bought by {buyer} for {price}", "a painting sold at a fixed price");
+inline constexpr TextTemplate PairBoughtBy =
+    CANVORA_TEXT("Status", "Double {artist} bought by {buyer} for {price}", "a double sold at a fixed price");
+inline constexpr TextTemplate SoldTo =
+    CANVORA_TEXT("Status", "Sold to {buyer} for {price}", "after a completed double: who bought the two");
+inline constexpr TextTemplate Purchases =
+    CANVORA_TEXT("Status", "{buyer} purchases {artist} for {price}", "a painting sold at auction");
+inline constexpr TextTemplate PurchasesPair =
+    CANVORA_TEXT("Status", "{buyer} purchases Double {artist} for {price}", "a double sold at auction");
+inline constexpr TextTemplate BestComputerBid =
+    CANVORA_TEXT("Status", "({seat}: {amount})", "after the player won a sealed auction: the best other seat's bid");
+inline constexpr TextTemplate Outbid =
+    CANVORA_TEXT("Status", "{seat} has outbid you. Continue?", "a seat answered the player's bid with a higher one");
+inline constexpr TextTemplate ForcedToBuyOwn =
+    CANVORA_TEXT("Status", "You have been forced to purchase your own painting.",
+                 "nobody paid the player's fixed price: the player buys the painting");
+inline constexpr TextTemplate ForcedToBuyOwnPair =
+    CANVORA_TEXT("Status", "You have been forced to purchase your own paintings.",
+                 "nobody paid the player's fixed price: the player buys the two paintings of the double");
 }  // namespace status
 
 }  // namespace canvora::texts

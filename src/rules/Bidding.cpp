@@ -42,7 +42,7 @@ Lot describeLot(const GameRecord& r)
 void showLot(Game& g, const Lot& lot)
 {
   TableFacts& t = g.table;
-  if (!statusEndsWithCompletion(g)) announce(g, "");
+  if (!statusEndsWithCompletion(g)) clearStatus(g);
   t.lotArtistLine = lotTag(g);
   // No bid yet: the last lot's high bid must not stand over this one while the seats weigh
   // it. Every opening but the open auction's writes the line afresh anyway; an open auction
@@ -80,7 +80,7 @@ void openHidden(Game& g, const Lot& lot)
   openBidControls(g.table, true);
   g.MinBid = 0;
   g.table.lotHighLine = "High: (?)";
-  announceMore(g, "Enter Bid");
+  announceMore(g, {.kind = PhraseKind::EnterBid});
   g.setTurnState(TurnState::AwaitingBid);
   setBidBox(g, plainDigits(lot.openingAmount()));
   if (g.CurSeller == HumanSeat) {
@@ -95,7 +95,7 @@ void openFixedPriceForHumanSeller(Game& g, const Lot& lot)
 {
   TableFacts& t = g.table;
   t.lotHighLine = "High: ?";
-  announce(g, "Enter Price");
+  announce(g, {.kind = PhraseKind::EnterPrice});
   t.bidBoxOpen = true;
   openStepButtons(t, true);
   giveFocus(g, "BidBox");
@@ -112,11 +112,7 @@ void sellAtFixedPriceBeforeHuman(Game& g, int buyer, int price)
   TableFacts& t = g.table;
   // Paying notes the sale, so its words follow it.
   paySale(g, buyer, g.CurSeller, price);
-  const std::string name(SeatName[buyer]);
-  if (!statusEndsWithCompletion(g))
-    announce(g, lotTag(g) + " bought by " + name + " for" + displayForm(price));
-  else
-    announceMore(g, "Sold to " + name + " for" + displayForm(price));
+  announceSale(g, buyer, price);
   setBidBox(g, displayForm(price));
   t.lotHighLine = highLine(buyer, price);
   UpdateHistory(g, buyer, g.CurSeller, price, artist(static_cast<int>(g.AucCard)), lotIsDouble(g));
@@ -148,7 +144,7 @@ void openFixedPriceForComputerSeller(Game& g)
   t.bidOpen = canAfford;
   giveFocus(g, canAfford ? "BidButton" : "AW_pass");
   g.setTurnState(TurnState::AwaitingBid);
-  announceMore(g, "Purchase?");
+  announceMore(g, {.kind = PhraseKind::Purchase});
   setBidBox(g, plainDigits(price));
   setupboard(g);
 }
@@ -161,7 +157,7 @@ void openOnceAround(Game& g, const Lot& lot)
     g.MinBid = 0;
     openBidControls(t, true);
     g.setTurnState(TurnState::AwaitingBid);
-    announce(g, "Enter Bid");
+    announce(g, {.kind = PhraseKind::EnterBid});
     t.lotHighLine = "High: ?";
     setBidBox(g, plainDigits(g.MaxBid - (lot.isDouble ? DoubleFirstPlacePayout : FirstPlacePayout)));
     endWithBidBoxFocus(g);
@@ -193,7 +189,7 @@ void openOnceAround(Game& g, const Lot& lot)
   }
   t.bidOpen = t.passOpen = true;
   g.setTurnState(TurnState::AwaitingBid);
-  announceMore(g, "Enter Bid");
+  announceMore(g, {.kind = PhraseKind::EnterBid});
   setBidBox(g, plainDigits(g.MinBid));
   if (firstBidder == 2 || humanSells) {
     giveFocus(g, humanSells ? "AW_pass" : "BidButton");
@@ -226,7 +222,7 @@ void openOpen(Game& g)
   if (high == 0) leader = g.CurSeller;
   noteInLog(g, {.event = LogEvent::Opens, .seat = leader, .amount = high});
   g.MinBid = static_cast<Int>(high + 1);
-  announceMore(g, "Enter Bid");
+  announceMore(g, {.kind = PhraseKind::EnterBid});
   openBidControls(g.table, true);
   g.HighBidder = static_cast<Int>(leader);
   if (leader != HumanSeat) g.table.lotHighLine = highLine(leader, high);

@@ -16,12 +16,6 @@
 namespace canvora {
 namespace {
 
-constexpr std::array<std::string_view, 5> KeepsText = {
-    "", "Axel has received his lone double for free. Press confirm to continue.",
-    "Beatrix has received her lone double for free. Press confirm to continue.",
-    "Clemens has received his lone double for free. Press confirm to continue.",
-    "You receive your lone double for free. Press confirm to continue."};
-
 int doubleArtist(const GameRecord& r) { return artist(static_cast<int>(r.AucCard)); }
 
 // The seat holds a single of the double's artist, with which it could complete the double.
@@ -50,10 +44,10 @@ void completeByComputer(Game& g, int seat, int card)
 {
   const int a = doubleArtist(g);
   noteSecond(g, LogEvent::AddsSecond, seat);
-  announce(g,
-           std::string(SeatName[g.CurSeller]) + " plays a lone double " + std::string(ArtistName[a]) + " and " +
-               std::string(SeatName[seat]) + std::string(Caption::CompletesIt),
-           StatusEnding::Completion);
+  announce(g, {.kind = PhraseKind::Completion,
+               .seat = static_cast<Int>(seat),
+               .other = g.CurSeller,
+               .artist = static_cast<Int>(a)});
   markSeller(g, g.CurSeller, false);
   g.CurSeller = static_cast<Int>(seat);
   markSeller(g, seat, true);
@@ -61,7 +55,7 @@ void completeByComputer(Game& g, int seat, int card)
   lowerShownHandCount(g, seat, 1);
   if (soldCount(g)[a] == 3) {
     g.CardLoc[g.AucCard] = g.CardLoc[g.SecondCard] = Loc::EndedRound;
-    announceMore(g, "This ends the round.", StatusEnding::RoundEnd);
+    announceMore(g, {.kind = PhraseKind::EndsTheRound});
     EndOfRound(g, {RoundEndCause::DoubleCompleted, seat, a});
     return;
   }
@@ -88,7 +82,7 @@ void askHuman(Game& g)
   const std::string name(ArtistName[doubleArtist(g)]);
   g.setTurnState(TurnState::HumanMayComplete);
   t.lotArtistLine = name;
-  announce(g, "Select a second " + name);
+  announce(g, {.kind = PhraseKind::SelectSecond, .artist = static_cast<Int>(doubleArtist(g))});
   t.lotSellerLine = "Seller: " + std::string(SeatName[g.CurSeller]);
   t.lotHighLine = "High: ";
   t.kindOnOffer = 0;
@@ -108,7 +102,7 @@ void keepForFree(Game& g)
   const int seller = g.CurSeller;
   const std::string name(ArtistName[doubleArtist(g)]);
   noteSecond(g, LogEvent::KeepsFree, seller);
-  announce(g, std::string(KeepsText[seller]));
+  announce(g, {.kind = PhraseKind::KeptForFree, .seat = static_cast<Int>(seller)});
   if (seller == HumanSeat) {
     t.lotArtistLine = name;
     t.lotSellerLine = "Seller: " + std::string(SeatName[HumanSeat]);

@@ -6,6 +6,7 @@
 #include "model/LedgerWords.h"
 #include "model/NumberForms.h"
 #include "model/RuleNumbers.h"
+#include "model/StatusWords.h"
 #include "rules/AuctionLog.h"
 
 namespace canvora {
@@ -169,7 +170,7 @@ void drawTable(const TableFacts& t, Board& b)
   drawValues(t, b);
   drawStanding(t, b);
   drawAuctionPanel(t, b);
-  b.status.caption = t.status;
+  b.status.caption = statusWords(t.status);
   b.History.caption = historyText(t.history);
   b.History.visible = t.historyShown;
   b.focus = b.aboutHasFocus ? "frmAbout.cmdOK" : t.focus;

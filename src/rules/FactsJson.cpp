@@ -15,6 +15,11 @@ using nlohmann::ordered_json;
 constexpr std::array<std::string_view, LedgerLineCount + 1> LineName = {"", "soldTo", "boughtFrom", "keptLoneDouble",
                                                                         "roundTotal"};
 
+constexpr std::array<std::string_view, PhraseKindCount> PhraseName = {
+    "verbatim",    "pickPainting",    "selectSecond", "completion",     "endsTheRound", "seatEndsRound",
+    "keptForFree", "enterBid",        "enterPrice",   "purchase",       "boughtBy",     "soldTo",
+    "purchases",   "bestComputerBid", "outbid",       "forcedToBuyOwn", "wins"};
+
 [[noreturn]] void refuse(const std::string& what) { throw std::runtime_error(what); }
 
 long wholeOf(const ordered_json& j, const std::string& where, long lo, long hi)
@@ -157,6 +162,53 @@ ordered_json historyJson(const HistoryFacts& h)
   j["closed"] = h.closed;
   j["winners"] = h.winners;
   return j;
+}
+
+ordered_json phrasesJson(const Phrases& phrases)
+{
+  ordered_json out = ordered_json::array();
+  for (const Phrase& p : phrases) {
+    ordered_json j;
+    j["phrase"] = PhraseName[static_cast<int>(p.kind)];
+    if (p.kind == PhraseKind::Verbatim) {
+      j["text"] = p.verbatim;
+    } else {
+      j["seat"] = p.seat;
+      j["other"] = p.other;
+      j["artist"] = p.artist;
+      j["amount"] = p.amount;
+      j["pair"] = p.pair;
+    }
+    out.push_back(std::move(j));
+  }
+  return out;
+}
+
+Phrases phrasesOf(const ordered_json& j, const std::string& where)
+{
+  if (!j.is_array()) refuse(where + " is not a list");
+  Phrases out;
+  for (std::size_t i = 0; i < j.size(); ++i) {
+    const std::string at = where + "[" + std::to_string(i) + "]";
+    const std::string name = textOf(field(j[i], at, "phrase"), at + ".phrase");
+    int kind = -1;
+    for (int k = 0; k < PhraseKindCount; ++k)
+      if (PhraseName[k] == name) kind = k;
+    if (kind < 0) refuse(at + ".phrase names no phrase: " + name);
+    Phrase p;
+    p.kind = static_cast<PhraseKind>(kind);
+    if (p.kind == PhraseKind::Verbatim) {
+      p.verbatim = textOf(field(j[i], at, "text"), at + ".text");
+    } else {
+      p.seat = static_cast<Int>(wholeOf(field(j[i], at, "seat"), at + ".seat", 0, SeatCount));
+      p.other = static_cast<Int>(wholeOf(field(j[i], at, "other"), at + ".other", 0, SeatCount));
+      p.artist = static_cast<Int>(wholeOf(field(j[i], at, "artist"), at + ".artist", 0, ArtistCount));
+      p.amount = static_cast<Int>(wholeOf(field(j[i], at, "amount"), at + ".amount", -32768, 32767));
+      p.pair = truthOf(field(j[i], at, "pair"), at + ".pair");
+    }
+    out.push_back(std::move(p));
+  }
+  return out;
 }
 
 SeatRoundLedger ledgerOf(const ordered_json& j, const std::string& where)

@@ -8,16 +8,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/Phrase.h"
 #include "model/SalesLedger.h"
 
 namespace canvora {
 
 nlohmann::ordered_json ledgerJson(const SeatRoundLedger& ledger);
 nlohmann::ordered_json historyJson(const HistoryFacts& history);
+nlohmann::ordered_json phrasesJson(const Phrases& phrases);
 
 // Each throws std::runtime_error naming `where` for what it cannot read.
 SeatRoundLedger ledgerOf(const nlohmann::ordered_json& j, const std::string& where);
 HistoryFacts historyOf(const nlohmann::ordered_json& j, const std::string& where);
+Phrases phrasesOf(const nlohmann::ordered_json& j, const std::string& where);
 
 // A seat's account of a round as an older kept game wrote it, a line each ("Tuvo bought from
 // Axel for 5"); the round's own lines only, which this game alone ever wrote.

@@ -28,7 +28,7 @@ void offerHumansPainting(Game& g, int k)
     return;
   }
   if (typeofauction(static_cast<int>(g.AucCard)) == Kind::Double) {
-    announce(g, "Select a second " + std::string(ArtistName[a]));
+    announce(g, {.kind = PhraseKind::SelectSecond, .artist = static_cast<Int>(a)});
     t.noSecondCardShown = true;
     t.cancelDoubleShown = true;
     t.cancelDoubleSlot = static_cast<Int>(k);

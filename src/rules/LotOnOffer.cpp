@@ -2,6 +2,7 @@
 
 #include "model/Catalogue.h"
 #include "model/NumberForms.h"
+#include "rules/TableWrites.h"
 
 namespace canvora {
 
@@ -25,6 +26,19 @@ std::string highLine(int seat, int amount)
 }
 
 std::string priceLine(int price) { return "Price: " + plainDigits(price); }
+
+void announceSale(Game& g, int buyer, int price)
+{
+  if (statusEndsWithCompletion(g)) {
+    announceMore(g, {.kind = PhraseKind::SoldTo, .seat = static_cast<Int>(buyer), .amount = static_cast<Int>(price)});
+    return;
+  }
+  announce(g, {.kind = PhraseKind::BoughtBy,
+               .seat = static_cast<Int>(buyer),
+               .artist = static_cast<Int>(artist(static_cast<int>(g.AucCard))),
+               .amount = static_cast<Int>(price),
+               .pair = lotIsDouble(g)});
+}
 
 std::string lotTag(const GameRecord& r)
 {

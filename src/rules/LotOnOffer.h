@@ -19,7 +19,10 @@ void setLotCode(GameRecord& r, Int code);
 std::string highLine(int seat, int amount);
 // "Price: 25": a computer seat's fixed price while it waits for Doris.
 std::string priceLine(int price);
-// The lot as the panel and the history name it: "Zephyl", "Double Zephyl".
+// The lot as the panel names it: "Zephyl", "Double Zephyl".
 std::string lotTag(const GameRecord& r);
+// A lot sold at a fixed price, on the status line; after a completed double, the sale's
+// words follow the completion's.
+void announceSale(Game& g, int buyer, int price);
 
 }  // namespace canvora

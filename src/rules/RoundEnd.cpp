@@ -116,7 +116,7 @@ void EndOfRound(Game& g, RoundEnding why)
   g.table.confirmOpen = true;
   if (g.table.statusEnding != StatusEnding::RoundEnd) {
     const int seat = (g.CurSeller - 1 + SeatCount) % SeatCount + 1;  // CurSeller may hold 5 for a moment
-    announce(g, std::string(SeatName[seat]) + " ends the round.", StatusEnding::RoundEnd);
+    announce(g, {.kind = PhraseKind::SeatEndsRound, .seat = static_cast<Int>(seat)});
   }
   showRanking(g, places);
   g.table.confirmCaption = "Round" + displayForm(g.Round);
@@ -139,10 +139,12 @@ void EndOfGame(Game& g)
   g.winners[winner] = true;
   for (int s = winner + 1; s <= SeatCount; ++s)
     if (g.Money[s] == g.Money[winner]) g.winners[s] = true;
-  const std::string text = winnersText(g.winners);
+
   for (int s = 1; s <= SeatCount; ++s)
     if (g.winners[s]) noteInLog(g, {.event = LogEvent::Wins, .seat = s, .amount = g.Money[s]});
-  announce(g, text);
+  clearStatus(g);
+  for (int s = 1; s <= SeatCount; ++s)
+    if (g.winners[s]) announceMore(g, {.kind = PhraseKind::Wins, .seat = static_cast<Int>(s)});
   closeHistory(g, g.winners);
 
   t.confirmCaption = Caption::ShowHistory;

@@ -44,6 +44,7 @@ ordered_json cellOf(BidStanding v) { return static_cast<int>(v); }
 ordered_json cellOf(const TableFacts& t);
 ordered_json cellOf(const HistoryFacts& h) { return historyJson(h); }
 ordered_json cellOf(const SeatRoundLedger& ledger) { return ledgerJson(ledger); }
+ordered_json cellOf(const Phrases& phrases) { return phrasesJson(phrases); }
 
 template <class T, std::size_t N>
 ordered_json cellOf(const std::array<T, N>& a)
@@ -144,6 +145,17 @@ struct FieldReader {
     ledger = format >= 5 ? ledgerOf(j, where) : ledgerOfProse(textOf(), where);
   }
   void operator()(HistoryFacts& h) const { h = format >= 5 ? historyOf(j, where) : historyOfProse(textOf(), where); }
+  // Before format 5 the status line was kept as its words, which stand until play writes it.
+  void operator()(Phrases& phrases) const
+  {
+    if (format >= 5) {
+      phrases = phrasesOf(j, where);
+      return;
+    }
+    phrases.clear();
+    if (const std::string words = textOf(); !words.empty())
+      phrases.push_back({.kind = PhraseKind::Verbatim, .verbatim = words});
+  }
   std::string textOf() const
   {
     if (!j.is_string()) throw Refusal(where + " is not text");

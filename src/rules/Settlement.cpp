@@ -125,7 +125,7 @@ bool leaderOutbidsHuman(Game& g, int X)
   g.MinBid = static_cast<Int>(answer + 1);
   setBidBox(g, plainDigits(g.MinBid));
   t.lotHighLine = highLine(leader, answer);
-  announce(g, std::string(SeatName[leader]) + " has outbid you. Continue?");
+  announce(g, {.kind = PhraseKind::Outbid, .seat = static_cast<Int>(leader)});
   t.bidBoxOpen = true;
   openStepButtons(t, true);
   t.confirmOpen = false;
@@ -148,7 +148,8 @@ void noteBestComputerBid(Game& g)
   int best = 1;
   for (int i = 2; i <= 3; ++i)
     if (g.Bids[i] > g.Bids[best]) best = i;
-  if (g.Bids[best] > 0) announceMore(g, " (" + std::string(SeatName[best]) + ":" + displayForm(g.Bids[best]) + ")");
+  if (g.Bids[best] > 0)
+    announceMore(g, {.kind = PhraseKind::BestComputerBid, .seat = static_cast<Int>(best), .amount = g.Bids[best]});
 }
 
 void completeSale(Game& g, const Sale& sale, int kind)
@@ -161,7 +162,11 @@ void completeSale(Game& g, const Sale& sale, int kind)
   g.setTurnState(TurnState::Settled);
   setBidBox(g, displayForm(sale.price));
   t.lotHighLine = highLine(sale.buyer, sale.price);
-  announce(g, std::string(SeatName[sale.buyer]) + " purchases " + lotTag(g) + " for" + displayForm(sale.price));
+  announce(g, {.kind = PhraseKind::Purchases,
+               .seat = static_cast<Int>(sale.buyer),
+               .artist = static_cast<Int>(artist(static_cast<int>(g.AucCard))),
+               .amount = static_cast<Int>(sale.price),
+               .pair = lotIsDouble(g)});
   UpdateHistory(g, sale.buyer, g.CurSeller, sale.price, artist(static_cast<int>(g.AucCard)), lotIsDouble(g));
   if (kind == Kind::Hidden && sale.buyer == HumanSeat) noteBestComputerBid(g);
   setLotCode(g, Loc::boughtBy(sale.buyer));
@@ -193,18 +198,13 @@ void takeHumansFixedPrice(Game& g)
   // Paying notes the sale: what the table shows of it is written after, at the sale.
   if (buyer != 0) {
     paySale(g, buyer, HumanSeat, price);
-    const std::string name(SeatName[buyer]);
-    if (!statusEndsWithCompletion(g))
-      announce(g, lotTag(g) + " bought by " + name + " for" + displayForm(price));
-    else
-      announceMore(g, "Sold to " + name + " for" + displayForm(price));
+    announceSale(g, buyer, price);
     t.lotHighLine = highLine(buyer, price);
     UpdateHistory(g, buyer, HumanSeat, price, artist(static_cast<int>(g.AucCard)), lotIsDouble(g));
     setLotCode(g, Loc::boughtBy(buyer));
   } else {
     paySale(g, HumanSeat, HumanSeat, price);
-    announce(g, lotIsDouble(g) ? "You have been forced to purchase your own paintings."
-                               : "You have been forced to purchase your own painting.");
+    announce(g, {.kind = PhraseKind::ForcedToBuyOwn, .pair = lotIsDouble(g)});
     UpdateHistory(g, HumanSeat, HumanSeat, price, artist(static_cast<int>(g.AucCard)), lotIsDouble(g));
     setLotCode(g, Loc::boughtBy(HumanSeat));
   }

@@ -2,24 +2,40 @@
 // The writes every step of play makes to what the table shows (the record's TableFacts).
 
 #include <string>
+#include <utility>
 
 #include "model/Game.h"
 #include "rules/DrawBoard.h"
 
 namespace canvora {
 
-// The status line says `text`; `ending` names what its last words announce.
-inline void announce(Game& g, std::string text, StatusEnding ending = StatusEnding::Plain)
+// What a phrase that ends the status line announces, where play goes by it.
+constexpr StatusEnding endingOf(PhraseKind kind)
 {
-  g.table.status = std::move(text);
-  g.table.statusEnding = ending;
+  if (kind == PhraseKind::Completion) return StatusEnding::Completion;
+  if (kind == PhraseKind::EndsTheRound || kind == PhraseKind::SeatEndsRound) return StatusEnding::RoundEnd;
+  return StatusEnding::Plain;
 }
 
-// The status line goes on with `text`.
-inline void announceMore(Game& g, const std::string& text, StatusEnding ending = StatusEnding::Plain)
+// The status line says nothing.
+inline void clearStatus(Game& g)
 {
-  g.table.status += text;
-  g.table.statusEnding = ending;
+  g.table.status.clear();
+  g.table.statusEnding = StatusEnding::Plain;
+}
+
+// The status line goes on with `phrase`.
+inline void announceMore(Game& g, Phrase phrase)
+{
+  g.table.statusEnding = endingOf(phrase.kind);
+  g.table.status.push_back(std::move(phrase));
+}
+
+// The status line says `phrase` alone.
+inline void announce(Game& g, Phrase phrase)
+{
+  g.table.status.clear();
+  announceMore(g, std::move(phrase));
 }
 
 // Play gives the focus to a control; the window moves its own focus only when play does.

@@ -39,7 +39,7 @@ void HoldAnAuction(Game& g)
       return;
     }
     g.setTurnState(TurnState::HumanPicks);
-    announce(g, "Double-click painting to auction");
+    announce(g, {.kind = PhraseKind::PickPainting});
     t.lotArtistLine = "Artist";
     t.kindOnOffer = 0;
     t.lotKindLine = Caption::AuctionType;

@@ -17,6 +17,7 @@
 #include "Fuzz.h"
 #include "ai/BuiltInWeightSets.h"
 #include "model/Captions.h"
+#include "model/StatusWords.h"
 #include "players/Autopilot.h"
 #include "players/HeadlessGame.h"
 #include "rules/AuctionLog.h"
@@ -179,8 +180,9 @@ TEST(SavedGame, EveryEarlierFormatStillLoads)
     std::ifstream file(saves / name);
     const json keptTable = json::parse(file)["record"]["table"];
     TableFacts& t = loaded.game().table;
-    for (auto [words, field] : {std::pair{&TableFacts::status, "status"},
-                                {&TableFacts::lotArtistLine, "lotArtistLine"},
+    EXPECT_EQ(statusWords(t.status), keptTable["status"].get<std::string>()) << name;
+    t.status = played.game().table.status;
+    for (auto [words, field] : {std::pair{&TableFacts::lotArtistLine, "lotArtistLine"},
                                 {&TableFacts::lotKindLine, "lotKindLine"},
                                 {&TableFacts::lotSellerLine, "lotSellerLine"},
                                 {&TableFacts::lotHighLine, "lotHighLine"},

@@ -102,7 +102,7 @@ void openFixedPriceByAxel(gui::MainWindow& window, int price)
   t.bidBox = std::to_string(price);
   t.bidBoxOpen = t.stepButtonsOpen = false;
   t.bidOpen = t.passOpen = true;
-  t.status = "Purchase?";
+  t.status = {Phrase{.kind = PhraseKind::Purchase}};
   t.focus = "BidButton";
   ++g.board.focusMoves;
   setupboard(g);

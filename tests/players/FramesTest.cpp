@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/Catalogue.h"
+#include "model/StatusWords.h"
 #include "model/TableFrame.h"
 #include "players/Autopilot.h"
 #include "players/ComputerSeat.h"
@@ -54,9 +55,10 @@ void expectFrameShowsItsHappening(const TableFrame& frame, const TableFacts& bef
     if (e.seller == HumanSeat && e.seat != HumanSeat) dorisGets += e.amount;
     if (e.seat == HumanSeat) dorisGets -= e.amount;
     EXPECT_EQ(frame.table.moneyShown[HumanSeat], before.moneyShown[HumanSeat] + dorisGets)
-        << where << ": " << logLine(e) << " " << before.status;
-    EXPECT_NE(frame.table.status.find(std::string(SeatName[e.seat == HumanSeat ? 0 : e.seat])), std::string::npos)
-        << where << ": " << frame.table.status;
+        << where << ": " << logLine(e) << " " << statusWords(before.status);
+    EXPECT_NE(statusWords(frame.table.status).find(std::string(SeatName[e.seat == HumanSeat ? 0 : e.seat])),
+              std::string::npos)
+        << where << ": " << statusWords(frame.table.status);
   }
 }
 

@@ -85,7 +85,7 @@ TEST(Opening, OnceAroundBeforeTheHuman)
     EXPECT_TRUE(fixture::shown(*g).status.caption.ends_with("Enter Bid")) << c.name;
   }
   auto first = lotOnOffer(OnceAroundCard, 3, {0, 1, 2, 3});
-  first->table.status = "old text";
+  first->table.status = {Phrase{.verbatim = "old text"}};
   openBidding(*first);
   EXPECT_EQ(fixture::shown(*first).status.caption, "Enter Bid");
   EXPECT_EQ(first->MinBid, 0);

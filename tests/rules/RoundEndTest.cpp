@@ -101,7 +101,7 @@ TEST(EndOfRound, OnlyFirstPlaceOnThePanelWhenNothingSold)
 TEST(EndOfRound, KeepsAnEndingTextAlreadyOnTheStatusLine)
 {
   auto g = roundInProgress(1);
-  g->table.status = "Axel plays a lone double Tuvo. This ends the round.";
+  g->table.status = {Phrase{.verbatim = "Axel plays a lone double Tuvo. This ends the round."}};
   g->table.statusEnding = StatusEnding::RoundEnd;
   g->CurSeller = 3;
   EndOfRound(*g, {});

@@ -3,6 +3,7 @@
 #include "Reals.h"
 #include "model/LedgerWords.h"
 #include "model/RecordFields.h"
+#include "model/StatusWords.h"
 #include "rules/FactsJson.h"
 
 namespace canvora::cli {
@@ -51,6 +52,9 @@ void addCell(ordered_json& j, const FieldInfo& f, const Field& field)
     }
     j[name] = std::move(words);
     j[name + "Entries"] = std::move(entries);
+  } else if constexpr (std::is_same_v<Field, Phrases>) {
+    j[name] = statusWords(field);
+    j[name + "Phrases"] = phrasesJson(field);
   } else if constexpr (std::is_same_v<Field, HistoryFacts>) {
     j[name] = historyText(field);
     j[name + "Facts"] = historyJson(field);

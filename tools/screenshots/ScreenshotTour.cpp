@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "model/Catalogue.h"
+#include "model/StatusWords.h"
 #include "qt/AboutDialog.h"
 #include "qt/FrameShow.h"
 #include "qt/MainWindow.h"
@@ -135,7 +136,7 @@ private:
   std::pair<std::array<Int, CardCount + 1>, std::string> fingerprint() const
   {
     const TableFacts& t = g_.table;
-    return {g_.CardLoc, std::to_string(g_.GameState) + "|" + t.status + "|" + t.bidBox + "|" +
+    return {g_.CardLoc, std::to_string(g_.GameState) + "|" + statusWords(t.status) + "|" + t.bidBox + "|" +
                             std::to_string(static_cast<int>(t.standing))};
   }
 
