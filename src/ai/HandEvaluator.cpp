@@ -53,7 +53,7 @@ void estimateSale(Game& g, int seat, const Standing& st, const Examined& c, floa
 {
   const int m = c.lotSize;
   g.EstValue = static_cast<Int>(m * topValueOf(g, c.artist));
-  if (st.SoldCount[c.artist] + m > 4) return;
+  if (st.SoldCount[c.artist] + m >= PaintingsEndingRound) return;
   const double N = calcneurons(g, seat, c.artist, m == 2 ? LotSize::Double : LotSize::Single, 0);
   if (N <= EstimateKnee)
     estimate = static_cast<float>((g.EstValue - FirstPlacePayout * m + FirstPlacePayoutAtKnee * m) * N / EstimateKnee);
