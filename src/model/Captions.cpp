@@ -4,7 +4,7 @@
 
 namespace canvora {
 
-bool fixedPriceOnOffer(const GameRecord& r) { return r.table.kindOnOffer == Kind::FixedPrice; }
+bool fixedPriceOnOffer(const GameRecord& r) { return r.table.kindOnOffer == kindNumber(AuctionKind::FixedPrice); }
 
 bool fixedPriceToDoris(const GameRecord& r)
 {

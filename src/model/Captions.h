@@ -17,9 +17,6 @@ inline constexpr std::string_view ShowHistory = "Show History";
 inline constexpr std::string_view HideHistory = "Hide History";
 inline constexpr std::string_view AuctionType = "Auction Type";
 inline constexpr std::string_view LoneDouble = "Lone Double";
-// AW_AucType for each auction kind 2..5.
-inline constexpr std::array<std::string_view, 6> OfKind = {
-    "", "", "Hidden Auction", "Fixed Price Auction", "Once Around Auction", "Open Auction"};
 // A seat's name and this end the status line while a completed lone double is sold.
 inline constexpr std::string_view CompletesIt = " completes it.  ";
 // Under an artist's header, before its paintings sold this round ("sold 3/4") and before the

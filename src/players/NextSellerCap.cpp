@@ -42,19 +42,19 @@ std::optional<int> foreseenLotValue(const GameRecord& r, int n, const std::array
   std::array<bool, 6> playableAlone{};
   for (int k = 1; k <= n; ++k) {
     const int card = static_cast<int>(cardAt[k]);
-    if (typeofauction(card) != Kind::Double) playableAlone[artist(card)] = true;
+    if (!isDoubleCard(card)) playableAlone[artist(card)] = true;
   }
   double best = -10000;
   for (int k = 1; k <= n; ++k) {
     const int card = static_cast<int>(cardAt[k]);
-    const bool eligible = typeofauction(card) != Kind::Double || playableAlone[artist(card)];
+    const bool eligible = !isDoubleCard(card) || playableAlone[artist(card)];
     if (eligible && score[k] > best) best = static_cast<double>(bankersRound(score[k]));
   }
   // Only a whole-number top score can match; a fractional one never ends the search.
   for (int k = 1; k <= n; ++k) {
     const int card = static_cast<int>(cardAt[k]);
     const int a = artist(card);
-    const bool endsRound = count[a] + (typeofauction(card) == Kind::Double ? 2 : 1) >= PaintingsEndingRound;
+    const bool endsRound = count[a] + (isDoubleCard(card) ? 2 : 1) >= PaintingsEndingRound;
     if (score[k] == best && a != lotArtist && endsRound) return foreseenValue(r, count, a, lotArtist);
   }
   return std::nullopt;

@@ -114,7 +114,14 @@ BidAnswer ValuePlayer::bidOrPass(Game& g, int seat)
   const int limit = std::min(limitFor(g, seat), highestAmount(g, seat));
   if (!t.bidOpen || limit < g.MinBid || limit <= 0) return {};
   if (!t.bidBoxOpen) return {std::nullopt, true};
-  return {lotKind(g) == Kind::Open ? static_cast<int>(g.MinBid) : limit, true};
+  switch (homeOf(lotKind(g)).bidForm) {
+    case BidForm::Rising: return {static_cast<int>(g.MinBid), true};
+    case BidForm::NoLot:
+    case BidForm::Sealed:
+    case BidForm::OnceAround:
+    case BidForm::SetPrice: break;
+  }
+  return {limit, true};
 }
 
 int ValuePlayer::bidLimit(Game& g, int seat) { return limitFor(g, seat); }

@@ -21,10 +21,6 @@ const QRectF KindBand(1, Side - 1 - BandHeight, Side - 2, BandHeight);
 // The symbols fill the middle four fifths of their square; shrunk to fit between the bands.
 const QRectF SymbolSquare(11, 11, 27, 27);
 
-constexpr std::array<const char*, 6> KindLabel = {"", "Double", "Hidden", "Fixed", "Once", "Open"};
-
-int artistOfFace(int face) { return (face - 1) / FacesPerArtist + 1; }
-int kindOfFace(int face) { return (face - 1) % FacesPerArtist; }
 bool isFace(int face) { return face >= 1 && face <= CardFaceCount; }
 
 QString keptFaceKey(int face, QSize pixels)
@@ -43,15 +39,17 @@ QRectF scaled(const QRectF& r, QSizeF size)
 FaceLabels faceLabels(int face)
 {
   if (!isFace(face)) return {};
-  const std::string_view name = ArtistName[artistOfFace(face)];
-  return {QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
-          QString::fromLatin1(KindLabel[kindOfFace(face)])};
+  const auto text = [](std::string_view words) {
+    return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
+  };
+  const std::optional<AuctionKind> kind = kindOfFace(face);
+  return {text(ArtistName[artistOfFace(face)]), kind ? text(homeOf(*kind).faceWord) : QString()};
 }
 
 FaceLayout faceLayout(int face, QSizeF size)
 {
   if (!isFace(face)) return {};
-  if (kindOfFace(face) == 0) return {scaled(ArtistBand, size), {}, {}};
+  if (!kindOfFace(face)) return {scaled(ArtistBand, size), {}, {}};
   return {scaled(ArtistBand, size), scaled(KindBand, size), scaled(SymbolSquare, size)};
 }
 
@@ -77,7 +75,7 @@ QPixmap cardFaceAt(int face, QSize pixels)
   QPixmap picture;
   if (QPixmapCache::find(key, &picture)) return picture;
 
-  const int blank = cardFacePicture(artistOfFace(face), 0);
+  const int blank = blankTilePicture(artistOfFace(face));
   const QPixmap tile = pictureAt(cardFacePath(blank), pixels);
   if (tile.isNull()) return {};
   picture = tile.copy();
@@ -86,7 +84,7 @@ QPixmap cardFaceAt(int face, QSize pixels)
   painter.setRenderHint(QPainter::TextAntialiasing);
   // Drawn in the SVGs' own units, so a face at twice the density is the same face, sharper.
   painter.scale(pixels.width() / Side, pixels.height() / Side);
-  if (kindOfFace(face) != 0) {
+  if (kindOfFace(face)) {
     QSvgRenderer symbol(cardFacePath(face));
     if (!symbol.isValid()) return {};
     // The kind's SVG carries its own tile and edge: clipped well inside the shrunk edge

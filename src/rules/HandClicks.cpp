@@ -27,7 +27,7 @@ void offerHumansPainting(Game& g, int k)
     EndOfRound(g, {RoundEndCause::FifthOffered, HumanSeat, a});
     return;
   }
-  if (typeofauction(static_cast<int>(g.AucCard)) == Kind::Double) {
+  if (isDoubleCard(static_cast<int>(g.AucCard))) {
     announce(g, "Select a second " + std::string(ArtistName[a]));
     t.noSecondCardShown = true;
     t.cancelDoubleShown = true;
