@@ -56,5 +56,8 @@ constexpr AuctionKindHome homeOf(AuctionKind kind)
 
 // A lot of this kind can be put up on its own.
 constexpr bool isLotKind(AuctionKind kind) { return homeOf(kind).bidForm != BidForm::NoLot; }
+// The kinds a lot can be are numbered from here to AuctionKindCount: all but the double.
+inline constexpr int FirstLotKindNumber = kindNumber(AuctionKind::Double) + 1;
+static_assert(!isLotKind(AuctionKind::Double) && kindNumber(AuctionKind::Double) == 1);
 
 }  // namespace canvora

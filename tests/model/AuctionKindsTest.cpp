@@ -34,6 +34,7 @@ TEST(AuctionKinds, EveryKindsHomeNamesItOnItsOwn)
     const AuctionKindHome home = homeOf(kind);
     SCOPED_TRACE(std::string(home.handWord));
     EXPECT_TRUE(numbers.insert(kindNumber(kind)).second);
+    EXPECT_EQ(isLotKind(kind), kindNumber(kind) >= FirstLotKindNumber) << "saves read the lot kinds as one range";
     EXPECT_FALSE(home.faceWord.empty());
     EXPECT_LE(home.faceWord.size(), 7u) << "the card face's band holds one short word";
     EXPECT_TRUE(faces.insert(std::string(home.faceWord)).second);
