@@ -29,7 +29,7 @@ inline constexpr std::string_view Total = "total ";
 inline bool bidStands(const GameRecord& r) { return r.table.standing == BidStanding::Bid; }
 // Doris pressed Pass and it stands until Confirm or Cancel.
 inline bool passStands(const GameRecord& r) { return r.table.standing == BidStanding::Pass; }
-// The lot on offer goes at a fixed price.
+// The lot on offer goes at a price its kind sets, taken or left (its bid form SetPrice).
 bool fixedPriceOnOffer(const GameRecord& r);
 // Doris is offered the lot at the fixed price MaxBid, which a computer seat set.
 bool fixedPriceToDoris(const GameRecord& r);
