@@ -37,4 +37,6 @@ function(canvora_layer folder)
   canvora_layer_root(canvora_${folder} ${folder})
   # The network must round exactly as written: no fused multiply-add anywhere in play.
   target_compile_options(canvora_${folder} PRIVATE -ffp-contract=off)
+  # A switch over the auction kinds names every kind: one left out does not build.
+  target_compile_options(canvora_${folder} PRIVATE -Werror=switch)
 endfunction()

@@ -25,7 +25,7 @@ PairTable countPairs(const std::array<int, HandSlots + 1>& cards, int count)
   PairTable pairs{};
   for (int i = 1; i <= count; ++i) {
     const int a = artist(cards[i]);
-    if (typeofauction(cards[i]) == Kind::Double) {
+    if (isDoubleCard(cards[i])) {
       ++pairs[1][a];
     } else {
       ++pairs[2][a];
@@ -44,8 +44,10 @@ PairTable countPairs(const std::array<int, HandSlots + 1>& cards, int count)
 void add(float& cell, double amount) { cell = static_cast<float>(cell + amount); }
 
 struct Examined {
-  int column, card, artist, kind, lotSize;
-  bool isDouble() const { return kind == Kind::Double; }
+  int column, card, artist;
+  AuctionKind kind;
+  int lotSize;
+  bool isDouble() const { return kind == AuctionKind::Double; }
 };
 
 // The estimate row, from the network, unless the lot would be the fifth painting of its artist.
@@ -53,7 +55,7 @@ void estimateSale(Game& g, int seat, const Standing& st, const Examined& c, floa
 {
   const int m = c.lotSize;
   g.EstValue = static_cast<Int>(m * topValueOf(g, c.artist));
-  if (st.SoldCount[c.artist] + m > 4) return;
+  if (st.SoldCount[c.artist] + m >= PaintingsEndingRound) return;
   const double N = calcneurons(g, seat, c.artist, m == 2 ? LotSize::Double : LotSize::Single, 0);
   if (N <= EstimateKnee)
     estimate = static_cast<float>((g.EstValue - FirstPlacePayout * m + FirstPlacePayoutAtKnee * m) * N / EstimateKnee);
@@ -70,7 +72,7 @@ OthersOfArtist othersOfArtist(const std::array<int, HandSlots + 1>& cards, int c
   OthersOfArtist o;
   for (int i = 1; i <= count; ++i) {
     if (i == c.column || artist(cards[i]) != c.artist) continue;
-    ++(typeofauction(cards[i]) == Kind::Double ? o.doubles : o.singles);
+    ++(isDoubleCard(cards[i]) ? o.doubles : o.singles);
   }
   return o;
 }
@@ -105,25 +107,26 @@ void completionDepth(int others, OthersOfArtist o, float& singles, float& double
   doubles = static_cast<float>(std::min(o.doubles, o.singles));
 }
 
-void kindBonus(const Game& g, int kind, float& estimate, float& singles, float& doubles)
+void kindBonus(const Game& g, AuctionKind kind, float& estimate, float& singles, float& doubles)
 {
   const auto addIfSet = [](float& cell, double amount) {
     if (cell != 0) add(cell, amount);
   };
   switch (kind) {
-    case Kind::Hidden: addIfSet(estimate, 0.1); break;
-    case Kind::FixedPrice:
+    case AuctionKind::Hidden: addIfSet(estimate, 0.1); break;
+    case AuctionKind::FixedPrice:
       if (g.Neuron[OutputCell] >= EstimateKnee) {  // whatever the last network run left
         addIfSet(singles, 0.05);
         addIfSet(doubles, 0.05);
       }
       break;
-    case Kind::Open:
+    case AuctionKind::Open:
       addIfSet(estimate, 0.03);
       addIfSet(singles, 0.03);
       addIfSet(doubles, 0.03);
       break;
-    default: break;
+    case AuctionKind::Double:
+    case AuctionKind::OnceAround: break;
   }
 }
 
@@ -155,8 +158,8 @@ int SetUpHand(Game& g, int WhichPlayer, int IsAlreadyDouble)
 
   for (int i = 1; i <= count; ++i) {
     const int n = cards[i];
-    const int kind = typeofauction(n);
-    const Examined c{i, n, artist(n), kind, completion || kind == Kind::Double ? 2 : 1};
+    const AuctionKind kind = auctionKindOf(n);
+    const Examined c{i, n, artist(n), kind, completion || kind == AuctionKind::Double ? 2 : 1};
     float& estimate = H[HandRow::Estimate][i];
     float& singles = H[HandRow::Singles][i];
     float& doubles = H[HandRow::Doubles][i];

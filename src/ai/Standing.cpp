@@ -70,7 +70,7 @@ StandingGains standingGains(const Standing& st, int a, int lotSize)
   if (a == T2 && S[T1] - S[T2] >= d + 1) outlook += halfClimb(2) * O[a];
   if (a == T3 && S[T2] - S[T3] >= d + 1) outlook += halfClimb(3) * O[a];
 
-  if (S[a] == 5 - d) {  // the lot would end the round: who lands second, third and fourth
+  if (S[a] + d == PaintingsEndingRound) {  // the lot would end the round: who lands second, third and fourth
     PerArtist counts = S, projected{};
     counts[a] += d;
     for (int x = 1; x <= ArtistCount; ++x) projected[x] = keyTenths(counts[x], x);

@@ -43,7 +43,7 @@ Control menuItem(std::string caption, std::string shortcut = {})
 void placeSeatTiles(Board& b)
 {
   for (int k = 1; k <= ArtistCount; ++k) {
-    const int tile = cardFacePicture(k, 0);
+    const int tile = blankTilePicture(k);
     auto& tiles = b.boughtTiles;
     tiles[1][k] = hidden(make("", 32, 80 + 56 * k, 49, 49));
     b.CardsBoughtLbl[k] = hidden(make("", 32, 88 + 56 * k, 41, 33));

@@ -4,7 +4,11 @@
 
 namespace canvora {
 
-bool fixedPriceOnOffer(const GameRecord& r) { return r.table.kindOnOffer == Kind::FixedPrice; }
+bool fixedPriceOnOffer(const GameRecord& r)
+{
+  const std::optional<AuctionKind> kind = auctionKindNumbered(r.table.kindOnOffer);
+  return kind && homeOf(*kind).bidForm == BidForm::SetPrice;
+}
 
 bool fixedPriceToDoris(const GameRecord& r)
 {

@@ -17,9 +17,6 @@ inline constexpr std::string_view ShowHistory = "Show History";
 inline constexpr std::string_view HideHistory = "Hide History";
 inline constexpr std::string_view AuctionType = "Auction Type";
 inline constexpr std::string_view LoneDouble = "Lone Double";
-// AW_AucType for each auction kind 2..5.
-inline constexpr std::array<std::string_view, 6> OfKind = {
-    "", "", "Hidden Auction", "Fixed Price Auction", "Once Around Auction", "Open Auction"};
 // Under an artist's header, before its paintings sold this round ("sold 3/4") and before the
 // sum of its values so far ("total 50").
 inline constexpr std::string_view Sold = "sold ";
@@ -30,7 +27,7 @@ inline constexpr std::string_view Total = "total ";
 inline bool bidStands(const GameRecord& r) { return r.table.standing == BidStanding::Bid; }
 // Doris pressed Pass and it stands until Confirm or Cancel.
 inline bool passStands(const GameRecord& r) { return r.table.standing == BidStanding::Pass; }
-// The lot on offer goes at a fixed price.
+// The lot on offer goes at a price its kind sets, taken or left (its bid form SetPrice).
 bool fixedPriceOnOffer(const GameRecord& r);
 // Doris is offered the lot at the fixed price MaxBid, which a computer seat set.
 bool fixedPriceToDoris(const GameRecord& r);

@@ -8,7 +8,7 @@ namespace canvora {
 
 static_assert(catalogue::DeckSize == CardCount);
 static_assert(std::ranges::all_of(catalogue::Cards.kindOf.begin() + 1, catalogue::Cards.kindOf.end(),
-                                  [](int kind) { return kind >= Kind::Double && kind <= Kind::Open; }),
+                                  [](AuctionKind kind) { return auctionKindNumbered(kindNumber(kind)).has_value(); }),
               "every card has an artist and a kind");
 
 }  // namespace canvora

@@ -4,20 +4,15 @@
 #include <array>
 #include <string_view>
 
+#include "model/AuctionKinds.h"
 #include "model/GameRecord.h"
 
 namespace canvora {
-
-namespace Kind {
-constexpr int Double = 1, Hidden = 2, FixedPrice = 3, OnceAround = 4, Open = 5;
-}
 
 constexpr std::array<std::string_view, 6> ArtistName = {"", "Ambrell", "Tuvo", "Marisel", "Dervik", "Zephyl"};
 constexpr std::array<std::string_view, 5> SeatName = {"", "Axel", "Beatrix", "Clemens", "Doris"};
 // Where a sentence names a seat as "he" or "she", the catalogue has a template for each.
 constexpr std::array<bool, 5> SeatIsWoman = {false, false, true, false, true};
-// The word of a hand card's tooltip, by auction kind.
-constexpr std::array<std::string_view, 6> KindWord = {"", " Double ", " Hidden ", " Fixed ", " Once Around ", " Open "};
 
 namespace catalogue {
 // The cards of each artist follow on from the previous artist's, each block in this order of
@@ -30,7 +25,8 @@ constexpr int DeckSize = 70;
 // Every card's artist and kind, worked out once by the compiler: play asks for them at
 // every step of every evaluation.
 struct CardTable {
-  std::array<signed char, DeckSize + 1> artistOf{}, kindOf{};
+  std::array<signed char, DeckSize + 1> artistOf{};
+  std::array<AuctionKind, DeckSize + 1> kindOf{};
 };
 constexpr CardTable makeCardTable()
 {
@@ -38,7 +34,7 @@ constexpr CardTable makeCardTable()
   for (int a = 1; a <= 5; ++a)
     for (int k = 1; k <= static_cast<int>(KindString[a].size()); ++k) {
       t.artistOf[FirstCardOffset[a] + k] = static_cast<signed char>(a);
-      t.kindOf[FirstCardOffset[a] + k] = static_cast<signed char>(KindString[a][k - 1] - '0');
+      t.kindOf[FirstCardOffset[a] + k] = static_cast<AuctionKind>(KindString[a][k - 1] - '0');
     }
   return t;
 }
@@ -52,18 +48,28 @@ constexpr int artist(int cardnum)
   return cardnum < 1 ? 1 : 5;
 }
 // Outside 1..70 there is no card; answer "double", as no lone lot can be made of one.
-constexpr int typeofauction(int cardnum)
+constexpr AuctionKind auctionKindOf(int cardnum)
 {
   if (cardnum >= 1 && cardnum <= catalogue::DeckSize) return catalogue::Cards.kindOf[cardnum];
-  return Kind::Double;
+  return AuctionKind::Double;
 }
 // A double is sold only together with a second painting of its artist.
-constexpr bool isDoubleCard(int cardnum) { return typeofauction(cardnum) == Kind::Double; }
+constexpr bool isDoubleCard(int cardnum) { return auctionKindOf(cardnum) == AuctionKind::Double; }
 
-// The card faces: each artist's blank tile, then its face for each auction kind.
-constexpr int FacesPerArtist = 1 + Kind::Open;
+// The card faces: each artist's blank tile, then its face for each auction kind by number.
+constexpr int FacesPerArtist = 1 + AuctionKindCount;
 constexpr int CardFaceCount = ArtistCount * FacesPerArtist;
-// Number of the card-face picture 1..CardFaceCount for a card; the artist's blank tile is kind 0.
-constexpr int cardFacePicture(int artistNumber, int kind) { return (artistNumber - 1) * FacesPerArtist + 1 + kind; }
+// Number of the card-face picture 1..CardFaceCount of the artist's blank tile and of a card.
+constexpr int blankTilePicture(int artistNumber) { return (artistNumber - 1) * FacesPerArtist + 1; }
+constexpr int cardFacePicture(int artistNumber, AuctionKind kind)
+{
+  return blankTilePicture(artistNumber) + kindNumber(kind);
+}
+constexpr int artistOfFace(int picture) { return (picture - 1) / FacesPerArtist + 1; }
+// The kind a card face shows, none for an artist's blank tile.
+constexpr std::optional<AuctionKind> kindOfFace(int picture)
+{
+  return auctionKindNumbered((picture - 1) % FacesPerArtist);
+}
 
 }  // namespace canvora

@@ -5,6 +5,7 @@
 
 #include "model/Catalogue.h"
 #include "model/Counts.h"
+#include "model/RuleNumbers.h"
 
 namespace canvora {
 namespace {
@@ -55,9 +56,9 @@ std::string consistencyFault(const Game& g)
   if (g.turnState() != TurnState::NoGame) {
     long total = 0;
     for (int s = 1; s <= SeatCount; ++s) total += g.Money[s];
-    if (total != 400 + g.bankNet)
+    if (total != StartMoneyOfAllSeats + g.bankNet)
       return "the seats hold " + std::to_string(total) + " but the bank's payments leave " +
-             std::to_string(400 + g.bankNet);
+             std::to_string(StartMoneyOfAllSeats + g.bankNet);
   }
   if (g.CurSeller < 0 || g.CurSeller > SeatCount) return "CurSeller is " + std::to_string(g.CurSeller);
   if (lotOnOffer(g.turnState()))

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/AuctionKinds.h"
 #include "model/AuctionLog.h"
 #include "model/Board.h"
 #include "model/Clock.h"
@@ -24,7 +25,7 @@ class FrameRecorder;
 // Counts of what happened in play, for the simulator's report; nothing in the game reads them.
 struct PlayTally {
   long networkEvaluations = 0;
-  std::array<long, 6> auctionsByKind{};  // by the lot's auction kind 2..5
+  std::array<long, 1 + AuctionKindCount> auctionsByKind{};  // by the number of the lot's kind
   long roundsEnded = 0;
   long roundsEndedEmpty = 0;  // no seat held a card
 };

@@ -106,7 +106,7 @@ struct GameRecord {
   std::array<Int, SeatCount + 1> ParamRow{};
   Int EstValue = 0;  // scratch
   // Kept by the one transfer of money (rules/Payments) since New Game: what the bank paid
-  // the seats less what it took. The seats hold 400 plus it; the consistency check holds
+  // the seats less what it took. The seats hold StartMoneyOfAllSeats plus it; the consistency check holds
   // them to that.
   long bankNet = 0;
   TableFacts table;  // what the table shows; the board is drawn from it

@@ -6,6 +6,7 @@
 #include <climits>
 #include <string_view>
 
+#include "model/AuctionKinds.h"
 #include "model/GameRecord.h"
 
 namespace canvora {
@@ -28,7 +29,7 @@ void visitTableFacts(Facts& t, Visit&& visit)
   visit(FieldInfo{"historyShown"}, t.historyShown);
   visit(FieldInfo{"bidBox"}, t.bidBox);
   visit(FieldInfo{"standing", 0, 2}, t.standing);
-  visit(FieldInfo{"kindOnOffer", 0, 5}, t.kindOnOffer);
+  visit(FieldInfo{"kindOnOffer", 0, AuctionKindCount}, t.kindOnOffer);
   visit(FieldInfo{"lotArtistLine"}, t.lotArtistLine);
   visit(FieldInfo{"lotKindLine"}, t.lotKindLine);
   visit(FieldInfo{"lotSellerLine"}, t.lotSellerLine);

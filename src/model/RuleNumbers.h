@@ -1,6 +1,7 @@
 #pragma once
-// The numbers the rules price paintings by, each written once: the bank's payout by place
-// and what follows from it, and the network output's knee. Whatever prices a painting, the
+// The numbers the rules play and price paintings by, each written once: the money a seat
+// starts with, the deal of each round, the painting that ends a round, the bank's payout by
+// place and what follows from it, and the network output's knee. Whatever needs them, the
 // rules or a computer seat's judgement, reads them here, so a change of rule is one edit.
 
 #include <array>
@@ -8,6 +9,14 @@
 #include "model/GameRecord.h"
 
 namespace canvora {
+
+// Each seat's money at New Game; all the seats hold this much together, plus the bank's net
+// payments.
+constexpr int StartMoney = 100;
+constexpr int StartMoneyOfAllSeats = SeatCount * StartMoney;
+
+// The cards dealt to each seat at the start of rounds 1..RoundCount; [0] unused.
+constexpr std::array<int, RoundCount + 1> DealOfRound = {0, 9, 4, 4, 0};
 
 // What the bank pays per painting at a round's end to the artists of the first places by
 // paintings sold; [0] unused. No place beyond them pays.
@@ -17,9 +26,10 @@ constexpr int payoutOfPlace(int place) { return place >= 1 && place <= PaidPlace
 constexpr int FirstPlacePayout = PayoutOfPlace[1];
 constexpr int DoubleFirstPlacePayout = 2 * FirstPlacePayout;  // a double is two paintings
 
-// Paintings of one artist sold in a round after which the next one offered ends the round
-// unsold (a double, two paintings, ends it one painting sooner).
-constexpr int SoldBeforeRoundEnds = 4;
+// The painting of one artist offered that ends the round unsold: the fifth. So once four are
+// sold the next one offered ends it, and a double, two paintings, ends it one painting sooner.
+constexpr int PaintingsEndingRound = 5;
+constexpr int SoldBeforeRoundEnds = PaintingsEndingRound - 1;
 
 // The network output at which a limit's formula changes piece, in hundredths. The limits
 // compare with it in single precision, the card evaluator in double: OutputKnee<float>,

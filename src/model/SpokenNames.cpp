@@ -33,9 +33,9 @@ bool named(const std::string& name, std::string_view prefix) { return name.start
 std::string cardWords(int picture)
 {
   if (picture < 1 || picture > CardFaceCount) return {};
-  const int a = (picture - 1) / FacesPerArtist + 1;
-  const int kind = (picture - 1) % FacesPerArtist;
-  return kind == 0 ? artistOf(a) : trimmed(KindWord[kind]) + " " + artistOf(a);
+  const int a = artistOfFace(picture);
+  const std::optional<AuctionKind> kind = kindOfFace(picture);
+  return kind ? translated(homeOf(*kind).handWord) + " " + artistOf(a) : artistOf(a);
 }
 
 Spoken handCard(const GameRecord& r, const Board& b, int slot)

@@ -36,7 +36,7 @@ struct TableFacts {
   // The bid box's text: what the rules wrote, or what Doris typed, filtered.
   std::string bidBox = "0";
   BidStanding standing = BidStanding::None;
-  // The auction kind the panel names (2..5), 0 while it names none: a lone double on
+  // The number of the auction kind the panel names, 0 while it names none: a lone double on
   // offer, the round's ranking, or Doris choosing a card.
   Int kindOnOffer = 0;
   // The auction panel's four lines.

@@ -8,6 +8,44 @@
 
 namespace canvora::texts {
 
+// ---- The auction kinds, as their homes (model/AuctionKinds.h) name them
+namespace kind {
+inline constexpr TextTemplate DoubleFace =
+    CANVORA_TEXT("AuctionKind", "Double", "a card face: the kind, one short word under the symbol");
+inline constexpr TextTemplate HiddenFace =
+    CANVORA_TEXT("AuctionKind", "Hidden", "a card face: the kind, one short word");
+inline constexpr TextTemplate FixedFace = CANVORA_TEXT("AuctionKind", "Fixed", "a card face: the kind, one short word");
+inline constexpr TextTemplate OnceFace =
+    CANVORA_TEXT("AuctionKind", "Once", "a card face: the kind (once around), one short word");
+inline constexpr TextTemplate OpenFace = CANVORA_TEXT("AuctionKind", "Open", "a card face: the kind, one short word");
+inline constexpr TextTemplate DoubleHand =
+    CANVORA_TEXT("AuctionKind", "Double", "a hand card's tooltip and spoken name: the kind, before the artist");
+inline constexpr TextTemplate HiddenHand =
+    CANVORA_TEXT("AuctionKind", "Hidden", "a hand card's tooltip and spoken name: the kind, before the artist");
+inline constexpr TextTemplate FixedHand =
+    CANVORA_TEXT("AuctionKind", "Fixed", "a hand card's tooltip and spoken name: the kind, before the artist");
+inline constexpr TextTemplate OnceAroundHand =
+    CANVORA_TEXT("AuctionKind", "Once Around", "a hand card's tooltip and spoken name: the kind, before the artist");
+inline constexpr TextTemplate OpenHand =
+    CANVORA_TEXT("AuctionKind", "Open", "a hand card's tooltip and spoken name: the kind, before the artist");
+inline constexpr TextTemplate HiddenPanel =
+    CANVORA_TEXT("AuctionKind", "Hidden Auction", "the auction panel: the kind of the lot on offer");
+inline constexpr TextTemplate FixedPanel =
+    CANVORA_TEXT("AuctionKind", "Fixed Price Auction", "the auction panel: the kind of the lot on offer");
+inline constexpr TextTemplate OnceAroundPanel =
+    CANVORA_TEXT("AuctionKind", "Once Around Auction", "the auction panel: the kind of the lot on offer");
+inline constexpr TextTemplate OpenPanel =
+    CANVORA_TEXT("AuctionKind", "Open Auction", "the auction panel: the kind of the lot on offer");
+inline constexpr TextTemplate HiddenLog =
+    CANVORA_TEXT("AuctionKind", "hidden auction", "the auction log: \"Beatrix offers Tuvo, hidden auction.\"");
+inline constexpr TextTemplate FixedLog =
+    CANVORA_TEXT("AuctionKind", "fixed price", "the auction log: \"Beatrix offers Tuvo, fixed price.\"");
+inline constexpr TextTemplate OnceAroundLog = CANVORA_TEXT(
+    "AuctionKind", "once-around auction", "the auction log: \"Beatrix offers Tuvo, once-around auction.\"");
+inline constexpr TextTemplate OpenLog =
+    CANVORA_TEXT("AuctionKind", "open auction", "the auction log: \"Beatrix offers Tuvo, open auction.\"");
+}  // namespace kind
+
 // ---- A seat's account of a round and the history of a finished game
 namespace ledger {
 inline constexpr TextTemplate SoldToSeat =

@@ -60,9 +60,13 @@ int Autopilot::fixedPrice(Game& g, int seat)
 BidAnswer Autopilot::bidOrPass(Game& g, int seat)
 {
   const int limit = bidLimit(g, seat);
-  const int kind = lotKind(g);
-  if (kind == Kind::Hidden) return {std::max<int>(std::min<int>(limit, g.MaxBid), g.MinBid), limit >= g.MinBid};
-  if (kind == Kind::FixedPrice) return {std::nullopt, limit >= g.MinBid};
+  switch (homeOf(lotKind(g)).bidForm) {
+    case BidForm::Sealed: return {std::max<int>(std::min<int>(limit, g.MaxBid), g.MinBid), limit >= g.MinBid};
+    case BidForm::SetPrice: return {std::nullopt, limit >= g.MinBid};
+    case BidForm::OnceAround:
+    case BidForm::Rising:
+    case BidForm::NoLot: break;
+  }
   if (limit >= g.MinBid && g.MinBid <= g.MaxBid) return {static_cast<int>(g.MinBid), true};
   return {};
 }

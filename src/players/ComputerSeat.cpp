@@ -16,7 +16,8 @@ namespace canvora {
 namespace {
 
 struct LotValue {
-  int kind, artistNumber, topValue;
+  AuctionKind kind;
+  int artistNumber, topValue;
   bool isDouble;
 };
 
@@ -108,7 +109,14 @@ BidAnswer ComputerSeat::bidOrPass(Game& g, int seat)
   if (!t.bidBoxOpen) return {std::nullopt, true};  // a fixed price stands in the box
   const int most = std::min<int>(g.MaxBid, g.Money[seat]);
   if (g.MinBid > most) return {};
-  return {lotKind(g) == Kind::Hidden ? std::min(limit, most) : static_cast<int>(g.MinBid), true};
+  switch (homeOf(lotKind(g)).bidForm) {
+    case BidForm::Sealed: return {std::min(limit, most), true};
+    case BidForm::OnceAround:
+    case BidForm::Rising:
+    case BidForm::SetPrice:
+    case BidForm::NoLot: break;
+  }
+  return {static_cast<int>(g.MinBid), true};
 }
 
 // The boxes its own moves raise (ending the round, giving up a lone double) ask what it meant.

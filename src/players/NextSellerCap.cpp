@@ -24,7 +24,7 @@ int foreseenValue(const GameRecord& r, const std::array<double, 6>& count, int v
 {
   std::array<int, 6> paintings{};
   for (int a = 1; a <= ArtistCount; ++a) paintings[a] = static_cast<int>(count[a]);
-  paintings[v] = 5;
+  paintings[v] = PaintingsEndingRound;
   const std::array<int, 6> order = rankArtists(paintings);
   int E = 0;
   for (int p = 1; p <= PaidPlaces; ++p)
@@ -42,19 +42,19 @@ std::optional<int> foreseenLotValue(const GameRecord& r, int n, const std::array
   std::array<bool, 6> playableAlone{};
   for (int k = 1; k <= n; ++k) {
     const int card = static_cast<int>(cardAt[k]);
-    if (typeofauction(card) != Kind::Double) playableAlone[artist(card)] = true;
+    if (!isDoubleCard(card)) playableAlone[artist(card)] = true;
   }
   double best = -10000;
   for (int k = 1; k <= n; ++k) {
     const int card = static_cast<int>(cardAt[k]);
-    const bool eligible = typeofauction(card) != Kind::Double || playableAlone[artist(card)];
+    const bool eligible = !isDoubleCard(card) || playableAlone[artist(card)];
     if (eligible && score[k] > best) best = static_cast<double>(bankersRound(score[k]));
   }
   // Only a whole-number top score can match; a fractional one never ends the search.
   for (int k = 1; k <= n; ++k) {
     const int card = static_cast<int>(cardAt[k]);
     const int a = artist(card);
-    const bool endsRound = count[a] >= (typeofauction(card) == Kind::Double ? 3 : 4);
+    const bool endsRound = count[a] + (isDoubleCard(card) ? 2 : 1) >= PaintingsEndingRound;
     if (score[k] == best && a != lotArtist && endsRound) return foreseenValue(r, count, a, lotArtist);
   }
   return std::nullopt;

@@ -69,7 +69,7 @@ Offer chooseOffer(const GameRecord& r, int seat)
     const int a = artist(card);
     const int partner = isDoubleCard(card) ? partnerOf(r, seat, card) : 0;
     const int lot = partner ? 2 : 1;
-    const bool endsRound = sold[a] + lot >= 5;
+    const bool endsRound = sold[a] + lot >= PaintingsEndingRound;
     const double price = endsRound ? 0.0 : lot * ValueShare * foreseenPayout(r, sold, a, lot);
     const double gain = ownWorth(r, sold, own, a, lot) - ownWorth(r, sold, own, a, 0) + price;
     if (gain > bestGain) {
@@ -98,11 +98,11 @@ double foreseenPayout(const GameRecord& r, const std::array<int, 6>& sold, int a
   const int most = *std::max_element(counts.begin() + 1, counts.end());
   const int place = placeOf(counts, artistNumber);
   const double now = place <= PaidPlaces ? runningTotal(r, artistNumber) + PayoutOfPlace[place] : 0.0;
-  if (most >= 5) return now;
+  if (most >= PaintingsEndingRound) return now;
   // Without an order every artist is as likely to be paid; the closer the round is to its
   // end, the more the present order tells.
   const double even = PaidShare * (runningTotal(r, artistNumber) + MeanPayout);
-  const double certainty = most / 5.0;
+  const double certainty = most / static_cast<double>(PaintingsEndingRound);
   return certainty * now + (1 - certainty) * even;
 }
 
@@ -114,7 +114,14 @@ BidAnswer ValuePlayer::bidOrPass(Game& g, int seat)
   const int limit = std::min(limitFor(g, seat), highestAmount(g, seat));
   if (!t.bidOpen || limit < g.MinBid || limit <= 0) return {};
   if (!t.bidBoxOpen) return {std::nullopt, true};
-  return {lotKind(g) == Kind::Open ? static_cast<int>(g.MinBid) : limit, true};
+  switch (homeOf(lotKind(g)).bidForm) {
+    case BidForm::Rising: return {static_cast<int>(g.MinBid), true};
+    case BidForm::NoLot:
+    case BidForm::Sealed:
+    case BidForm::OnceAround:
+    case BidForm::SetPrice: break;
+  }
+  return {limit, true};
 }
 
 int ValuePlayer::bidLimit(Game& g, int seat) { return limitFor(g, seat); }
@@ -140,7 +147,7 @@ int ValuePlayer::completeLoneDouble(Game& g, int seat)
 {
   const int a = artist(static_cast<int>(g.AucCard));
   const int partner = partnerOf(g, seat, static_cast<int>(g.AucCard));
-  return partner && soldCount(g)[a] + 2 < 5 ? partner : 0;
+  return partner && soldCount(g)[a] + 2 < PaintingsEndingRound ? partner : 0;
 }
 
 // It raises the end-of-round question only with a card it chose to end the round with, and

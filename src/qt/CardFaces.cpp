@@ -22,16 +22,6 @@ const QRectF KindBand(1, Side - 1 - BandHeight, Side - 2, BandHeight);
 // The symbols fill the middle four fifths of their square; shrunk to fit between the bands.
 const QRectF SymbolSquare(11, 11, 27, 27);
 
-// The kinds of auction, written small across the foot of a card: a short word fits.
-constexpr std::array<const char*, 6> KindLabel = {"",
-                                                  QT_TRANSLATE_NOOP("CardFaces", "Double"),
-                                                  QT_TRANSLATE_NOOP("CardFaces", "Hidden"),
-                                                  QT_TRANSLATE_NOOP("CardFaces", "Fixed"),
-                                                  QT_TRANSLATE_NOOP("CardFaces", "Once"),
-                                                  QT_TRANSLATE_NOOP("CardFaces", "Open")};
-
-int artistOfFace(int face) { return (face - 1) / FacesPerArtist + 1; }
-int kindOfFace(int face) { return (face - 1) % FacesPerArtist; }
 bool isFace(int face) { return face >= 1 && face <= CardFaceCount; }
 
 QString keptFaceKey(int face, QSize pixels)
@@ -50,15 +40,18 @@ QRectF scaled(const QRectF& r, QSizeF size)
 FaceLabels faceLabels(int face)
 {
   if (!isFace(face)) return {};
-  const std::string_view name = ArtistName[artistOfFace(face)];
-  return {QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
-          kindOfFace(face) == 0 ? QString() : QCoreApplication::translate("CardFaces", KindLabel[kindOfFace(face)])};
+  const auto text = [](std::string_view words) {
+    return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
+  };
+  const std::optional<AuctionKind> kind = kindOfFace(face);
+  return {text(ArtistName[artistOfFace(face)]),
+          kind ? QString::fromStdString(translated(homeOf(*kind).faceWord)) : QString()};
 }
 
 FaceLayout faceLayout(int face, QSizeF size)
 {
   if (!isFace(face)) return {};
-  if (kindOfFace(face) == 0) return {scaled(ArtistBand, size), {}, {}};
+  if (!kindOfFace(face)) return {scaled(ArtistBand, size), {}, {}};
   return {scaled(ArtistBand, size), scaled(KindBand, size), scaled(SymbolSquare, size)};
 }
 
@@ -84,7 +77,7 @@ QPixmap cardFaceAt(int face, QSize pixels)
   QPixmap picture;
   if (QPixmapCache::find(key, &picture)) return picture;
 
-  const int blank = cardFacePicture(artistOfFace(face), 0);
+  const int blank = blankTilePicture(artistOfFace(face));
   const QPixmap tile = pictureAt(cardFacePath(blank), pixels);
   if (tile.isNull()) return {};
   picture = tile.copy();
@@ -93,7 +86,7 @@ QPixmap cardFaceAt(int face, QSize pixels)
   painter.setRenderHint(QPainter::TextAntialiasing);
   // Drawn in the SVGs' own units, so a face at twice the density is the same face, sharper.
   painter.scale(pixels.width() / Side, pixels.height() / Side);
-  if (kindOfFace(face) != 0) {
+  if (kindOfFace(face)) {
     QSvgRenderer symbol(cardFacePath(face));
     if (!symbol.isValid()) return {};
     // The kind's SVG carries its own tile and edge: clipped well inside the shrunk edge

@@ -13,6 +13,7 @@
 #include "qt/AuctionLogPlace.h"
 #include "qt/AuctionLogWindow.h"
 #include "qt/ControlSync.h"
+#include "qt/EngineWords.h"
 #include "qt/FrameShow.h"
 #include "qt/GameKeeper.h"
 #include "qt/KeyboardPlay.h"
@@ -43,6 +44,7 @@ QString windowTitleOf(const Game& g, std::optional<Opponents> opponents)
 MainWindow::MainWindow(QWidget* parent, bool keepsGames) : QMainWindow(parent), game_(std::make_unique<Game>())
 {
   setObjectName(QStringLiteral("canvoraMainWindow"));
+  translateEngineWords();
   game_->dialogs = std::make_unique<MessageBoxes>(this);
   game_->shell = std::make_unique<DesktopShell>(this);
   game_->clock = std::make_unique<SystemClock>();

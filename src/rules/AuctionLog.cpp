@@ -6,8 +6,6 @@
 namespace canvora {
 namespace {
 
-constexpr std::array<std::string_view, 6> KindName = {
-    "", "", "hidden auction", "fixed price", "once-around auction", "open auction"};
 constexpr std::array<std::string_view, 4> PlaceName = {"", "first", "second", "third"};
 
 // Names out of range come from no game of ours; a line must still be made of them.
@@ -20,6 +18,12 @@ std::string nameIn(const std::array<std::string_view, N>& names, int i)
 std::string seat(const LogEntry& e) { return nameIn(SeatName, e.seat); }
 std::string artistOf(const LogEntry& e) { return nameIn(ArtistName, e.artist); }
 std::string amount(const LogEntry& e) { return std::to_string(e.amount); }
+
+std::string kindWords(const LogEntry& e)
+{
+  const std::optional<AuctionKind> kind = auctionKindNumbered(e.kind);
+  return kind && isLotKind(*kind) ? translated(homeOf(*kind).logWords) : "?";
+}
 
 std::string paintingsOf(const LogEntry& e)
 {
@@ -81,7 +85,7 @@ std::string logLine(const LogEntry& e)
 {
   const std::string round = "Round " + std::to_string(e.round) + ". ";
   switch (e.event) {
-    case LogEvent::Offer: return round + seat(e) + " offers " + paintingsOf(e) + ", " + nameIn(KindName, e.kind) + ".";
+    case LogEvent::Offer: return round + seat(e) + " offers " + paintingsOf(e) + ", " + kindWords(e) + ".";
     case LogEvent::LoneDouble:
       return round + seat(e) + " offers a lone double " + artistOf(e) + " and asks for a second " + artistOf(e) + ".";
     case LogEvent::AddsSecond: return seat(e) + " adds a second " + artistOf(e) + ".";

@@ -6,6 +6,7 @@
 #include "model/Catalogue.h"
 #include "model/NumberForms.h"
 #include "model/RuleNumbers.h"
+#include "rules/AuctionKindRules.h"
 #include "rules/AuctionLog.h"
 #include "rules/BidEntry.h"
 #include "rules/History.h"
@@ -17,16 +18,6 @@
 
 namespace canvora {
 namespace {
-
-struct Lot {
-  int artistNumber;
-  int kind;
-  bool isDouble;
-  int topValue;
-  int ceiling;
-  // The amount first shown in the box: the lot's worth beyond this round's first place.
-  int openingAmount() const { return isDouble ? 2 * topValue - DoubleFirstPlacePayout : topValue - FirstPlacePayout; }
-};
 
 Lot describeLot(const GameRecord& r)
 {
@@ -47,15 +38,15 @@ void showLot(Game& g, const Lot& lot)
   // No bid yet: the last lot's high bid must not stand over this one while the seats weigh
   // it. Every opening but the open auction's writes the line afresh anyway; an open auction
   // the selling Doris leads keeps the old line, as it always has.
-  if (lot.kind != Kind::Open) t.lotHighLine = "High:";
+  if (rulesOf(lot.kind).clearsHighLineOnOffer) t.lotHighLine = "High:";
   t.lotFaceCard[0] = g.AucCard;
   t.lotFaceShown[0] = true;
   if (lot.isDouble) {
     t.lotFaceCard[1] = g.SecondCard;
     t.lotFaceShown[1] = true;
   }
-  t.kindOnOffer = static_cast<Int>(lot.kind);
-  t.lotKindLine = std::string(Caption::OfKind[lot.kind]);
+  t.kindOnOffer = static_cast<Int>(kindNumber(lot.kind));
+  t.lotKindLine = translated(homeOf(lot.kind).panelLine);
   t.lotSellerLine = "Seller: " + std::string(SeatName[g.CurSeller]);
   t.cancelDoubleShown = false;
   t.noSecondCardShown = false;
@@ -75,6 +66,8 @@ void endWithBidBoxFocus(Game& g)
   setupboard(g);
 }
 
+}  // namespace
+
 void openHidden(Game& g, const Lot& lot)
 {
   openBidControls(g.table, true);
@@ -90,6 +83,8 @@ void openHidden(Game& g, const Lot& lot)
     endWithBidBoxFocus(g);
   }
 }
+
+namespace {
 
 void openFixedPriceForHumanSeller(Game& g, const Lot& lot)
 {
@@ -149,6 +144,16 @@ void openFixedPriceForComputerSeller(Game& g)
   setupboard(g);
 }
 
+}  // namespace
+
+void openFixedPrice(Game& g, const Lot& lot)
+{
+  if (g.CurSeller == HumanSeat)
+    openFixedPriceForHumanSeller(g, lot);
+  else
+    openFixedPriceForComputerSeller(g);
+}
+
 void openOnceAround(Game& g, const Lot& lot)
 {
   TableFacts& t = g.table;
@@ -199,7 +204,7 @@ void openOnceAround(Game& g, const Lot& lot)
   }
 }
 
-void openOpen(Game& g)
+void openOpen(Game& g, const Lot& /*lot*/)
 {
   int top = 0;
   for (int i = 1; i <= 3; ++i) top = g.Bids[i] > top ? g.Bids[i] : top;
@@ -232,16 +237,14 @@ void openOpen(Game& g)
   setupboard(g);
 }
 
-}  // namespace
-
 void DoTheBid(Game& g)
 {
   const Lot lot = describeLot(g);
-  ++g.tally.auctionsByKind[lot.kind];
+  ++g.tally.auctionsByKind[kindNumber(lot.kind)];
   noteInLog(g, {.event = LogEvent::Offer,
                 .seat = g.CurSeller,
                 .artist = lot.artistNumber,
-                .kind = lot.kind,
+                .kind = kindNumber(lot.kind),
                 .paintings = lot.isDouble ? 2 : 1});
   showLot(g, lot);
   gatherComputerLimits(g, lot);
@@ -256,17 +259,7 @@ void DoTheBid(Game& g)
 void openBidding(Game& g)
 {
   const Lot lot = describeLot(g);
-  switch (lot.kind) {
-    case Kind::Hidden: openHidden(g, lot); break;
-    case Kind::FixedPrice:
-      if (g.CurSeller == HumanSeat)
-        openFixedPriceForHumanSeller(g, lot);
-      else
-        openFixedPriceForComputerSeller(g);
-      break;
-    case Kind::OnceAround: openOnceAround(g, lot); break;
-    default: openOpen(g); break;
-  }
+  rulesOf(lot.kind).open(g, lot);
 }
 
 }  // namespace canvora

@@ -4,6 +4,7 @@
 #include "model/Captions.h"
 #include "model/Catalogue.h"
 #include "model/Counts.h"
+#include "model/RuleNumbers.h"
 #include "rules/AuctionLog.h"
 #include "rules/Bidding.h"
 #include "rules/History.h"
@@ -53,7 +54,7 @@ void completeByComputer(Game& g, int seat, int card)
   markSeller(g, seat, true);
   g.SecondCard = static_cast<Int>(card);
   lowerShownHandCount(g, seat, 1);
-  if (soldCount(g)[a] == 3) {
+  if (soldCount(g)[a] + 2 == PaintingsEndingRound) {
     g.CardLoc[g.AucCard] = g.CardLoc[g.SecondCard] = Loc::EndedRound;
     announceMore(g, {.kind = PhraseKind::EndsTheRound});
     EndOfRound(g, {RoundEndCause::DoubleCompleted, seat, a});
@@ -170,7 +171,7 @@ void chooseHumansSecondCard(Game& g, int k)
   if (card == g.AucCard || artist(card) != a || isDoubleCard(card)) return;
   g.SecondCard = static_cast<Int>(card);
   const bool completes = g.turnState() == TurnState::HumanMayComplete;
-  if (soldCount(g)[a] == 3) {
+  if (soldCount(g)[a] + 2 == PaintingsEndingRound) {
     if (!askYesNo(g, "Are you sure you want to end the round?")) {
       g.SecondCard = 0;
       return;

@@ -86,9 +86,10 @@ void drawHand(const TableFacts& t, Board& b)
     Control& slot = b.myHand[j];
     const int card = t.handSlotCard[j];
     slot.visible = t.handSlotShown[j];
-    slot.picture = card == 0 ? 0 : cardFacePicture(artist(card), typeofauction(card));
-    slot.tooltip =
-        card == 0 ? "" : std::string(KindWord[typeofauction(card)]) + std::string(ArtistName[artist(card)]) + " ";
+    slot.picture = card == 0 ? 0 : cardFacePicture(artist(card), auctionKindOf(card));
+    slot.tooltip = card == 0 ? ""
+                             : " " + translated(homeOf(auctionKindOf(card)).handWord) + " " +
+                                   std::string(ArtistName[artist(card)]) + " ";
   }
 }
 
@@ -134,7 +135,7 @@ void drawStanding(const TableFacts& t, Board& b)
 void drawLotFace(Control& face, Int card, bool shown)
 {
   face.visible = shown;
-  face.picture = card == 0 ? 0 : cardFacePicture(artist(card), typeofauction(card));
+  face.picture = card == 0 ? 0 : cardFacePicture(artist(card), auctionKindOf(card));
 }
 
 void drawAuctionPanel(const TableFacts& t, Board& b)

@@ -27,7 +27,7 @@ void offerHumansPainting(Game& g, int k)
     EndOfRound(g, {RoundEndCause::FifthOffered, HumanSeat, a});
     return;
   }
-  if (typeofauction(static_cast<int>(g.AucCard)) == Kind::Double) {
+  if (isDoubleCard(static_cast<int>(g.AucCard))) {
     announce(g, {.kind = PhraseKind::SelectSecond, .artist = static_cast<Int>(a)});
     t.noSecondCardShown = true;
     t.cancelDoubleShown = true;

@@ -2,6 +2,7 @@
 // Starting a game and its rounds, dealing, and passing over a seller without cards.
 
 #include "model/Game.h"
+#include "model/RuleNumbers.h"
 
 namespace canvora {
 
@@ -27,6 +28,6 @@ void SkipATurn(Game& g);
 int deckCardForDraw(const GameRecord& r, int m);
 
 // Cards dealt to each seat at the start of round 1..4.
-constexpr int cardsDealtInRound(int round) { return round == 1 ? 9 : (round == 2 || round == 3) ? 4 : 0; }
+constexpr int cardsDealtInRound(int round) { return round >= 1 && round <= RoundCount ? DealOfRound[round] : 0; }
 
 }  // namespace canvora

@@ -6,13 +6,12 @@
 
 namespace canvora {
 
-int lotKind(const GameRecord& r)
+AuctionKind lotKind(const GameRecord& r)
 {
-  return typeofauction(r.AucCard) == Kind::Double && r.SecondCard != 0 ? typeofauction(r.SecondCard)
-                                                                       : typeofauction(r.AucCard);
+  return isDoubleCard(r.AucCard) && r.SecondCard != 0 ? auctionKindOf(r.SecondCard) : auctionKindOf(r.AucCard);
 }
 
-bool lotIsDouble(const GameRecord& r) { return typeofauction(r.AucCard) == Kind::Double; }
+bool lotIsDouble(const GameRecord& r) { return isDoubleCard(r.AucCard); }
 
 void setLotCode(GameRecord& r, Int code)
 {

@@ -10,7 +10,7 @@
 namespace canvora {
 
 // The auction kind of the lot: that of the double's partner when AucCard is a double.
-int lotKind(const GameRecord& r);
+AuctionKind lotKind(const GameRecord& r);
 bool lotIsDouble(const GameRecord& r);
 // Gives every card of the lot the same location code.
 void setLotCode(GameRecord& r, Int code);

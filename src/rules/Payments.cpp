@@ -1,6 +1,7 @@
 #include "rules/Payments.h"
 
 #include "model/Catalogue.h"
+#include "model/RuleNumbers.h"
 #include "rules/AuctionLog.h"
 #include "rules/LotOnOffer.h"
 
@@ -8,7 +9,7 @@ namespace canvora {
 
 void startMoney(Game& g)
 {
-  for (int s = 1; s <= SeatCount; ++s) g.Money[s] = 100;
+  for (int s = 1; s <= SeatCount; ++s) g.Money[s] = StartMoney;
   g.bankNet = 0;
   g.purchases.clear();
 }

@@ -6,7 +6,7 @@
 
 namespace canvora {
 
-// The seats' money at New Game: 100 each, nothing paid by the bank yet.
+// The seats' money at New Game: StartMoney each, nothing paid by the bank yet.
 void startMoney(Game& g);
 // The lot on offer goes to `buyer` for `price`: the buyer pays the seller, or the bank when
 // the seller buys its own lot. The purchase is recorded, and the sale noted in the auction log.

@@ -276,7 +276,7 @@ AuctionLog auctionLogOf(const ordered_json& j, long format)
       e.seat = whole(f.seat, "seat", 0, SeatCount);
       e.artist = whole(f.artist, "artist", 1, ArtistCount);
     }
-    e.kind = whole(f.kind, "kind", 2, 5);  // the auction kinds, hidden to open
+    e.kind = whole(f.kind, "kind", FirstLotKindNumber, AuctionKindCount);
     e.paintings =
         whole(f.paintings, "paintings", e.event == LogEvent::Paid ? 0 : 1, e.event == LogEvent::Paid ? CardCount : 2);
     e.amount = whole(f.amount, "amount", 0, 32767);

@@ -3,6 +3,7 @@
 #include "model/Captions.h"
 #include "model/Catalogue.h"
 #include "model/NumberForms.h"
+#include "rules/AuctionKindRules.h"
 #include "rules/AuctionLog.h"
 #include "rules/BidEntry.h"
 #include "rules/History.h"
@@ -13,11 +14,6 @@
 
 namespace canvora {
 namespace {
-
-struct Sale {
-  int buyer = 0;
-  int price = 0;
-};
 
 void noteBid(Game& g, int seat, int amount) { noteInLog(g, {.event = LogEvent::Bids, .seat = seat, .amount = amount}); }
 void notePass(Game& g, int seat) { noteInLog(g, {.event = LogEvent::Passes, .seat = seat}); }
@@ -48,7 +44,7 @@ void closeBidControls(TableFacts& t)
 }
 
 // Seller, the next seat and so on clockwise: the first strictly highest bid wins.
-Sale settleHidden(Game& g, int X)
+Sale highestSealedBid(Game& g, int X)
 {
   g.Bids[HumanSeat] = static_cast<Int>(X);
   Sale sale;
@@ -60,8 +56,8 @@ Sale settleHidden(Game& g, int X)
   return sale;
 }
 
-// Doris's Bid takes the price, whatever it is: a price of 0 is a price.
-Sale settleFixedPriceOfComputer(Game& g)
+// Doris's Bid takes the price, whatever it is: a price of 0 is a price; what her box holds does not matter.
+Sale fixedPriceOfComputerTaken(Game& g, int /*entered*/)
 {
   if (bidStands(g)) return {HumanSeat, g.MinBid};
   noteDecline(g, HumanSeat);
@@ -73,7 +69,7 @@ Sale settleFixedPriceOfComputer(Game& g)
   return {g.CurSeller, g.MinBid};
 }
 
-Sale settleOnceAround(Game& g, int X)
+Sale onceAroundWinner(Game& g, int X)
 {
   if (g.MinBid == 0 && g.HumanBid != 0) g.MinBid = g.HumanBid;
   g.Bids[HumanSeat] = static_cast<Int>(X);
@@ -135,7 +131,7 @@ bool leaderOutbidsHuman(Game& g, int X)
   return true;
 }
 
-Sale settleOpen(Game& g, int X)
+Sale openWinner(Game& g, int X)
 {
   const int limit = g.Bids[g.HighBidder];
   if (X >= limit) return X == 0 ? Sale{g.CurSeller, 0} : Sale{HumanSeat, X};
@@ -152,7 +148,7 @@ void noteBestComputerBid(Game& g)
     announceMore(g, {.kind = PhraseKind::BestComputerBid, .seat = static_cast<Int>(best), .amount = g.Bids[best]});
 }
 
-void completeSale(Game& g, const Sale& sale, int kind)
+void completeSale(Game& g, const Sale& sale)
 {
   TableFacts& t = g.table;
   // Paying notes the sale: what the table shows of it is written after, at the sale.
@@ -168,13 +164,37 @@ void completeSale(Game& g, const Sale& sale, int kind)
                .amount = static_cast<Int>(sale.price),
                .pair = lotIsDouble(g)});
   UpdateHistory(g, sale.buyer, g.CurSeller, sale.price, artist(static_cast<int>(g.AucCard)), lotIsDouble(g));
-  if (kind == Kind::Hidden && sale.buyer == HumanSeat) noteBestComputerBid(g);
+  if (sale.showsBestComputerBid) noteBestComputerBid(g);
   setLotCode(g, Loc::boughtBy(sale.buyer));
   setupboard(g);
   for (int s = 1; s <= SeatCount; ++s) g.Bids[s] = 0;
 }
 
 }  // namespace
+
+std::optional<Sale> settleHidden(Game& g, int X)
+{
+  Sale sale = highestSealedBid(g, X);
+  noteSealedBids(g);
+  sale.showsBestComputerBid = sale.buyer == HumanSeat;
+  return sale;
+}
+
+std::optional<Sale> settleFixedPrice(Game& g, int X) { return fixedPriceOfComputerTaken(g, X); }
+
+std::optional<Sale> settleOnceAround(Game& g, int X) { return onceAroundWinner(g, X); }
+
+std::optional<Sale> settleOpen(Game& g, int X)
+{
+  if (leaderOutbidsHuman(g, X)) return std::nullopt;
+  const Sale sale = openWinner(g, X);
+  if (X == 0)
+    notePass(g, HumanSeat);
+  else
+    noteBid(g, HumanSeat, X);
+  if (sale.price > 0) noteInLog(g, {.event = LogEvent::HighBid, .seat = sale.buyer, .amount = sale.price});
+  return sale;
+}
 
 void takeHumansFixedPrice(Game& g)
 {
@@ -217,26 +237,8 @@ void takeHumansFixedPrice(Game& g)
 void settleAuction(Game& g)
 {
   const int X = bidBoxAmount(g);
-  const int kind = lotKind(g);
-  Sale sale;
-  switch (kind) {
-    case Kind::Hidden:
-      sale = settleHidden(g, X);
-      noteSealedBids(g);
-      break;
-    case Kind::FixedPrice: sale = settleFixedPriceOfComputer(g); break;
-    case Kind::OnceAround: sale = settleOnceAround(g, X); break;
-    default:
-      if (leaderOutbidsHuman(g, X)) return;
-      sale = settleOpen(g, X);
-      if (X == 0)
-        notePass(g, HumanSeat);
-      else
-        noteBid(g, HumanSeat, X);
-      if (sale.price > 0) noteInLog(g, {.event = LogEvent::HighBid, .seat = sale.buyer, .amount = sale.price});
-      break;
-  }
-  completeSale(g, sale, kind);
+  const std::optional<Sale> sale = rulesOf(lotKind(g)).settle(g, X);
+  if (sale) completeSale(g, *sale);
 }
 
 }  // namespace canvora

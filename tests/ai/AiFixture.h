@@ -11,16 +11,16 @@
 namespace canvora::fixture {
 
 // The cards of an artist and auction kind, in ascending number.
-inline std::vector<int> cardsOf(int artistNumber, int kind)
+inline std::vector<int> cardsOf(int artistNumber, AuctionKind kind)
 {
   std::vector<int> cards;
   for (int n = 1; n <= CardCount; ++n)
-    if (artist(n) == artistNumber && typeofauction(n) == kind) cards.push_back(n);
+    if (artist(n) == artistNumber && auctionKindOf(n) == kind) cards.push_back(n);
   return cards;
 }
 
 // Gives the next `count` cards of artist and kind that are still out of play the location `code`.
-inline void put(GameRecord& r, int artistNumber, int kind, int count, Int code)
+inline void put(GameRecord& r, int artistNumber, AuctionKind kind, int count, Int code)
 {
   for (int n : cardsOf(artistNumber, kind)) {
     if (count == 0) return;
@@ -36,7 +36,7 @@ inline void bought(GameRecord& r, int artistNumber, int count, int seat)
 {
   for (const bool doubles : {false, true})
     for (int n = CardCount; n >= 1 && count > 0; --n) {
-      if (artist(n) != artistNumber || (typeofauction(n) == Kind::Double) != doubles) continue;
+      if (artist(n) != artistNumber || (auctionKindOf(n) == AuctionKind::Double) != doubles) continue;
       if (r.CardLoc[n] != Loc::OutOfPlay) continue;
       r.CardLoc[n] = Loc::boughtBy(seat);
       --count;

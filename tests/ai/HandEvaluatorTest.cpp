@@ -65,7 +65,7 @@ Column columnOf(const Game& g, int n)
   return {};
 }
 
-int first(int artistNumber, int kind, int skip = 0) { return fixture::cardsOf(artistNumber, kind)[skip]; }
+int first(int artistNumber, AuctionKind kind, int skip = 0) { return fixture::cardsOf(artistNumber, kind)[skip]; }
 
 }  // namespace
 
@@ -91,8 +91,8 @@ TEST(SetUpHand, NothingToExamine)
   auto g = roundWithOutput(2, Half);
   for (auto& row : g->HandEval) row.fill(9.0f);
   EXPECT_EQ(SetUpHand(*g, Seat, 0), 0);
-  fixture::put(*g, 1, Kind::Hidden, 2, Seat);
-  EXPECT_EQ(SetUpHand(*g, Seat, first(3, Kind::Double)), 0) << "no card of the double's artist";
+  fixture::put(*g, 1, AuctionKind::Hidden, 2, Seat);
+  EXPECT_EQ(SetUpHand(*g, Seat, first(3, AuctionKind::Double)), 0) << "no card of the double's artist";
   for (int row = 1; row <= 7; ++row)
     for (int i = 1; i <= HandSlots; ++i) EXPECT_EQ(g->HandEval[row][i], 0.0f) << row << "," << i;
 }
@@ -102,17 +102,18 @@ TEST(SetUpHand, SaleEstimateFromTheNetworkUnlessTheLotEndsTheRound)
 {
   struct Case {
     const char* name;
-    int kind, sold;
+    AuctionKind kind;
+    int sold;
     float outputBias;
     bool runs;
   };
   const Case cases[] = {
-      {"single above the knee", Kind::OnceAround, 0, Half, true},
-      {"single below the knee", Kind::OnceAround, 2, Low, true},
-      {"single with four sold", Kind::Hidden, 4, Half, false},
-      {"double with two sold", Kind::Double, 2, Half, true},
-      {"double below the knee", Kind::Double, 0, Low, true},
-      {"double with three sold", Kind::Double, 3, Half, false},
+      {"single above the knee", AuctionKind::OnceAround, 0, Half, true},
+      {"single below the knee", AuctionKind::OnceAround, 2, Low, true},
+      {"single with four sold", AuctionKind::Hidden, 4, Half, false},
+      {"double with two sold", AuctionKind::Double, 2, Half, true},
+      {"double below the knee", AuctionKind::Double, 0, Low, true},
+      {"double with three sold", AuctionKind::Double, 3, Half, false},
   };
   constexpr double t = 20;
   for (const Case& c : cases) {
@@ -122,8 +123,8 @@ TEST(SetUpHand, SaleEstimateFromTheNetworkUnlessTheLotEndsTheRound)
     fixture::bought(*g, 2, c.sold, 3);
     const int card = first(2, c.kind);
     g->CardLoc[card] = Seat;
-    const int m = c.kind == Kind::Double ? 2 : 1;
-    if (m == 2) fixture::put(*g, 2, Kind::FixedPrice, 1, Seat);  // so that the double is not alone
+    const int m = c.kind == AuctionKind::Double ? 2 : 1;
+    if (m == 2) fixture::put(*g, 2, AuctionKind::FixedPrice, 1, Seat);  // so that the double is not alone
     g->Neuron[136] = Untouched;
 
     SetUpHand(*g, Seat, 0);
@@ -165,9 +166,9 @@ TEST(SetUpHand, DepthRowsInOfferMode)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto g = roundWithOutput(c.round, Half);
-    fixture::put(*g, 3, Kind::Double, c.doubles, Seat);
-    fixture::put(*g, 3, Kind::OnceAround, c.singles, Seat);
-    fixture::put(*g, 5, Kind::OnceAround, 1, Seat);
+    fixture::put(*g, 3, AuctionKind::Double, c.doubles, Seat);
+    fixture::put(*g, 3, AuctionKind::OnceAround, c.singles, Seat);
+    fixture::put(*g, 5, AuctionKind::OnceAround, 1, Seat);
     SetUpHand(*g, Seat, 0);
     const auto check = [](const Column& got, const Column& want) {
       if (want.estimate == set)
@@ -177,8 +178,8 @@ TEST(SetUpHand, DepthRowsInOfferMode)
       EXPECT_EQ(got.singles, want.singles);
       EXPECT_EQ(got.doubles, want.doubles);
     };
-    if (c.doubles) check(columnOf(*g, first(3, Kind::Double)), c.ofDouble);
-    if (c.singles) check(columnOf(*g, first(3, Kind::OnceAround)), c.ofSingle);
+    if (c.doubles) check(columnOf(*g, first(3, AuctionKind::Double)), c.ofDouble);
+    if (c.singles) check(columnOf(*g, first(3, AuctionKind::OnceAround)), c.ofSingle);
   }
 }
 
@@ -187,20 +188,21 @@ TEST(SetUpHand, DepthRowsInOfferMode)
 TEST(SetUpHand, AuctionKindBonuses)
 {
   struct Case {
-    int kind;
+    AuctionKind kind;
     float outputBias;
     float estimate, singles, doubles;
   };
   const Case cases[] = {
-      {Kind::Hidden, Half, 0.1f, 0, 0},  {Kind::FixedPrice, Half, 0, 0.05f, 0.05f},
-      {Kind::FixedPrice, Low, 0, 0, 0},  {Kind::Open, Half, 0.03f, 0.03f, 0.03f},
-      {Kind::OnceAround, Half, 0, 0, 0},
+      {AuctionKind::Hidden, Half, 0.1f, 0, 0},  {AuctionKind::FixedPrice, Half, 0, 0.05f, 0.05f},
+      {AuctionKind::FixedPrice, Low, 0, 0, 0},  {AuctionKind::Open, Half, 0.03f, 0.03f, 0.03f},
+      {AuctionKind::OnceAround, Half, 0, 0, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", bias " << c.outputBias);
+    SCOPED_TRACE(testing::Message() << "kind " << kindNumber(c.kind) << ", bias " << c.outputBias);
     auto g = roundWithOutput(1, c.outputBias);
-    const int plain = first(4, Kind::OnceAround), other = first(4, c.kind, c.kind == Kind::OnceAround ? 1 : 0);
-    for (int n : {plain, other, first(4, Kind::Double)}) g->CardLoc[n] = Seat;
+    const int plain = first(4, AuctionKind::OnceAround),
+              other = first(4, c.kind, c.kind == AuctionKind::OnceAround ? 1 : 0);
+    for (int n : {plain, other, first(4, AuctionKind::Double)}) g->CardLoc[n] = Seat;
     SetUpHand(*g, Seat, 0);
     const Column p = columnOf(*g, plain), o = columnOf(*g, other);
     EXPECT_EQ(p.singles, 5.0f);
@@ -219,9 +221,9 @@ TEST(SetUpHand, FixedPriceBonusReadsTheLastRunEvenWithoutItsOwn)
     auto g = roundWithOutput(1, bias);
     fixture::bought(*g, 5, 4, 1);
     g->CardLoc[3] = Seat;
-    const int fixed = first(5, Kind::FixedPrice);
+    const int fixed = first(5, AuctionKind::FixedPrice);
     g->CardLoc[fixed] = Seat;
-    fixture::put(*g, 5, Kind::Hidden, 1, Seat);
+    fixture::put(*g, 5, AuctionKind::Hidden, 1, Seat);
     SetUpHand(*g, Seat, 0);
     const Column col = columnOf(*g, fixed);
     EXPECT_EQ(col.estimate, 0.0f);
@@ -255,18 +257,18 @@ TEST(SetUpHand, ScoreCountsOnlyWeightsAboveZero)
     g->ArtValue[2][1] = 30;
     fixture::bought(*g, 2, 2, Seat);
     fixture::bought(*g, 1, 3, 1);
-    fixture::put(*g, 2, Kind::OnceAround, 2, Seat);
-    fixture::put(*g, 2, Kind::Double, 1, Seat);
-    fixture::put(*g, 3, Kind::Hidden, 1, Seat);
+    fixture::put(*g, 2, AuctionKind::OnceAround, 2, Seat);
+    fixture::put(*g, 2, AuctionKind::Double, 1, Seat);
+    fixture::put(*g, 3, AuctionKind::Hidden, 1, Seat);
     ASSERT_EQ(SetUpHand(*g, Seat, 0), 4);
-    for (const int n : fixture::cardsOf(2, Kind::OnceAround)) {
+    for (const int n : fixture::cardsOf(2, AuctionKind::OnceAround)) {
       const Column col = columnOf(*g, n);
       EXPECT_EQ(col.outlook, 10.0f);
       EXPECT_EQ(col.estimate, 45.0f);
       EXPECT_FLOAT_EQ(col.score, c.onceAround) << "card " << n;
     }
-    EXPECT_FLOAT_EQ(columnOf(*g, first(3, Kind::Hidden)).score, c.hidden);
-    EXPECT_EQ(columnOf(*g, first(2, Kind::Double)).score, 0.0f);
+    EXPECT_FLOAT_EQ(columnOf(*g, first(3, AuctionKind::Hidden)).score, c.hidden);
+    EXPECT_EQ(columnOf(*g, first(2, AuctionKind::Double)).score, 0.0f);
   }
 }
 
@@ -278,9 +280,9 @@ TEST(SetUpHand, LastRoundOfferScoreIgnoresDepth)
     for (const int extra : {0, 2}) {
       auto g = roundWithOutput(round, Half);
       fixture::bought(*g, 1, 1, Seat);
-      const int card = first(1, Kind::Hidden);
+      const int card = first(1, AuctionKind::Hidden);
       g->CardLoc[card] = Seat;
-      fixture::put(*g, 1, Kind::OnceAround, extra, Seat);
+      fixture::put(*g, 1, AuctionKind::OnceAround, extra, Seat);
       SetUpHand(*g, Seat, 0);
       seen.push_back(columnOf(*g, card));
     }
@@ -317,12 +319,12 @@ TEST(SetUpHand, RulesForDoublesByRound)
     auto g = roundWithOutput(c.round, Half);
     fixWeights(*g, {0.5f, 3, 2, 0.25f, 4});
     fixture::bought(*g, 2, 1, Seat);
-    fixture::put(*g, 2, Kind::Double, c.doubles, Seat);
-    fixture::put(*g, 2, Kind::Hidden, c.singles, Seat);
-    fixture::put(*g, 4, Kind::Double, c.otherPairs, Seat);
-    fixture::put(*g, 4, Kind::Hidden, c.otherPairs, Seat);
+    fixture::put(*g, 2, AuctionKind::Double, c.doubles, Seat);
+    fixture::put(*g, 2, AuctionKind::Hidden, c.singles, Seat);
+    fixture::put(*g, 4, AuctionKind::Double, c.otherPairs, Seat);
+    fixture::put(*g, 4, AuctionKind::Hidden, c.otherPairs, Seat);
     SetUpHand(*g, Seat, 0);
-    const Column col = columnOf(*g, first(2, Kind::Double));
+    const Column col = columnOf(*g, first(2, AuctionKind::Double));
     EXPECT_EQ(col.outlook, 5.0f);
     EXPECT_EQ(col.estimate, c.estimate);
     EXPECT_FLOAT_EQ(col.score, c.score);
@@ -335,13 +337,14 @@ TEST(SetUpHand, CompletionMode)
 {
   auto g = roundWithOutput(4, Half);
   fixWeights(*g, {0.5f, 3, -2, 0.25f, 4});
-  const int offered = first(3, Kind::Double);
+  const int offered = first(3, AuctionKind::Double);
   g->CardLoc[offered] = Loc::EndedRound;
   fixture::bought(*g, 3, 1, Seat);
   fixture::bought(*g, 1, 2, 1);
-  const int single = first(3, Kind::Hidden), other = first(3, Kind::OnceAround), dbl = first(3, Kind::Double, 1);
+  const int single = first(3, AuctionKind::Hidden), other = first(3, AuctionKind::OnceAround),
+            dbl = first(3, AuctionKind::Double, 1);
   for (int n : {single, other, dbl}) g->CardLoc[n] = Seat;
-  fixture::put(*g, 4, Kind::OnceAround, 2, Seat);
+  fixture::put(*g, 4, AuctionKind::OnceAround, 2, Seat);
 
   ASSERT_EQ(SetUpHand(*g, Seat, offered), 3);
   const Standing st = takeStanding(*g, Seat);

@@ -104,7 +104,7 @@ TEST(InputEncoding, SellerBuyerAndHandViews)
   auto r = emptyRecord();
   fixture::bought(*r, 2, 2, 3);
   fixture::bought(*r, 4, 1, 1);
-  fixture::put(*r, 1, Kind::Hidden, 2, 1);
+  fixture::put(*r, 1, AuctionKind::Hidden, 2, 1);
 
   {
     SCOPED_TRACE("player is the seller");
@@ -149,7 +149,7 @@ TEST(InputEncoding, TheLotsCardsAndKindAreNotRead)
 {
   auto r = emptyRecord();
   fixture::bought(*r, 3, 2, 2);
-  fixture::put(*r, 3, Kind::Double, 1, 4);
+  fixture::put(*r, 3, AuctionKind::Double, 1, 4);
   const Inputs reference = encode(*r, 4, 3, LotSize::Double, 2);
   for (int n = 1; n <= CardCount; ++n) {
     r->AucCard = static_cast<Int>(n);

@@ -76,8 +76,10 @@ std::string storyFault(const LotStory& lot)
   const bool kept = sale.seat == seller;
   if (sale.seller != seller) return "sold by another seat than offered it";
   if (sale.artist != lot.offer.artist || sale.paintings != lot.offer.paintings) return "sold another lot";
-  switch (lot.offer.kind) {
-    case Kind::Hidden: {
+  const std::optional<AuctionKind> kind = auctionKindNumbered(lot.offer.kind);
+  if (!kind) return "offered at no auction kind";
+  switch (*kind) {
+    case AuctionKind::Hidden: {
       const auto bids = stepsOf(lot, LogEvent::SealedBid);
       if (bids.size() != SeatCount || bids.size() != lot.steps.size()) return "not four sealed bids alone";
       // From the seller on, the first strictly highest bid wins; nobody above 0, the seller keeps it.
@@ -88,7 +90,7 @@ std::string storyFault(const LotStory& lot)
       if (sale.seat != best.seat || sale.amount != best.amount) return "not sold to the best sealed bid";
       return {};
     }
-    case Kind::FixedPrice: {
+    case AuctionKind::FixedPrice: {
       const auto price = stepsOf(lot, LogEvent::SetsPrice);
       if (price.size() != 1 || price[0].seat != seller) return "the price not set once by the seller";
       if (sale.amount != price[0].amount) return "sold at another price than set";
@@ -100,7 +102,7 @@ std::string storyFault(const LotStory& lot)
       if (kept && declined.size() != SeatCount - 1) return "kept with a buyer not asked";
       return {};
     }
-    case Kind::OnceAround: {
+    case AuctionKind::OnceAround: {
       const auto bids = stepsOf(lot, LogEvent::Bids);
       if (bids.size() + stepsOf(lot, LogEvent::Passes).size() != SeatCount || lot.steps.size() != SeatCount)
         return "not one turn for each seat";
@@ -111,7 +113,7 @@ std::string storyFault(const LotStory& lot)
       if (sale.seat != bids.back().seat || sale.amount != bids.back().amount) return "not sold to the last bid";
       return {};
     }
-    case Kind::Open: {
+    case AuctionKind::Open: {
       const auto opens = stepsOf(lot, LogEvent::Opens);
       if (opens.size() != 1 || lot.steps.front().event != LogEvent::Opens) return "not opened once, first";
       const auto high = stepsOf(lot, LogEvent::HighBid);
@@ -123,13 +125,14 @@ std::string storyFault(const LotStory& lot)
       if (sale.seat != HumanSeat && reached != sale.amount) return "the leader's last bid is not the price";
       return {};
     }
-    default: return "offered at no auction kind";
+    case AuctionKind::Double: break;
   }
+  return "offered at no auction kind";
 }
 
 TEST(AuctionLog, EveryLotEndsInTheSaleRecordedAndEachKindInItsOwnSteps)
 {
-  std::array<int, Kind::Open + 1> settled{}, soldToDoris{}, soldToOthers{};
+  std::array<int, 1 + AuctionKindCount> settled{}, soldToDoris{}, soldToOthers{};
   for (std::uint64_t seed = 1; seed <= 60; ++seed) {
     const auto g = playedGame(seed);
     const std::vector<LotStory> lots = lotStories(g->auctionLog);
@@ -146,9 +149,10 @@ TEST(AuctionLog, EveryLotEndsInTheSaleRecordedAndEachKindInItsOwnSteps)
       ++(sale.seat == HumanSeat ? soldToDoris : soldToOthers)[lots[i].offer.kind];
     }
   }
-  for (int kind = Kind::Hidden; kind <= Kind::Open; ++kind) {
-    EXPECT_GT(soldToDoris[kind], 0) << "kind " << kind;
-    EXPECT_GT(soldToOthers[kind], 0) << "kind " << kind;
+  for (AuctionKind kind : AllAuctionKinds) {
+    if (!isLotKind(kind)) continue;
+    EXPECT_GT(soldToDoris[kindNumber(kind)], 0) << translated(homeOf(kind).logWords);
+    EXPECT_GT(soldToOthers[kindNumber(kind)], 0) << translated(homeOf(kind).logWords);
   }
 }
 
@@ -279,9 +283,19 @@ TEST(AuctionLog, ReadsAsOneLineOfPlainEnglishEach)
     std::string line;
   };
   const std::vector<Case> cases = {
-      {{.event = LogEvent::Offer, .round = 2, .seat = 2, .artist = 2, .kind = Kind::Open, .paintings = 1},
+      {{.event = LogEvent::Offer,
+        .round = 2,
+        .seat = 2,
+        .artist = 2,
+        .kind = kindNumber(AuctionKind::Open),
+        .paintings = 1},
        "Round 2. Beatrix offers Tuvo, open auction."},
-      {{.event = LogEvent::Offer, .round = 3, .seat = 4, .artist = 5, .kind = Kind::Hidden, .paintings = 2},
+      {{.event = LogEvent::Offer,
+        .round = 3,
+        .seat = 4,
+        .artist = 5,
+        .kind = kindNumber(AuctionKind::Hidden),
+        .paintings = 2},
        "Round 3. Doris offers two paintings by Zephyl, hidden auction."},
       {{.event = LogEvent::Opens, .seat = 1, .amount = 12}, "Axel opens at 12."},
       {{.event = LogEvent::Opens, .seat = 3, .amount = 0}, "Nobody opens the bidding."},

@@ -76,10 +76,11 @@ TEST_F(DriverTest, NewGameDealsNineCardsToEachSeatAndShowsDorisHand)
   for (int k = 1; k <= 9; ++k) {
     const json& slot = dump["controls"]["myHand(" + std::to_string(k) + ")"];
     const int card = dorisCards[k - 1];
-    const int a = artist(card), kind = typeofauction(card);
+    const int a = artist(card);
+    const AuctionKind kind = auctionKindOf(card);
     EXPECT_TRUE(slot["visible"]) << k;
     EXPECT_EQ(slot["picture"], cardFacePicture(a, kind)) << k;
-    EXPECT_EQ(slot["tooltip"], std::string(KindWord[kind]) + std::string(ArtistName[a]) + " ") << k;
+    EXPECT_EQ(slot["tooltip"], " " + translated(homeOf(kind).handWord) + " " + std::string(ArtistName[a]) + " ") << k;
   }
   const std::string history = dump["controls"]["History"]["caption"];
   EXPECT_TRUE(
@@ -259,7 +260,7 @@ TEST_F(DriverTest, CallsPrintResultsAndReadTheTag)
   const std::vector<std::string> printed = lines(out.str());
   ASSERT_EQ(printed.size(), 3u);
   EXPECT_EQ(printed[0], std::to_string(artist(13)));
-  EXPECT_EQ(printed[1], std::to_string(typeofauction(70)));
+  EXPECT_EQ(printed[1], std::to_string(kindNumber(auctionKindOf(70))));
   const json log = json::parse(printed[2])["record"]["RoundLog"];
   // The first turn may already have sold a painting; the call's lines come last.
   EXPECT_TRUE(log[1][1].get<std::string>().ends_with("Double Tuvo sold to Doris for 30\r\n")) << log[1][1];

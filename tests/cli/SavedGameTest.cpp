@@ -188,8 +188,9 @@ TEST(SavedGame, EveryEarlierFormatStillLoads)
                                 {&TableFacts::lotHighLine, "lotHighLine"},
                                 {&TableFacts::confirmCaption, "confirmCaption"}}) {
       // A fixed price kept as "High: ?" is shown as the price it is.
-      if (words != &TableFacts::lotHighLine || !fixedPriceToDoris(loaded.game()))
+      if (words != &TableFacts::lotHighLine || !fixedPriceToDoris(loaded.game())) {
         EXPECT_EQ(t.*words, keptTable[field].get<std::string>()) << name << " " << field;
+      }
       t.*words = played.game().table.*words;
     }
     redrawBoard(loaded.game());

@@ -42,7 +42,7 @@ int slotOf(const Game& g, int card)
 int singleOf(const Game& g, int artistNumber)
 {
   for (int n = 1; n <= CardCount; ++n)
-    if (g.CardLoc[n] == HumanSeat && artist(n) == artistNumber && typeofauction(n) != 1) return n;
+    if (g.CardLoc[n] == HumanSeat && artist(n) == artistNumber && !isDoubleCard(n)) return n;
   return 0;
 }
 
@@ -98,7 +98,7 @@ private:
   {
     Game& g = game();
     for (int n = 1; n <= CardCount; ++n) {
-      const int partner = typeofauction(n) == 1 && g.CardLoc[n] == HumanSeat ? singleOf(g, artist(n)) : 0;
+      const int partner = isDoubleCard(n) && g.CardLoc[n] == HumanSeat ? singleOf(g, artist(n)) : 0;
       if (partner && soldCount(g)[artist(n)] < 3) {
         command("dblclick " + std::to_string(slotOf(g, n)));
         command("dblclick " + std::to_string(slotOf(g, partner)));
@@ -111,7 +111,7 @@ private:
     for (int n = 1; n <= CardCount && !card; ++n)
       if (g.CardLoc[n] == HumanSeat) {
         ++slot;
-        if (typeofauction(n) != 1 || slot == cardsInHand(g, HumanSeat)) card = n;
+        if (!isDoubleCard(n) || slot == cardsInHand(g, HumanSeat)) card = n;
       }
     if (soldCount(g)[artist(card)] >= 4) command("answer yes");
     command("dblclick " + std::to_string(slot));

@@ -83,7 +83,7 @@ void openFixedPriceByAxel(gui::MainWindow& window, int price)
 {
   Game& g = window.game();
   int card = 1;
-  while (typeofauction(card) != Kind::FixedPrice || g.CardLoc[card] == HumanSeat) ++card;
+  while (auctionKindOf(card) != AuctionKind::FixedPrice || g.CardLoc[card] == HumanSeat) ++card;
   g.CardLoc[card] = 1;
   g.CurSeller = 1;
   g.AucCard = static_cast<Int>(card);
@@ -93,7 +93,7 @@ void openFixedPriceByAxel(gui::MainWindow& window, int price)
   g.GameState = State::AwaitingBid;
   TableFacts& t = g.table;
   t.lotArtistLine = std::string(ArtistName[artist(card)]);
-  t.kindOnOffer = Kind::FixedPrice;
+  t.kindOnOffer = kindNumber(AuctionKind::FixedPrice);
   t.lotKindLine = "Fixed Price Auction";
   t.lotSellerLine = "Seller: Axel";
   t.lotHighLine = "Price: " + std::to_string(price);
@@ -148,8 +148,9 @@ TEST(Accessibility, NamesComeFromTheBoard)
 
   const int held = cardsInHand(g, HumanSeat);
   const int third = handCard(g, 3);
-  const QString thirdCard = said(KindWord[typeofauction(third)]).trimmed() + QStringLiteral(" ") +
-                            said(ArtistName[artist(third)]) + QStringLiteral(", card 3 of %1").arg(held);
+  const QString thirdCard = QString::fromStdString(translated(homeOf(auctionKindOf(third)).handWord)) +
+                            QStringLiteral(" ") + said(ArtistName[artist(third)]) +
+                            QStringLiteral(", card 3 of %1").arg(held);
   const struct {
     const char* control;
     QString name;

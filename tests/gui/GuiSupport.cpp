@@ -186,7 +186,7 @@ void openHiddenAuctionByAxel(gui::MainWindow& window, std::array<Int, 4> compute
 {
   Game& g = window.game();
   int card = 1;
-  while (typeofauction(card) != Kind::Hidden) ++card;
+  while (auctionKindOf(card) != AuctionKind::Hidden) ++card;
   g.CardLoc[card] = 1;
   g.CurSeller = 1;
   g.AucCard = static_cast<Int>(card);
@@ -198,7 +198,7 @@ void openHiddenAuctionByAxel(gui::MainWindow& window, std::array<Int, 4> compute
   g.GameState = State::AwaitingBid;
   TableFacts& t = g.table;
   t.lotArtistLine = std::string(ArtistName[artist(card)]);
-  t.kindOnOffer = Kind::Hidden;
+  t.kindOnOffer = kindNumber(AuctionKind::Hidden);
   t.lotKindLine = "Hidden Auction";
   t.lotSellerLine = "Seller: Axel";
   t.lotHighLine = "High: (?)";

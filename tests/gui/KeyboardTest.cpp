@@ -375,11 +375,11 @@ TEST(Keyboard, WholeGamesPlayedByKeysAlone)
 namespace {
 
 // Gives Doris a card of `kind` from the deck, and returns its slot in her hand.
-int giveDoris(gui::MainWindow& window, int kind)
+int giveDoris(gui::MainWindow& window, AuctionKind kind)
 {
   Game& g = window.game();
   int card = 1;
-  while (card <= CardCount && (g.CardLoc[card] != Loc::Deck || typeofauction(card) != kind)) ++card;
+  while (card <= CardCount && (g.CardLoc[card] != Loc::Deck || auctionKindOf(card) != kind)) ++card;
   if (card > CardCount) return 0;
   g.CardLoc[card] = HumanSeat;
   setupboard(g);
@@ -392,7 +392,7 @@ int giveDoris(gui::MainWindow& window, int kind)
 // Doris offers a fixed-price painting by keys and is asked to name its price.
 bool offerFixedPrice(gui::MainWindow& window)
 {
-  const int k = giveDoris(window, Kind::FixedPrice);
+  const int k = giveDoris(window, AuctionKind::FixedPrice);
   if (k == 0 || !arrowToCard(window, k)) return false;
   press(window, Qt::Key_Return);
   return window.game().GameState == State::HumanSetsPrice;

@@ -161,9 +161,9 @@ TEST(Legibility, EveryCardFaceNamesItsArtistAndKind)
   EXPECT_EQ(gui::faceLabels(31).artist, QString());
   // Every card of the deck: its face says what its tooltip says, the kind's first word.
   for (int card = 1; card <= catalogue::DeckSize; ++card) {
-    const gui::FaceLabels labels = gui::faceLabels(cardFacePicture(artist(card), typeofauction(card)));
+    const gui::FaceLabels labels = gui::faceLabels(cardFacePicture(artist(card), auctionKindOf(card)));
     EXPECT_EQ(labels.artist.toStdString(), ArtistName[artist(card)]) << card;
-    EXPECT_EQ(QString::fromUtf8(KindWord[typeofauction(card)].data()).split(QLatin1Char(' '), Qt::SkipEmptyParts)[0],
+    EXPECT_EQ(QString::fromStdString(translated(homeOf(auctionKindOf(card)).handWord)).split(QLatin1Char(' '))[0],
               labels.kind)
         << card;
   }

@@ -64,14 +64,14 @@ TEST(Play, DoubleClickOnAHandCardPutsItUp)
   startNewGame(*window);
   Game& g = window->game();
   int k = 1;
-  while (typeofauction(handCard(g, k)) == Kind::Double) ++k;
+  while (auctionKindOf(handCard(g, k)) == AuctionKind::Double) ++k;
   const int card = handCard(g, k);
   doubleClick(*window, "myHand(" + std::to_string(k) + ")");
   EXPECT_NE(g.CardLoc[card], HumanSeat);
   EXPECT_NE(g.GameState, State::HumanPicks);
   const auto* lot = qobject_cast<gui::PictureView*>(widget(*window, "BidPic"));
   EXPECT_TRUE(lot->isVisible());
-  EXPECT_EQ(lot->cardFace(), cardFacePicture(artist(card), typeofauction(card)));
+  EXPECT_EQ(lot->cardFace(), cardFacePicture(artist(card), auctionKindOf(card)));
   EXPECT_EQ(mismatches(*window), QStringList());
 }
 
@@ -82,7 +82,7 @@ TEST(Play, ADoubleWaitsForASecondCardOrItsCancel)
   Game& g = window->game();
   // Doris is given a double, so the case does not hang on the deal.
   int dbl = 1;
-  while (typeofauction(dbl) != Kind::Double || g.CardLoc[dbl] == HumanSeat) ++dbl;
+  while (auctionKindOf(dbl) != AuctionKind::Double || g.CardLoc[dbl] == HumanSeat) ++dbl;
   g.CardLoc[dbl] = HumanSeat;
   setupboard(g);
   window->syncFromModel();

@@ -156,7 +156,7 @@ TEST(Scaling, AResizedWindowDrawsTheTableScaledAndPlaysAlike)
 
   // The player's double-click lands on the scaled card and puts it up, as at the natural size.
   int k = 1;
-  while (typeofauction(handCard(g, k)) == Kind::Double) ++k;
+  while (isDoubleCard(handCard(g, k))) ++k;
   const int card = handCard(g, k);
   doubleClick(*window, "myHand(" + std::to_string(k) + ")");
   EXPECT_NE(g.CardLoc[card], HumanSeat);

@@ -85,7 +85,7 @@ TEST_F(MarkedTexts, MenusTitlesAndScreenReaderNamesShowTheTranslation)
 
   // The card faces' kinds, and a button's key beside its tooltip (none of the three buttons
   // with a key has a tooltip of the board's yet).
-  EXPECT_EQ(gui::faceLabels(cardFacePicture(1, 2)).kind, marked("Hidden"));
+  EXPECT_EQ(gui::faceLabels(cardFacePicture(1, AuctionKind::Hidden)).kind, marked("Hidden"));
   EXPECT_EQ(gui::tooltipWithShortcut(QStringLiteral("BidButton"), QStringLiteral("Bid")),
             marked("Bid (") + QKeySequence(Qt::ALT | Qt::Key_B).toString(QKeySequence::NativeText) + QLatin1Char(')'));
 }

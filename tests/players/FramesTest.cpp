@@ -44,7 +44,7 @@ void expectFrameShowsItsHappening(const TableFrame& frame, const TableFacts& bef
     EXPECT_NE(frame.table.lotHighLine.find(std::to_string(e.amount)), std::string::npos) << where;
   }
   // A new lot shows no bid before one is made (an open auction's line waits for its opening).
-  if (e.event == LogEvent::Offer && e.kind != Kind::Open) {
+  if (e.event == LogEvent::Offer && e.kind != kindNumber(AuctionKind::Open)) {
     EXPECT_EQ(frame.table.lotHighLine.find_first_of("0123456789"), std::string::npos)
         << where << ": " << frame.table.lotHighLine;
   }

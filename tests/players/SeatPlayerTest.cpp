@@ -60,10 +60,10 @@ bool refused(Game& g)
   return false;
 }
 
-int firstCard(int artistNumber, int kind)
+int firstCard(int artistNumber, AuctionKind kind)
 {
   for (int n = 1; n <= CardCount; ++n)
-    if (artist(n) == artistNumber && typeofauction(n) == kind) return n;
+    if (artist(n) == artistNumber && auctionKindOf(n) == kind) return n;
   return 0;
 }
 
@@ -244,7 +244,7 @@ TEST(ValuePlayer, OffersTheArtistOfThePaintingsItBought)
   // first place, an Ambrell would only push them down.
   auto g = fixture::quietRound(1);
   handOverComputerSeats(*g);
-  const int ambrell = firstCard(1, Kind::Open), marisel = firstCard(3, Kind::Open);
+  const int ambrell = firstCard(1, AuctionKind::Open), marisel = firstCard(3, AuctionKind::Open);
   int boughtMarisel = 0, boughtAmbrell = 0;
   for (int n = 1; n <= CardCount; ++n) {
     if (n == ambrell || n == marisel) continue;

@@ -11,14 +11,14 @@ using namespace canvora;
 namespace {
 
 // An auction waiting for the human's bid, every bid control enabled.
-std::unique_ptr<Game> awaitingBid(int minBid, int maxBid, const std::string& box, int kind = Kind::Open)
+std::unique_ptr<Game> awaitingBid(int minBid, int maxBid, const std::string& box, AuctionKind kind = AuctionKind::Open)
 {
   auto g = fixture::loadedGame();
   g->GameState = State::AwaitingBid;
   g->Money[4] = 100;
   g->MinBid = static_cast<Int>(minBid);
   g->MaxBid = static_cast<Int>(maxBid);
-  g->table.kindOnOffer = static_cast<Int>(kind);
+  g->table.kindOnOffer = static_cast<Int>(kindNumber(kind));
   openBidControls(g->table, true);
   g->table.bidBox = box;
   return g;
@@ -145,7 +145,7 @@ TEST(PassButton, RemembersTheAmountForCancel)
 
 TEST(PassButton, FixedPriceCancelKeepsThePriceLocked)
 {
-  auto g = awaitingBid(30, 30, "30", Kind::FixedPrice);
+  auto g = awaitingBid(30, 30, "30", AuctionKind::FixedPrice);
   g->table.bidBoxOpen = false;
   g->Money[4] = 20;
   AW_pass_Click(*g);

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "model/Catalogue.h"
 #include "model/LedgerWords.h"
+#include "rules/AuctionLog.h"
+#include "rules/BidEntry.h"
 #include "rules/Bidding.h"
+#include "rules/Confirm.h"
 #include "rules/Events.h"
 #include "rules/LotOnOffer.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedRandom.h"
+#include "support/ScriptedSeats.h"
 #include "support/Shown.h"
 
 using namespace canvora;
@@ -148,4 +153,32 @@ TEST(Opening, HiddenAuctionAndTheHumansFixedPrice)
   EXPECT_EQ(fixture::shown(*fixed).focus, "BidBox");
   EXPECT_FALSE(fixture::shown(*fixed).BidButton.enabled);
   EXPECT_EQ(fixture::shown(*fixed).AW_High.caption, "High: ?") << "Doris's own price is not set yet";
+}
+
+// Every kind a lot can be goes the whole way through its own rules: put up under its name on
+// the panel and in the log, and sold at Doris's pass, Axel selling to seats that name no limit.
+TEST(Opening, EveryLotKindIsPutUpAndSoldUnderItsName)
+{
+  for (AuctionKind kind : AllAuctionKinds) {
+    if (!isLotKind(kind)) continue;
+    const AuctionKindHome home = homeOf(kind);
+    SCOPED_TRACE(translated(home.panelLine));
+    int card = 1;
+    while (card <= CardCount && auctionKindOf(card) != kind) ++card;
+    ASSERT_LE(card, CardCount) << "the deck holds every kind";
+    auto g = lotOnOffer(card, 1, {});
+    fixture::handOverScriptedSeats(*g);
+    DoTheBid(*g);
+    EXPECT_EQ(fixture::shown(*g).AW_AucType.caption, translated(home.panelLine));
+    ASSERT_FALSE(g->auctionLog.empty());
+    EXPECT_EQ(g->auctionLog.front().kind, kindNumber(kind));
+    EXPECT_NE(logLine(g->auctionLog.front()).find(translated(home.logWords)), std::string::npos);
+    ASSERT_EQ(g->GameState, State::AwaitingBid);
+
+    AW_pass_Click(*g);
+    BW_confirm_Click(*g);
+    EXPECT_EQ(g->GameState, State::Settled);
+    EXPECT_TRUE(Loc::isBought(g->CardLoc[card]));
+    EXPECT_EQ(g->auctionLog.back().event, LogEvent::Sold);
+  }
 }

@@ -158,7 +158,7 @@ const std::array<Procedure, 15> Procedures = {{
      [](Game&, Args& args, std::ostream& out) {
        const int n = cardNumber(args);
        args.finish("call");
-       out << typeofauction(n) << '\n';
+       out << kindNumber(auctionKindOf(n)) << '\n';
      }},
 }};
 

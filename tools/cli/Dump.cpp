@@ -22,7 +22,6 @@ ordered_json cell(const std::string& v) { return v; }
 ordered_json cell(StatusEnding v) { return static_cast<int>(v); }
 ordered_json cell(BidStanding v) { return static_cast<int>(v); }
 ordered_json cell(const TableFacts& t) { return tableJson(t); }
-ordered_json cell(const HistoryFacts& h) { return historyText(h); }
 
 template <class T, std::size_t N>
 ordered_json cell(const std::array<T, N>& a)

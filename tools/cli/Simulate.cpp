@@ -62,7 +62,8 @@ nlohmann::ordered_json simulate(const SimulationOptions& options)
       [&](GameOutcome& o) {
         totals.add(o.seats);
         tally.networkEvaluations += o.tally.networkEvaluations;
-        for (int k = 0; k < 6; ++k) tally.auctionsByKind[k] += o.tally.auctionsByKind[k];
+        for (std::size_t k = 0; k < tally.auctionsByKind.size(); ++k)
+          tally.auctionsByKind[k] += o.tally.auctionsByKind[k];
         tally.roundsEnded += o.tally.roundsEnded;
         tally.roundsEndedEmpty += o.tally.roundsEndedEmpty;
         signature = chainSignature(signature, o.signed_);
@@ -83,10 +84,10 @@ nlohmann::ordered_json simulate(const SimulationOptions& options)
   }
   report["moneyMean"] = mean;
   report["moneySpread"] = spread;
-  report["auctions"] = {{"hidden", tally.auctionsByKind[Kind::Hidden]},
-                        {"fixedPrice", tally.auctionsByKind[Kind::FixedPrice]},
-                        {"onceAround", tally.auctionsByKind[Kind::OnceAround]},
-                        {"open", tally.auctionsByKind[Kind::Open]}};
+  report["auctions"] = nlohmann::ordered_json::object();
+  for (AuctionKind kind : AllAuctionKinds)
+    if (isLotKind(kind))
+      report["auctions"][std::string(homeOf(kind).reportName)] = tally.auctionsByKind[kindNumber(kind)];
   report["roundsEndedByFifthPainting"] = tally.roundsEnded - tally.roundsEndedEmpty;
   report["roundsEndedByEmptyHands"] = tally.roundsEndedEmpty;
   report["networkEvaluations"] = tally.networkEvaluations;

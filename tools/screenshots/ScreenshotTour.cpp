@@ -13,6 +13,7 @@
 #include <memory>
 #include <utility>
 
+#include "model/Captions.h"
 #include "model/Catalogue.h"
 #include "model/StatusWords.h"
 #include "qt/AboutDialog.h"
@@ -116,7 +117,7 @@ private:
         shot("auction");
         auctionSeen = true;
       }
-      if (!fixedPriceSeen_ && g_.GameState == State::AwaitingBid && g_.table.kindOnOffer == Kind::FixedPrice &&
+      if (!fixedPriceSeen_ && g_.GameState == State::AwaitingBid && fixedPriceOnOffer(g_) &&
           g_.CurSeller != HumanSeat) {
         shot("fixed-price");
         fixedPriceSeen_ = true;
@@ -151,7 +152,7 @@ private:
     const QMetaObject::Connection each = QObject::connect(&show, &FrameShow::frameShown, &w_, [&](int index) {
       const std::vector<TableFrame>& frames = show.frames();
       const bool onceAround = !frames.empty() && frames.front().happening.event == LogEvent::Offer &&
-                              frames.front().happening.kind == Kind::OnceAround &&
+                              frames.front().happening.kind == kindNumber(AuctionKind::OnceAround) &&
                               frames.front().happening.seat != HumanSeat && frames.size() >= 3;
       if (!onceAround || index > 2) return;
       // Drawn first: the grab must hold this frame, not the one before it.
