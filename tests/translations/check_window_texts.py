@@ -45,7 +45,6 @@ KNOWN_TEXTS = [
     ("canvora::gui::AuctionLogWindow", "Auction log"),
     ("canvora::gui::MainWindow", "Abandon the game in progress and start a new one?"),
     ("MessageBoxes", "Canvora"),
-    ("CardFaces", "Hidden"),
 ]
 
 
