@@ -66,7 +66,7 @@ struct Recorder final : NetworkObserver {
   std::vector<Evaluation>* into = nullptr;
   void evaluated(const Game& g, int player, int zartist, LotSize lot, int Auctioneer) override
   {
-    into->push_back({g.CardLoc, g.ArtValue, g.Round, player, zartist, lot, Auctioneer, g.Neuron[OutputCell]});
+    into->push_back({g.CardLoc, g.ArtValue, g.Round, player, zartist, lot, Auctioneer, g.networkCells[OutputCell]});
   }
 };
 

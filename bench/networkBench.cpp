@@ -58,7 +58,7 @@ void calcneuronsInputsKept(benchmark::State& state)
 void calcneuronsSaturated(benchmark::State& state)
 {
   auto g = midRound(static_cast<int>(state.range(0)));
-  for (int j = 1; j <= 95; ++j) g->Neuron[j] = g->Neuron[j] == 0 ? 1000.0f : g->Neuron[j] * 1000.0f;
+  for (int j = 1; j <= 95; ++j) g->networkCells[j] = g->networkCells[j] == 0 ? 1000.0f : g->networkCells[j] * 1000.0f;
   for (auto _ : state) benchmark::DoNotOptimize(calcneurons(*g, 2, 3, LotSize::Single, 1, NetworkInputs::AsTheyStand));
 }
 
@@ -67,18 +67,18 @@ void calcneuronsSaturated(benchmark::State& state)
 // like the game, without contraction, and must give the game's output.
 float straightforwardPass(const float* weight, Game& g)
 {
-  auto& neuron = g.Neuron;
+  auto& cells = g.networkCells;
   for (int h = 1; h <= 40; ++h) {
     float sum = 0;
-    for (int j = 1; j <= 95; ++j) sum = sum + weight[(h - 1) * 95 + j] * neuron[j];
+    for (int j = 1; j <= 95; ++j) sum = sum + weight[(h - 1) * 95 + j] * cells[j];
     sum = sum + weight[3800 + h] * -1.0f;
-    neuron[95 + h] = hiddenActivation(clampSum(sum));
+    cells[95 + h] = hiddenActivation(clampSum(sum));
   }
   float sum = 0;
-  for (int h = 1; h <= 40; ++h) sum = sum + weight[3840 + h] * neuron[95 + h];
+  for (int h = 1; h <= 40; ++h) sum = sum + weight[3840 + h] * cells[95 + h];
   sum = clampSum(sum + weight[3881] * -1.0f);
-  neuron[136] = outputActivation(sum);
-  return neuron[136];
+  cells[136] = outputActivation(sum);
+  return cells[136];
 }
 
 void straightforwardLoop(benchmark::State& state)
@@ -102,7 +102,7 @@ void encodingAlone(benchmark::State& state)
 {
   auto g = midRound(1);
   for (auto _ : state) {
-    g->Neuron.fill(0);
+    g->networkCells.fill(0);
     encodeNetworkInputs(*g, 2, 3, LotSize::Single, 1);
     benchmark::ClobberMemory();
   }

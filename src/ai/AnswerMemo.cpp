@@ -11,7 +11,7 @@ constexpr std::size_t Slots = 32;  // a power of two
 struct Kept {
   bool used = false;
   NetworkQuestion question;
-  std::array<float, NeuronCount> cells{};  // Neuron 1..NeuronCount
+  std::array<float, NetworkCellCount> cells{};  // networkCells 1..NetworkCellCount
 };
 
 std::uint64_t wordAt(const NetworkQuestion& q, std::size_t k)

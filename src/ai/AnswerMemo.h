@@ -32,7 +32,7 @@ NetworkQuestion questionOf(const GameRecord& r, std::uint64_t weights, int playe
 
 // Each thread keeps its own answers, as each plays its own games; an answer is replaced
 // by a later question of the same hash slot, never given for another question.
-// `cells` are Neuron's cells 1..NeuronCount, as an evaluation leaves them.
+// `cells` are the network's cells 1..NetworkCellCount, as an evaluation leaves them.
 bool recallAnswer(const NetworkQuestion& q, float* cells);
 void keepAnswer(const NetworkQuestion& q, const float* cells);
 

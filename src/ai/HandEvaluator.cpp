@@ -54,13 +54,14 @@ struct Examined {
 void estimateSale(Game& g, int seat, const Standing& st, const Examined& c, float& estimate)
 {
   const int m = c.lotSize;
-  g.EstValue = static_cast<Int>(m * topValueOf(g, c.artist));
+  g.estimatedValue = static_cast<Int>(m * topValueOf(g, c.artist));
   if (st.SoldCount[c.artist] + m >= PaintingsEndingRound) return;
-  const double N = calcneurons(g, seat, c.artist, m == 2 ? LotSize::Double : LotSize::Single, 0);
-  if (N <= EstimateKnee)
-    estimate = static_cast<float>((g.EstValue - FirstPlacePayout * m + FirstPlacePayoutAtKnee * m) * N / EstimateKnee);
+  const double networkOutput = calcneurons(g, seat, c.artist, m == 2 ? LotSize::Double : LotSize::Single, 0);
+  if (networkOutput <= EstimateKnee)
+    estimate = static_cast<float>((g.estimatedValue - FirstPlacePayout * m + FirstPlacePayoutAtKnee * m) *
+                                  networkOutput / EstimateKnee);
   else
-    estimate = static_cast<float>(g.EstValue - FirstPlacePayout * m + FirstPlacePayout * m * N);
+    estimate = static_cast<float>(g.estimatedValue - FirstPlacePayout * m + FirstPlacePayout * m * networkOutput);
 }
 
 struct OthersOfArtist {
@@ -115,7 +116,7 @@ void kindBonus(const Game& g, AuctionKind kind, float& estimate, float& singles,
   switch (kind) {
     case AuctionKind::Hidden: addIfSet(estimate, 0.1); break;
     case AuctionKind::FixedPrice:
-      if (g.Neuron[OutputCell] >= EstimateKnee) {  // whatever the last network run left
+      if (g.networkCells[OutputCell] >= EstimateKnee) {  // whatever the last network run left
         addIfSet(singles, 0.05);
         addIfSet(doubles, 0.05);
       }
@@ -134,7 +135,7 @@ void kindBonus(const Game& g, AuctionKind kind, float& estimate, float& singles,
 
 int SetUpHand(Game& g, int WhichPlayer, int IsAlreadyDouble)
 {
-  auto& H = g.HandEval;
+  auto& H = g.handScores;
   for (int row = HandRow::Card; row <= HandRow::Last; ++row)
     for (int col = 1; col <= HandSlots; ++col) H[row][col] = 0;
 

@@ -1,11 +1,11 @@
 #pragma once
-// Lays out a seat's hand in HandEval and scores every card.
+// Lays out a seat's hand in handScores and scores every card.
 
 #include "model/Game.h"
 
 namespace canvora {
 
-// The rows of HandEval; column k (1..n) is the k-th card examined, in card order.
+// The rows of handScores; column k (1..n) is the k-th card examined, in card order.
 namespace HandRow {
 constexpr int Card = 1;      // the card's number, as a float
 constexpr int Gain = 2;      // what the lot does at once to the artists' places the seat holds
@@ -19,14 +19,14 @@ constexpr int FirstFeature = Gain;
 constexpr int Last = Score;
 }  // namespace HandRow
 
-// Lays out the cards of seat `WhichPlayer` in HandEval and scores each: in offer mode
+// Lays out the cards of seat `WhichPlayer` in handScores and scores each: in offer mode
 // (IsAlreadyDouble 0) every card of the hand, as the lot it would open; in completion mode
 // (IsAlreadyDouble the number of a double on offer) every card of the double's artist, as
 // its second card.
 // Requires: Round 1..4, the seat's ParamSet and ParamRow 0..1, the network laid out as
 // calcneurons requires.
-// Guarantees: HandEval rows 1..7 of columns 1..17 cleared, then columns 1..n filled; row 0
-// and column 0 are not touched. On the way it writes the scratch fields EstValue, Neuron
+// Guarantees: handScores rows 1..7 of columns 1..17 cleared, then columns 1..n filled; row 0
+// and column 0 are not touched. On the way it writes the scratch fields estimatedValue, networkCells
 // and the running totals (one network evaluation for each card whose lot would not end the
 // round), and nothing else of the record.
 // Returns n, the number of cards examined.

@@ -95,7 +95,7 @@ std::array<int, SeatCount> seatsByPlace(int Auctioneer)
 
 void encodeNetworkInputs(GameRecord& r, int player, int zartist, LotSize lot, int Auctioneer)
 {
-  auto& in = r.Neuron;
+  auto& in = r.networkCells;
   const int z = zartist;
   const Tallies t = tally(r, player);
 

@@ -9,7 +9,7 @@ namespace canvora {
 // with its partner. The inputs count the lot among the artist's sales.
 enum class LotSize { Single, Double };
 
-// Writes Neuron(1..95) from seat `player`'s view of artist `zartist`'s lot, sold by seat
+// Writes networkCells[1..95] from seat `player`'s view of artist `zartist`'s lot, sold by seat
 // `Auctioneer` (0: none), and the running totals ArtValue[a][0]; nothing else. The auction
 // kind plays no part.
 void encodeNetworkInputs(GameRecord& r, int player, int zartist, LotSize lot, int Auctioneer);

@@ -99,14 +99,14 @@ void hiddenSums(const float* inputs, const LaidOutWeights& w, float* sums)
 
 // The hidden and output cells from the inputs as they stand; every one is overwritten, so
 // they need no clearing first.
-void forwardPass(std::array<float, NeuronCount + 1>& neuron, const LaidOutWeights& w)
+void forwardPass(std::array<float, NetworkCellCount + 1>& cells, const LaidOutWeights& w)
 {
   alignas(64) float sums[HiddenCount];
-  hiddenSums(&neuron[1], w, sums);
-  hiddenActivations(sums, &neuron[FirstHidden]);
+  hiddenSums(&cells[1], w, sums);
+  hiddenActivations(sums, &cells[FirstHidden]);
   float out = 0.0f;
-  for (int h = 0; h < HiddenCount; ++h) out = out + w.output[h] * neuron[FirstHidden + h];
-  neuron[OutputCell] = fastOutputActivation(out - w.outputBias);
+  for (int h = 0; h < HiddenCount; ++h) out = out + w.output[h] * cells[FirstHidden + h];
+  cells[OutputCell] = fastOutputActivation(out - w.outputBias);
 }
 
 }  // namespace
@@ -137,7 +137,7 @@ float clampSum(float x)
 
 float calcneurons(Game& g, int player, int zartist, LotSize lot, int Auctioneer, NetworkInputs inputs)
 {
-  auto& neuron = g.Neuron;
+  auto& cells = g.networkCells;
   ++g.tally.networkEvaluations;
   const int round = g.Round;
   assert(round >= 0 && round <= RoundCount);
@@ -146,18 +146,18 @@ float calcneurons(Game& g, int player, int zartist, LotSize lot, int Auctioneer,
   const LaidOutWeights& w = (own ? *own : g.network).byRound[round];
 
   if (inputs == NetworkInputs::AsTheyStand) {
-    forwardPass(neuron, w);
+    forwardPass(cells, w);
   } else if (const NetworkQuestion question = questionOf(g, w.stamp, player, zartist, lot, Auctioneer);
-             recallAnswer(question, &neuron[1])) {
+             recallAnswer(question, &cells[1])) {
     writeRunningTotals(g);
   } else {
-    for (int j = 1; j <= InputCount; ++j) neuron[j] = 0;
+    for (int j = 1; j <= InputCount; ++j) cells[j] = 0;
     encodeNetworkInputs(g, player, zartist, lot, Auctioneer);
-    forwardPass(neuron, w);
-    keepAnswer(question, &neuron[1]);
+    forwardPass(cells, w);
+    keepAnswer(question, &cells[1]);
   }
   if (g.networkObserver) g.networkObserver->evaluated(g, player, zartist, lot, Auctioneer);
-  return neuron[OutputCell];
+  return cells[OutputCell];
 }
 
 }  // namespace canvora

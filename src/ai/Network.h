@@ -6,7 +6,7 @@
 
 namespace canvora {
 
-// Where an evaluation takes its inputs Neuron(1..95) from: encoded afresh from the record,
+// Where an evaluation takes its inputs networkCells[1..95] from: encoded afresh from the record,
 // or taken as they stand from the last evaluation (or whoever wrote them since).
 enum class NetworkInputs { Encode, AsTheyStand };
 
@@ -18,12 +18,12 @@ struct NetworkObserver {
 
 // One evaluation of the network from seat `player`'s view of artist `zartist`'s lot, sold by
 // seat `Auctioneer` (0: no seller yet, as when a seat weighs its own hand); returns
-// Neuron(136).
+// networkCells[136].
 // Requires: Round 1..4, and the weights of that round laid out (layOutNetwork) since they
-// were last written, or the seat's own set in seatNetwork; with AsTheyStand, Neuron(1..95)
+// were last written, or the seat's own set in seatNetwork; with AsTheyStand, networkCells[1..95]
 // as the caller wants them read.
-// Guarantees: Neuron(96..136) hold the hidden units and the output; with Encode, also
-// Neuron(1..95) and the running totals ArtValue[a][0] as encodeNetworkInputs writes them,
+// Guarantees: networkCells[96..136] hold the hidden units and the output; with Encode, also
+// networkCells[1..95] and the running totals ArtValue[a][0] as encodeNetworkInputs writes them,
 // whether computed or recalled (AnswerMemo). Nothing else of the record changes; the
 // observer, if any, is told once.
 float calcneurons(Game& g, int player, int zartist, LotSize lot, int Auctioneer,

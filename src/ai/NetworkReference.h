@@ -7,7 +7,7 @@
 
 namespace canvora {
 
-// Evaluates the inputs Neuron(1..95) as they stand with weight set Round; returns Neuron(136).
+// Evaluates the inputs networkCells[1..95] as they stand with weight set Round; returns networkCells[136].
 float referenceForwardPass(GameRecord& r);
 
 }  // namespace canvora

@@ -7,7 +7,7 @@
 
 namespace canvora {
 
-constexpr int FeatureCount = 5;  // HandEval rows HandRow::Gain..HandRow::Doubles
+constexpr int FeatureCount = 5;  // handScores rows HandRow::Gain..HandRow::Doubles
 
 // w(j) for j = 1..5 ([0] unused): the base weight of the round plus the adjustment of the
 // round stage, each from the column the seat reads. A weight of 0 or less leaves its feature out.

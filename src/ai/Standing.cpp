@@ -11,14 +11,14 @@ namespace {
 
 using PerArtist = std::array<int, ArtistCount + 1>;
 
-// The standing key in tenths: count + (6 - a) / 10, kept whole so that comparisons are exact.
+// The standing key in tenths: count + (6 - artistNo) / 10, kept whole so that comparisons are exact.
 // Keys of two artists never tie; they order the artists as rankArtists does.
-int keyTenths(int count, int a) { return 10 * count + (ArtistCount + 1 - a); }
+int keyTenths(int count, int artistNo) { return 10 * count + (ArtistCount + 1 - artistNo); }
 
-// What each painting of an artist gains when it climbs from place p + 1 to place p; half of
+// What each painting of an artist gains when it climbs from place + 1 to place; half of
 // it where the climb is only in prospect.
-constexpr int climb(int p) { return payoutOfPlace(p) - payoutOfPlace(p + 1); }
-constexpr int halfClimb(int p) { return climb(p) / 2; }
+constexpr int climb(int place) { return payoutOfPlace(place) - payoutOfPlace(place + 1); }
+constexpr int halfClimb(int place) { return climb(place) / 2; }
 static_assert(PaidPlaces == 3, "the gains weigh the first three places and the fourth one by one");
 
 }  // namespace
@@ -40,44 +40,50 @@ Standing takeStanding(const GameRecord& r, int seat)
   return st;
 }
 
-StandingGains standingGains(const Standing& st, int a, int lotSize)
+StandingGains standingGains(const Standing& st, int lotArtist, int lotSize)
 {
-  const auto& S = st.SoldCount;
-  const auto& O = st.OwnCount;
-  const auto& W = st.ArtWorth;
-  const int T1 = st.TopArtist[1], T2 = st.TopArtist[2], T3 = st.TopArtist[3];
-  const int d = lotSize;
-  const auto match = [&](int x) { return O[x] == O[a] && O[x] > 0 ? 5.0 : 0.0; };
+  const auto& soldCount = st.SoldCount;
+  const auto& ownCount = st.OwnCount;
+  const auto& worth = st.ArtWorth;
+  const int firstArtist = st.TopArtist[1], secondArtist = st.TopArtist[2], thirdArtist = st.TopArtist[3];
+  const auto match = [&](int rival) {
+    return ownCount[rival] == ownCount[lotArtist] && ownCount[rival] > 0 ? 5.0 : 0.0;
+  };
 
   double gain = 0, outlook = 0;
-  if (a != T1 && a != T2 && a != T3) {  // entering the first three
-    const int g = S[T3] - S[a];
-    if (g < d) gain = W[a] * O[a];
-    if (g == d) outlook = W[a] / 2.0 * O[a];
-    gain -= W[T3] * O[T3];
+  if (lotArtist != firstArtist && lotArtist != secondArtist && lotArtist != thirdArtist) {  // entering the first three
+    const int gap = soldCount[thirdArtist] - soldCount[lotArtist];
+    if (gap < lotSize) gain = worth[lotArtist] * ownCount[lotArtist];
+    if (gap == lotSize) outlook = worth[lotArtist] / 2.0 * ownCount[lotArtist];
+    gain -= worth[thirdArtist] * ownCount[thirdArtist];
   }
-  if (a != T1 && a != T2) {  // passing the second
-    const int g = S[T2] - S[a];
-    if (g < d) gain += climb(2) * O[a] - climb(2) * O[T2] + match(T2);
-    if (g == d && (d != 1 || a == T3)) outlook = halfClimb(2) * O[a] - halfClimb(2) * O[T2] + match(T2);
+  if (lotArtist != firstArtist && lotArtist != secondArtist) {  // passing the second
+    const int gap = soldCount[secondArtist] - soldCount[lotArtist];
+    if (gap < lotSize) gain += climb(2) * ownCount[lotArtist] - climb(2) * ownCount[secondArtist] + match(secondArtist);
+    if (gap == lotSize && (lotSize != 1 || lotArtist == thirdArtist))
+      outlook = halfClimb(2) * ownCount[lotArtist] - halfClimb(2) * ownCount[secondArtist] + match(secondArtist);
   }
-  if (a != T1) {  // passing the leader
-    const int g = S[T1] - S[a];
-    if (g < d) gain += climb(1) * O[a] - climb(1) * O[T1] + match(T1);
-    if (g == d) outlook = halfClimb(1) * O[a] - halfClimb(1) * O[T1] + match(T1);
+  if (lotArtist != firstArtist) {  // passing the leader
+    const int gap = soldCount[firstArtist] - soldCount[lotArtist];
+    if (gap < lotSize) gain += climb(1) * ownCount[lotArtist] - climb(1) * ownCount[firstArtist] + match(firstArtist);
+    if (gap == lotSize)
+      outlook = halfClimb(1) * ownCount[lotArtist] - halfClimb(1) * ownCount[firstArtist] + match(firstArtist);
   }
-  if (a == T1) outlook += halfClimb(1) * O[a];
-  if (a == T2 && S[T1] - S[T2] >= d + 1) outlook += halfClimb(2) * O[a];
-  if (a == T3 && S[T2] - S[T3] >= d + 1) outlook += halfClimb(3) * O[a];
+  if (lotArtist == firstArtist) outlook += halfClimb(1) * ownCount[lotArtist];
+  if (lotArtist == secondArtist && soldCount[firstArtist] - soldCount[secondArtist] >= lotSize + 1)
+    outlook += halfClimb(2) * ownCount[lotArtist];
+  if (lotArtist == thirdArtist && soldCount[secondArtist] - soldCount[thirdArtist] >= lotSize + 1)
+    outlook += halfClimb(3) * ownCount[lotArtist];
 
-  if (S[a] + d == PaintingsEndingRound) {  // the lot would end the round: who lands second, third and fourth
-    PerArtist counts = S, projected{};
-    counts[a] += d;
+  if (soldCount[lotArtist] + lotSize ==
+      PaintingsEndingRound) {  // the lot would end the round: who lands second, third and fourth
+    PerArtist counts = soldCount, projected{};
+    counts[lotArtist] += lotSize;
     for (int x = 1; x <= ArtistCount; ++x) projected[x] = keyTenths(counts[x], x);
     const PerArtist top = rankArtists(counts);
     // A difference of at most one painting in key terms, that is at most 10 tenths.
-    if (projected[top[2]] - projected[top[3]] <= 10) gain += climb(2) * (O[top[2]] - O[top[3]]);
-    if (projected[top[3]] - projected[top[4]] <= 10) gain += climb(3) * (O[top[3]] - O[top[4]]);
+    if (projected[top[2]] - projected[top[3]] <= 10) gain += climb(2) * (ownCount[top[2]] - ownCount[top[3]]);
+    if (projected[top[3]] - projected[top[4]] <= 10) gain += climb(3) * (ownCount[top[3]] - ownCount[top[4]]);
   }
   return {static_cast<float>(gain), static_cast<float>(outlook)};
 }

@@ -20,11 +20,11 @@ struct Standing {
 Standing takeStanding(const GameRecord& r, int seat);
 
 struct StandingGains {
-  float gain = 0;     // HandEval row HandRow::Gain
-  float outlook = 0;  // HandEval row HandRow::Outlook
+  float gain = 0;     // handScores row HandRow::Gain
+  float outlook = 0;  // handScores row HandRow::Outlook
 };
 
-// What a lot of `lotSize` paintings (1 or 2) of artist `a` does to the seat's purchases.
-StandingGains standingGains(const Standing& st, int a, int lotSize);
+// What a lot of `lotSize` paintings (1 or 2) of artist `lotArtist` does to the seat's purchases.
+StandingGains standingGains(const Standing& st, int lotArtist, int lotSize);
 
 }  // namespace canvora

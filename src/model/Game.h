@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/AuctionKinds.h"
-#include "model/AuctionLog.h"
+#include "model/AuctionLogEntries.h"
 #include "model/Board.h"
 #include "model/Clock.h"
 #include "model/Dialogs.h"
@@ -61,7 +61,7 @@ struct Game : GameRecord {
   // Every lot bought since New Game, as the one transfer of money (rules/Payments) records it.
   std::vector<Purchase> purchases;
   // What play decided at the table since New Game, for the players to read back
-  // (model/AuctionLog.h, rules/AuctionLog.h). Kept with the game; play never reads it.
+  // (model/AuctionLogEntries.h, rules/AuctionLogWriter.h). Kept with the game; play never reads it.
   AuctionLog auctionLog;
   // Set only by a window that shows the computers' moves one at a time, for the span of a
   // handler; told of every happening as the log notes it. Not owned.

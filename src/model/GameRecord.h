@@ -19,7 +19,7 @@ constexpr int CardCount = 70;
 constexpr int ArtistCount = 5;
 constexpr int RoundCount = 4;
 constexpr int HandSlots = 17;
-constexpr int NeuronCount = 136;
+constexpr int NetworkCellCount = 136;
 constexpr int WeightCount = 3881;
 
 // Where a card is (CardLoc).
@@ -75,9 +75,9 @@ constexpr Int RoundValued = static_cast<Int>(TurnState::RoundValued);
 constexpr Int GameOver = static_cast<Int>(TurnState::GameOver);
 }  // namespace State
 
-// Scratch fields: Neuron, HandEval, EstValue and the running totals ArtValue[a][0]. The
-// network's input encoding (calcneurons) writes Neuron and the running totals, the card
-// evaluator (SetUpHand) HandEval and EstValue; the seat weighing a move reads them straight
+// Scratch fields: networkCells, handScores, estimatedValue and the running totals ArtValue[a][0]. The
+// network's input encoding (calcneurons) writes networkCells and the running totals, the card
+// evaluator (SetUpHand) handScores and estimatedValue; the seat weighing a move reads them straight
 // after, and the round's end rewrites the running totals before the bank pays by them.
 // A look ahead that must leave no trace keeps them with ScratchKept (model/ScratchKept.h):
 // the autopilot for the human's seat, and the next seller's foresight.
@@ -90,21 +90,21 @@ struct GameRecord {
   Int SecondCard = 0;
   std::array<Int, SeatCount + 1> Money{};
   std::array<std::array<Int, RoundCount + 1>, ArtistCount + 1>
-      ArtValue{};                                              // [artist][round], round 0 = running total (scratch)
-  RoundLedgers RoundLog{};                                     // every seat's account of every round: [seat][round]
-  std::array<std::array<float, HandSlots + 1>, 8> HandEval{};  // scratch: [row 1..7][column 1..17]
+      ArtValue{};                                                // [artist][round], round 0 = running total (scratch)
+  RoundLedgers RoundLog{};                                       // every seat's account of every round: [seat][round]
+  std::array<std::array<float, HandSlots + 1>, 8> handScores{};  // scratch: [row 1..7][column 1..17]
   std::array<Int, SeatCount + 1> Bids{};
   Int HighBidder = 0;
-  Int HumanBid = 0;
+  Int amountKeptOnPass = 0;
   Int MinBid = 0;
   Int MaxBid = 0;
-  std::array<float, NeuronCount + 1> Neuron{};                               // scratch
+  std::array<float, NetworkCellCount + 1> networkCells{};                    // scratch
   std::array<std::array<float, RoundCount + 1>, WeightCount + 1> Weights{};  // [weight number][round]
   std::array<std::array<float, 2>, 22> PlayParamA{};                         // [row 1..21][column 1]
   std::array<std::array<float, 2>, 23> PlayParamB{};                         // [row 1..20][column 1]
   std::array<Int, SeatCount + 1> ParamSet{};
   std::array<Int, SeatCount + 1> ParamRow{};
-  Int EstValue = 0;  // scratch
+  Int estimatedValue = 0;  // scratch
   // Kept by the one transfer of money (rules/Payments) since New Game: what the bank paid
   // the seats less what it took. The seats hold StartMoneyOfAllSeats plus it; the consistency check holds
   // them to that.

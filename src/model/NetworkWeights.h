@@ -12,9 +12,9 @@ namespace canvora {
 
 constexpr int InputCount = 95;
 constexpr int HiddenCount = 40;
-constexpr int FirstHidden = InputCount + 1;  // Neuron cell of hidden unit 1
-constexpr int OutputCell = NeuronCount;
-static_assert(InputCount + HiddenCount + 1 == NeuronCount);
+constexpr int FirstHidden = InputCount + 1;  // network cell of hidden unit 1
+constexpr int OutputCell = NetworkCellCount;
+static_assert(InputCount + HiddenCount + 1 == NetworkCellCount);
 static_assert(HiddenCount * InputCount + 2 * HiddenCount + 1 == WeightCount);
 
 struct LaidOutWeights {

@@ -71,19 +71,19 @@ void visitRecordFields(Record& r, Visit&& visit)
   visit(FieldInfo{"Money"}, r.Money);
   visit(FieldInfo{"ArtValue"}, r.ArtValue);
   visit(FieldInfo{"RoundLog"}, r.RoundLog);
-  visit(FieldInfo{"HandEval"}, r.HandEval);
+  visit(FieldInfo{"HandEval"}, r.handScores);
   visit(FieldInfo{"Bids"}, r.Bids);
   visit(FieldInfo{"HighBidder", 0, SeatCount}, r.HighBidder);
-  visit(FieldInfo{"HumanBid"}, r.HumanBid);
+  visit(FieldInfo{"HumanBid"}, r.amountKeptOnPass);
   visit(FieldInfo{"MinBid"}, r.MinBid);
   visit(FieldInfo{"MaxBid"}, r.MaxBid);
-  visit(FieldInfo{"Neuron"}, r.Neuron);
+  visit(FieldInfo{"Neuron"}, r.networkCells);
   visit(FieldInfo{"PlayParamA", 0, 0, true}, r.PlayParamA);
   visit(FieldInfo{"PlayParamB", 0, 0, true}, r.PlayParamB);
   // One parameter set and row is all the tables hold; slot 0 is never written.
   visit(FieldInfo{"ParamSet", 0, 1}, r.ParamSet);
   visit(FieldInfo{"ParamRow", 0, 1}, r.ParamRow);
-  visit(FieldInfo{"EstValue"}, r.EstValue);
+  visit(FieldInfo{"EstValue"}, r.estimatedValue);
   visit(FieldInfo{"bankNet", LONG_MIN, LONG_MAX}, r.bankNet);
   visit(FieldInfo{"table"}, r.table);
 }

@@ -11,21 +11,25 @@ namespace canvora {
 
 class ScratchKept {
 public:
-  // What goes back: every scratch field, or all but the network's (Neuron and the running
+  // What goes back: every scratch field, or all but the network's (networkCells and the running
   // totals), for a look ahead whose network run play goes on to read.
   enum Scope { Everything, NetworkCellsStay };
 
   explicit ScratchKept(GameRecord& r, Scope scope = Everything)
-      : r_(r), scope_(scope), Neuron_(r.Neuron), HandEval_(r.HandEval), EstValue_(r.EstValue)
+      : r_(r),
+        scope_(scope),
+        networkCells_(r.networkCells),
+        handScores_(r.handScores),
+        estimatedValue_(r.estimatedValue)
   {
     for (int a = 0; a <= ArtistCount; ++a) runningTotals_[a] = r.ArtValue[a][0];
   }
   ~ScratchKept()
   {
-    r_.HandEval = HandEval_;
-    r_.EstValue = EstValue_;
+    r_.handScores = handScores_;
+    r_.estimatedValue = estimatedValue_;
     if (scope_ == NetworkCellsStay) return;
-    r_.Neuron = Neuron_;
+    r_.networkCells = networkCells_;
     for (int a = 0; a <= ArtistCount; ++a) r_.ArtValue[a][0] = runningTotals_[a];
   }
   ScratchKept(const ScratchKept&) = delete;
@@ -34,9 +38,9 @@ public:
 private:
   GameRecord& r_;
   Scope scope_;
-  std::array<float, NeuronCount + 1> Neuron_;
-  std::array<std::array<float, HandSlots + 1>, 8> HandEval_;
-  Int EstValue_;
+  std::array<float, NetworkCellCount + 1> networkCells_;
+  std::array<std::array<float, HandSlots + 1>, 8> handScores_;
+  Int estimatedValue_;
   std::array<Int, ArtistCount + 1> runningTotals_;
 };
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "model/AuctionLog.h"
+#include "model/AuctionLogEntries.h"
 #include "model/TableFacts.h"
 
 namespace canvora {

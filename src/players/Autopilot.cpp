@@ -21,11 +21,11 @@ Offer Autopilot::offerCard(Game& g, int seat)
   Offer offer{0, 0};
   int best = 1;
   for (int k = 2; k <= n; ++k)
-    if (g.HandEval[HandRow::Score][k] > g.HandEval[HandRow::Score][best]) best = k;
-  if (n > 0) offer.card = static_cast<int>(g.HandEval[HandRow::Card][best]);
+    if (g.handScores[HandRow::Score][k] > g.handScores[HandRow::Score][best]) best = k;
+  if (n > 0) offer.card = static_cast<int>(g.handScores[HandRow::Card][best]);
   if (offer.card && isDoubleCard(offer.card))
     for (int k = 1; k <= n; ++k) {
-      const int card = static_cast<int>(g.HandEval[HandRow::Card][k]);
+      const int card = static_cast<int>(g.handScores[HandRow::Card][k]);
       if (artist(card) == artist(offer.card) && !isDoubleCard(card)) offer.second = card;
     }
   return offer;

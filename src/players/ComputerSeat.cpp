@@ -32,8 +32,8 @@ LotValue valueOfLot(const GameRecord& r)
 Offer chooseComputerLot(Game& g, int n)
 {
   Offer offer{0, 0};
-  const auto& cardAt = g.HandEval[HandRow::Card];
-  auto& score = g.HandEval[HandRow::Score];
+  const auto& cardAt = g.handScores[HandRow::Card];
+  auto& score = g.handScores[HandRow::Score];
   for (;;) {
     float best = score[1];
     for (int k = 2; k <= n; ++k) best = score[k] > best ? score[k] : best;
@@ -55,8 +55,8 @@ Offer chooseComputerLot(Game& g, int n)
 
 int bestCompletion(const GameRecord& r, int m)
 {
-  const auto& cardAt = r.HandEval[HandRow::Card];
-  const auto& score = r.HandEval[HandRow::Score];
+  const auto& cardAt = r.handScores[HandRow::Card];
+  const auto& score = r.handScores[HandRow::Score];
   int best = 0;  // column 0 reads 0: only a positive score completes
   for (int k = 1; k <= m; ++k)
     if (!isDoubleCard(static_cast<int>(cardAt[k])) && score[k] > score[best]) best = k;
@@ -85,8 +85,9 @@ int ComputerSeat::completeLoneDouble(Game& g, int seat) { return bestCompletion(
 int ComputerSeat::bidLimit(Game& g, int seat)
 {
   const LotValue lot = valueOfLot(g);
-  const float N = calcneurons(g, seat, lot.artistNumber, lot.isDouble ? LotSize::Double : LotSize::Single, g.CurSeller);
-  return computerLimit(N, lot.topValue, lot.isDouble, seat == g.CurSeller, g.Money[seat]);
+  const float networkOutput =
+      calcneurons(g, seat, lot.artistNumber, lot.isDouble ? LotSize::Double : LotSize::Single, g.CurSeller);
+  return computerLimit(networkOutput, lot.topValue, lot.isDouble, seat == g.CurSeller, g.Money[seat]);
 }
 
 int ComputerSeat::nextSellersLimit(Game& g, int seat, int limit) { return nextSellersCap(g, seat, limit); }
@@ -94,9 +95,10 @@ int ComputerSeat::nextSellersLimit(Game& g, int seat, int limit) { return nextSe
 int ComputerSeat::fixedPrice(Game& g, int seat)
 {
   const LotValue lot = valueOfLot(g);
-  const float N = calcneurons(g, seat, lot.artistNumber, lot.isDouble ? LotSize::Double : LotSize::Single, 0);
-  const float F = g.PlayParamA[21][g.ParamSet[seat]];
-  return computerFixedPrice(N, F, lot.topValue, lot.isDouble, g.Money[seat]);
+  const float networkOutput =
+      calcneurons(g, seat, lot.artistNumber, lot.isDouble ? LotSize::Double : LotSize::Single, 0);
+  const float priceFactor = g.PlayParamA[21][g.ParamSet[seat]];
+  return computerFixedPrice(networkOutput, priceFactor, lot.topValue, lot.isDouble, g.Money[seat]);
 }
 
 // At the window it bids while its limit reaches the lowest bid allowed: that lowest bid, or

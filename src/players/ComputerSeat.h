@@ -27,7 +27,7 @@ public:
 // Seats 1..3 get a computer seat each.
 void handOverComputerSeats(Game& g);
 
-// A computer seller's pick from the n cards laid out in HandEval: the best score, drawn at
+// A computer seller's pick from the n cards laid out in handScores: the best score, drawn at
 // random among equal scores; a double takes the seat's highest-numbered single of its
 // artist along, and a double without one loses its score once before it may go up alone.
 Offer chooseComputerLot(Game& g, int n);
@@ -38,7 +38,7 @@ int bestCompletion(const GameRecord& r, int m);
 // next painting. Leaves every card of the lot with its old code.
 int nextSellersCap(Game& g, int next, int limit);
 // The value the lot is foreseen to have at the round's end when the hand laid out in
-// HandEval (n columns) holds a top-scored card that would end the round; none otherwise.
+// handScores (n columns) holds a top-scored card that would end the round; none otherwise.
 // count: paintings bought this round by artist, the lot included.
 std::optional<int> foreseenLotValue(const GameRecord& r, int n, const std::array<double, 6>& count, int lotArtist);
 

@@ -5,36 +5,38 @@
 
 namespace canvora {
 
-int networkLimit(float N, int TopValue, bool isDouble)
+int networkLimit(float networkOutput, int TopValue, bool isDouble)
 {
-  const double n = N;
-  if (N <= LowOutputThreshold) {
-    const int limit = static_cast<int>(bankersRound(TopValue * n));
+  const double output = networkOutput;
+  if (networkOutput <= LowOutputThreshold) {
+    const int limit = static_cast<int>(bankersRound(TopValue * output));
     return isDouble ? 2 * limit : limit;
   }
-  if (isDouble) return static_cast<int>(bankersRound(2.0 * (TopValue - FirstPlacePayout) + DoubleFirstPlacePayout * n));
-  return static_cast<int>(bankersRound((TopValue - FirstPlacePayout) + FirstPlacePayout * n));
+  if (isDouble)
+    return static_cast<int>(bankersRound(2.0 * (TopValue - FirstPlacePayout) + DoubleFirstPlacePayout * output));
+  return static_cast<int>(bankersRound((TopValue - FirstPlacePayout) + FirstPlacePayout * output));
 }
 
-int computerLimit(float N, int TopValue, bool isDouble, bool isSeller, int money)
+int computerLimit(float networkOutput, int TopValue, bool isDouble, bool isSeller, int money)
 {
-  int limit = networkLimit(N, TopValue, isDouble);
+  int limit = networkLimit(networkOutput, TopValue, isDouble);
   if (isSeller) limit = static_cast<int>(bankersRound(limit * 0.55));
   return limit >= money ? money : limit;
 }
 
-int computerFixedPrice(float N, float F, int TopValue, bool isDouble, int sellerMoney)
+int computerFixedPrice(float networkOutput, float priceFactor, int TopValue, bool isDouble, int sellerMoney)
 {
-  const double n = N;
-  const double f = F;
+  const double output = networkOutput;
+  const double factor = priceFactor;
   int price;
-  if (N <= LowOutputThreshold) {
-    price = static_cast<int>(bankersRound(TopValue * n));
-    if (isDouble) price = static_cast<int>(bankersRound(2.0 * price * f));
+  if (networkOutput <= LowOutputThreshold) {
+    price = static_cast<int>(bankersRound(TopValue * output));
+    if (isDouble) price = static_cast<int>(bankersRound(2.0 * price * factor));
   } else if (isDouble) {
-    price = static_cast<int>(bankersRound(2.0 * (TopValue - FirstPlacePayout) + DoubleFirstPlacePayout * n * f));
+    price =
+        static_cast<int>(bankersRound(2.0 * (TopValue - FirstPlacePayout) + DoubleFirstPlacePayout * output * factor));
   } else {
-    price = static_cast<int>(bankersRound((TopValue - FirstPlacePayout) + FirstPlacePayout * n * f));
+    price = static_cast<int>(bankersRound((TopValue - FirstPlacePayout) + FirstPlacePayout * output * factor));
   }
   if (price == 0) price = 1;
   return sellerMoney < price ? sellerMoney : price;

@@ -37,8 +37,8 @@ int foreseenValue(const GameRecord& r, const std::array<double, 6>& count, int v
 
 std::optional<int> foreseenLotValue(const GameRecord& r, int n, const std::array<double, 6>& count, int lotArtist)
 {
-  const auto& cardAt = r.HandEval[HandRow::Card];
-  const auto& score = r.HandEval[HandRow::Score];
+  const auto& cardAt = r.handScores[HandRow::Card];
+  const auto& score = r.handScores[HandRow::Score];
   std::array<bool, 6> playableAlone{};
   for (int k = 1; k <= n; ++k) {
     const int card = static_cast<int>(cardAt[k]);

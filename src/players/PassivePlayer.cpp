@@ -12,8 +12,8 @@ Offer PassivePlayer::offerCard(Game& g, int seat)
   const int n = SetUpHand(g, seat, 0);
   int worst = 1;
   for (int k = 2; k <= n; ++k)
-    if (g.HandEval[HandRow::Score][k] < g.HandEval[HandRow::Score][worst]) worst = k;
-  const int card = n > 0 ? static_cast<int>(g.HandEval[HandRow::Card][worst]) : 0;
+    if (g.handScores[HandRow::Score][k] < g.handScores[HandRow::Score][worst]) worst = k;
+  const int card = n > 0 ? static_cast<int>(g.handScores[HandRow::Card][worst]) : 0;
   return {card, 0};
 }
 

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "rules/AuctionLog.h"
+#include "rules/AuctionLogWriter.h"
 
 namespace canvora::gui {
 

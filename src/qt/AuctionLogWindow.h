@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "model/AuctionLog.h"
+#include "model/AuctionLogEntries.h"
 
 class QPlainTextEdit;
 

@@ -26,7 +26,7 @@
 #include "qt/TableShortcuts.h"
 #include "qt/WarmUp.h"
 #include "qt/WindowMenus.h"
-#include "rules/AuctionLog.h"
+#include "rules/AuctionLogWriter.h"
 #include "rules/DrawBoard.h"
 #include "rules/Events.h"
 #include "rules/Startup.h"

@@ -28,8 +28,8 @@ struct Sale {
 struct AuctionKindRules {
   // Plays the auction up to Doris's turn: play waits at the window, or the lot is sold.
   void (*open)(Game&, const Lot&);
-  // The buyer and price once Doris answered X (0 a pass), none while the auction goes on.
-  std::optional<Sale> (*settle)(Game&, int X);
+  // The buyer and price once Doris answered with enteredBid (0 a pass), none while the auction goes on.
+  std::optional<Sale> (*settle)(Game&, int enteredBid);
   // The panel's high line is cleared when the lot is shown; the open auction keeps the last.
   bool clearsHighLineOnOffer;
 };
@@ -41,9 +41,9 @@ void openHidden(Game& g, const Lot& lot);
 void openFixedPrice(Game& g, const Lot& lot);
 void openOnceAround(Game& g, const Lot& lot);
 void openOpen(Game& g, const Lot& lot);
-std::optional<Sale> settleHidden(Game& g, int X);
-std::optional<Sale> settleFixedPrice(Game& g, int X);
-std::optional<Sale> settleOnceAround(Game& g, int X);
-std::optional<Sale> settleOpen(Game& g, int X);
+std::optional<Sale> settleHidden(Game& g, int enteredBid);
+std::optional<Sale> settleFixedPrice(Game& g, int enteredBid);
+std::optional<Sale> settleOnceAround(Game& g, int enteredBid);
+std::optional<Sale> settleOpen(Game& g, int enteredBid);
 
 }  // namespace canvora

@@ -98,7 +98,7 @@ void AW_pass_Click(Game& g)
       t.bidBoxOpen = true;
     }
     t.confirmOpen = false;
-    setBidBox(g, plainDigits(g.HumanBid));
+    setBidBox(g, plainDigits(g.amountKeptOnPass));
     t.bidOpen = true;
     return;
   }
@@ -109,7 +109,7 @@ void AW_pass_Click(Game& g)
   const int v = bidBoxAmount(g);
   // The box may hold more than a 16-bit amount; wrapped, Cancel would give back a
   // different number and settlement could read a negative minimum.
-  if (v != 0) g.HumanBid = static_cast<Int>(std::min<int>(v, std::numeric_limits<Int>::max()));
+  if (v != 0) g.amountKeptOnPass = static_cast<Int>(std::min<int>(v, std::numeric_limits<Int>::max()));
   setBidBox(g, "0");
   t.bidBoxOpen = false;
   t.bidOpen = false;

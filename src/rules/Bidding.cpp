@@ -7,13 +7,13 @@
 #include "model/NumberForms.h"
 #include "model/RuleNumbers.h"
 #include "rules/AuctionKindRules.h"
-#include "rules/AuctionLog.h"
+#include "rules/AuctionLogWriter.h"
 #include "rules/BidEntry.h"
 #include "rules/History.h"
 #include "rules/LotOnOffer.h"
 #include "rules/Payments.h"
 #include "rules/SeatChoices.h"
-#include "rules/SetupBoard.h"
+#include "rules/SeatDisplays.h"
 #include "rules/TableWrites.h"
 
 namespace canvora {
@@ -63,7 +63,7 @@ void gatherComputerLimits(Game& g, const Lot& lot)
 void endWithBidBoxFocus(Game& g)
 {
   giveFocus(g, "BidBox");
-  setupboard(g);
+  updateSeatDisplays(g);
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ void openHidden(Game& g, const Lot& lot)
   setBidBox(g, plainDigits(lot.openingAmount()));
   if (g.CurSeller == HumanSeat) {
     giveFocus(g, "AW_pass");
-    setupboard(g);
+    updateSeatDisplays(g);
   } else {
     endWithBidBoxFocus(g);
   }
@@ -99,7 +99,7 @@ void openFixedPriceForHumanSeller(Game& g, const Lot& lot)
   g.setTurnState(TurnState::HumanSetsPrice);
   setBidBox(g, plainDigits(lot.openingAmount()));
   g.MinBid = 0;
-  setupboard(g);
+  updateSeatDisplays(g);
 }
 
 void sellAtFixedPriceBeforeHuman(Game& g, int buyer, int price)
@@ -113,7 +113,7 @@ void sellAtFixedPriceBeforeHuman(Game& g, int buyer, int price)
   UpdateHistory(g, buyer, g.CurSeller, price, artist(static_cast<int>(g.AucCard)), lotIsDouble(g));
   setLotCode(g, Loc::boughtBy(buyer));
   g.setTurnState(TurnState::FixedPriceBought);
-  setupboard(g);
+  updateSeatDisplays(g);
   t.confirmCaption = "OK";
   t.confirmOpen = true;
   giveFocus(g, "BW_confirm");
@@ -141,7 +141,7 @@ void openFixedPriceForComputerSeller(Game& g)
   g.setTurnState(TurnState::AwaitingBid);
   announceMore(g, {.kind = PhraseKind::Purchase});
   setBidBox(g, plainDigits(price));
-  setupboard(g);
+  updateSeatDisplays(g);
 }
 
 }  // namespace
@@ -198,7 +198,7 @@ void openOnceAround(Game& g, const Lot& lot)
   setBidBox(g, plainDigits(g.MinBid));
   if (firstBidder == 2 || humanSells) {
     giveFocus(g, humanSells ? "AW_pass" : "BidButton");
-    setupboard(g);
+    updateSeatDisplays(g);
   } else {
     endWithBidBoxFocus(g);
   }
@@ -234,7 +234,7 @@ void openOpen(Game& g, const Lot& /*lot*/)
   setBidBox(g, plainDigits(g.MinBid));
   g.setTurnState(TurnState::AwaitingBid);
   giveFocus(g, g.CurSeller == HumanSeat ? "AW_pass" : "BidButton");
-  setupboard(g);
+  updateSeatDisplays(g);
 }
 
 void DoTheBid(Game& g)

@@ -5,12 +5,12 @@
 #include "model/Catalogue.h"
 #include "model/Counts.h"
 #include "model/RuleNumbers.h"
-#include "rules/AuctionLog.h"
+#include "rules/AuctionLogWriter.h"
 #include "rules/Bidding.h"
 #include "rules/History.h"
 #include "rules/RoundEnd.h"
 #include "rules/SeatChoices.h"
-#include "rules/SetupBoard.h"
+#include "rules/SeatDisplays.h"
 #include "rules/TableWrites.h"
 #include "rules/Turn.h"
 
@@ -114,7 +114,7 @@ void keepForFree(Game& g)
   addToRoundLog(g, seller, {.line = LedgerLine::KeptLoneDouble, .artist = static_cast<Int>(doubleArtist(g))});
   g.CardLoc[g.AucCard] = Loc::boughtBy(seller);
   t.confirmOpen = true;
-  setupboard(g);
+  updateSeatDisplays(g);
   g.setTurnState(TurnState::Settled);
 }
 
@@ -152,7 +152,7 @@ void NoSecondCard_Click(Game& g)
     if (g.CurSeller == 1 || !askComputerSeats(g, 1, g.CurSeller - 1)) keepForFree(g);
   }
   hideDoubleButtons(g.table);
-  setupboard(g);
+  updateSeatDisplays(g);
 }
 
 void CanSecond_Click(Game& g)
@@ -166,7 +166,7 @@ void chooseHumansSecondCard(Game& g, int k)
 {
   TableFacts& t = g.table;
   SetUpHand(g, HumanSeat, 0);
-  const int card = static_cast<int>(g.HandEval[HandRow::Card][k]);
+  const int card = static_cast<int>(g.handScores[HandRow::Card][k]);
   const int a = doubleArtist(g);
   if (card == g.AucCard || artist(card) != a || isDoubleCard(card)) return;
   g.SecondCard = static_cast<Int>(card);
@@ -186,7 +186,7 @@ void chooseHumansSecondCard(Game& g, int k)
     return;
   }
   for (int j = 1; j <= HandSlots; ++j) {
-    const int shown = static_cast<int>(g.HandEval[HandRow::Card][j]);
+    const int shown = static_cast<int>(g.handScores[HandRow::Card][j]);
     if (j <= HandSlots && (shown == g.AucCard || shown == g.SecondCard) && shown != 0) t.handSlotShown[j] = false;
   }
   if (completes) {

@@ -7,7 +7,7 @@
 #include "model/NumberForms.h"
 #include "model/RuleNumbers.h"
 #include "model/StatusWords.h"
-#include "rules/AuctionLog.h"
+#include "rules/AuctionLogWriter.h"
 
 namespace canvora {
 namespace {

@@ -16,7 +16,7 @@ void offerHumansPainting(Game& g, int k)
 {
   TableFacts& t = g.table;
   SetUpHand(g, HumanSeat, 0);
-  g.AucCard = static_cast<Int>(g.HandEval[HandRow::Card][k]);
+  g.AucCard = static_cast<Int>(g.handScores[HandRow::Card][k]);
   const int a = artist(static_cast<int>(g.AucCard));
   if (soldCount(g)[a] >= SoldBeforeRoundEnds) {
     if (!askYesNo(g, "Are you sure you want to end the round?")) {

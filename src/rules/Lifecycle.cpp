@@ -6,7 +6,7 @@
 #include "rules/History.h"
 #include "rules/Payments.h"
 #include "rules/RoundEnd.h"
-#include "rules/SetupBoard.h"
+#include "rules/SeatDisplays.h"
 #include "rules/TableWrites.h"
 #include "rules/Turn.h"
 
@@ -27,7 +27,7 @@ void NewGame(Game& g)
   startMoney(g);
   startHistory(g);
   g.auctionLog.clear();
-  g.HumanBid = 0;
+  g.amountKeptOnPass = 0;
   for (auto& seatLogs : g.RoundLog)
     for (auto& log : seatLogs) log.clear();
   g.HighBidder = 0;
@@ -48,9 +48,9 @@ void newround(Game& g)
     if (g.CardLoc[n] >= Loc::FirstBought && g.CardLoc[n] <= Loc::EndedRound) g.CardLoc[n] = Loc::OutOfPlay;
   deal(g, g.Round);
   // The deal shows before the round's first offer, not after it.
-  setupboard(g);
+  updateSeatDisplays(g);
   HoldAnAuction(g);
-  setupboard(g);
+  updateSeatDisplays(g);
 }
 
 int deckCardForDraw(const GameRecord& r, int m)

@@ -2,7 +2,7 @@
 
 #include "model/Catalogue.h"
 #include "model/RuleNumbers.h"
-#include "rules/AuctionLog.h"
+#include "rules/AuctionLogWriter.h"
 #include "rules/LotOnOffer.h"
 
 namespace canvora {

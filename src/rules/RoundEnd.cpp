@@ -6,7 +6,7 @@
 #include "model/LedgerWords.h"
 #include "model/NumberForms.h"
 #include "model/RuleNumbers.h"
-#include "rules/AuctionLog.h"
+#include "rules/AuctionLogWriter.h"
 #include "rules/History.h"
 #include "rules/Payments.h"
 #include "rules/TableWrites.h"

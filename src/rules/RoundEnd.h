@@ -1,7 +1,7 @@
 #pragma once
 // Valuing a round and naming the winner.
 
-#include "model/AuctionLog.h"
+#include "model/AuctionLogEntries.h"
 #include "model/Game.h"
 
 namespace canvora {

@@ -46,11 +46,11 @@ ordered_json cellOf(const HistoryFacts& h) { return historyJson(h); }
 ordered_json cellOf(const SeatRoundLedger& ledger) { return ledgerJson(ledger); }
 ordered_json cellOf(const Phrases& phrases) { return phrasesJson(phrases); }
 
-template <class T, std::size_t N>
-ordered_json cellOf(const std::array<T, N>& a)
+template <class Element, std::size_t Size>
+ordered_json cellOf(const std::array<Element, Size>& a)
 {
   ordered_json out = ordered_json::array();
-  for (const T& v : a) out.push_back(cellOf(v));
+  for (const Element& v : a) out.push_back(cellOf(v));
   return out;
 }
 
@@ -162,13 +162,13 @@ struct FieldReader {
     return j.get<std::string>();
   }
 
-  template <class T, std::size_t N>
-  void operator()(std::array<T, N>& a) const
+  template <class Element, std::size_t Size>
+  void operator()(std::array<Element, Size>& a) const
   {
     if (!j.is_array()) throw Refusal(where + " is not a list");
-    if (j.size() != N)
-      throw Refusal(where + " holds " + std::to_string(j.size()) + " entries, not " + std::to_string(N));
-    for (std::size_t i = 0; i < N; ++i) FieldReader{j[i], where + "[" + std::to_string(i) + "]", info, format}(a[i]);
+    if (j.size() != Size)
+      throw Refusal(where + " holds " + std::to_string(j.size()) + " entries, not " + std::to_string(Size));
+    for (std::size_t i = 0; i < Size; ++i) FieldReader{j[i], where + "[" + std::to_string(i) + "]", info, format}(a[i]);
   }
 };
 

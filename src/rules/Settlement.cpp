@@ -4,12 +4,12 @@
 #include "model/Catalogue.h"
 #include "model/NumberForms.h"
 #include "rules/AuctionKindRules.h"
-#include "rules/AuctionLog.h"
+#include "rules/AuctionLogWriter.h"
 #include "rules/BidEntry.h"
 #include "rules/History.h"
 #include "rules/LotOnOffer.h"
 #include "rules/Payments.h"
-#include "rules/SetupBoard.h"
+#include "rules/SeatDisplays.h"
 #include "rules/TableWrites.h"
 
 namespace canvora {
@@ -44,9 +44,9 @@ void closeBidControls(TableFacts& t)
 }
 
 // Seller, the next seat and so on clockwise: the first strictly highest bid wins.
-Sale highestSealedBid(Game& g, int X)
+Sale highestSealedBid(Game& g, int enteredBid)
 {
-  g.Bids[HumanSeat] = static_cast<Int>(X);
+  g.Bids[HumanSeat] = static_cast<Int>(enteredBid);
   Sale sale;
   for (int j = 0; j < SeatCount; ++j) {
     const int seat = (g.CurSeller - 1 + j) % SeatCount + 1;
@@ -69,10 +69,10 @@ Sale fixedPriceOfComputerTaken(Game& g, int /*entered*/)
   return {g.CurSeller, g.MinBid};
 }
 
-Sale onceAroundWinner(Game& g, int X)
+Sale onceAroundWinner(Game& g, int enteredBid)
 {
-  if (g.MinBid == 0 && g.HumanBid != 0) g.MinBid = g.HumanBid;
-  g.Bids[HumanSeat] = static_cast<Int>(X);
+  if (g.MinBid == 0 && g.amountKeptOnPass != 0) g.MinBid = g.amountKeptOnPass;
+  g.Bids[HumanSeat] = static_cast<Int>(enteredBid);
   int leader = g.Bids[HumanSeat] >= g.MinBid ? HumanSeat : 0;
 
   if (g.CurSeller == HumanSeat) {
@@ -84,7 +84,7 @@ Sale onceAroundWinner(Game& g, int X)
     }
     // Nobody's bid above 0: the selling human keeps the painting for nothing.
     if (g.Bids[leader] == 0) return {HumanSeat, 0};
-    return {leader, leader == HumanSeat ? X : g.MinBid - 1};
+    return {leader, leader == HumanSeat ? enteredBid : g.MinBid - 1};
   }
 
   if (g.CurSeller != 3) {
@@ -108,15 +108,15 @@ Sale onceAroundWinner(Game& g, int X)
 }
 
 // The leader answers each human bid until the human passes or reaches its limit.
-bool leaderOutbidsHuman(Game& g, int X)
+bool leaderOutbidsHuman(Game& g, int enteredBid)
 {
   TableFacts& t = g.table;
   const int leader = g.HighBidder;
   const int limit = g.Bids[leader];
-  if (X >= limit || X == 0) return false;
+  if (enteredBid >= limit || enteredBid == 0) return false;
   // The leader answers one above, or with its whole limit where one above would leave it one short.
-  const int answer = X + 1 == limit - 1 ? limit : X + 1;
-  noteBid(g, HumanSeat, X);
+  const int answer = enteredBid + 1 == limit - 1 ? limit : enteredBid + 1;
+  noteBid(g, HumanSeat, enteredBid);
   noteBid(g, leader, answer);
   g.MinBid = static_cast<Int>(answer + 1);
   setBidBox(g, plainDigits(g.MinBid));
@@ -131,10 +131,10 @@ bool leaderOutbidsHuman(Game& g, int X)
   return true;
 }
 
-Sale openWinner(Game& g, int X)
+Sale openWinner(Game& g, int enteredBid)
 {
   const int limit = g.Bids[g.HighBidder];
-  if (X >= limit) return X == 0 ? Sale{g.CurSeller, 0} : Sale{HumanSeat, X};
+  if (enteredBid >= limit) return enteredBid == 0 ? Sale{g.CurSeller, 0} : Sale{HumanSeat, enteredBid};
   return {g.HighBidder, g.MinBid - 1};
 }
 
@@ -166,32 +166,32 @@ void completeSale(Game& g, const Sale& sale)
   UpdateHistory(g, sale.buyer, g.CurSeller, sale.price, artist(static_cast<int>(g.AucCard)), lotIsDouble(g));
   if (sale.showsBestComputerBid) noteBestComputerBid(g);
   setLotCode(g, Loc::boughtBy(sale.buyer));
-  setupboard(g);
+  updateSeatDisplays(g);
   for (int s = 1; s <= SeatCount; ++s) g.Bids[s] = 0;
 }
 
 }  // namespace
 
-std::optional<Sale> settleHidden(Game& g, int X)
+std::optional<Sale> settleHidden(Game& g, int enteredBid)
 {
-  Sale sale = highestSealedBid(g, X);
+  Sale sale = highestSealedBid(g, enteredBid);
   noteSealedBids(g);
   sale.showsBestComputerBid = sale.buyer == HumanSeat;
   return sale;
 }
 
-std::optional<Sale> settleFixedPrice(Game& g, int X) { return fixedPriceOfComputerTaken(g, X); }
+std::optional<Sale> settleFixedPrice(Game& g, int enteredBid) { return fixedPriceOfComputerTaken(g, enteredBid); }
 
-std::optional<Sale> settleOnceAround(Game& g, int X) { return onceAroundWinner(g, X); }
+std::optional<Sale> settleOnceAround(Game& g, int enteredBid) { return onceAroundWinner(g, enteredBid); }
 
-std::optional<Sale> settleOpen(Game& g, int X)
+std::optional<Sale> settleOpen(Game& g, int enteredBid)
 {
-  if (leaderOutbidsHuman(g, X)) return std::nullopt;
-  const Sale sale = openWinner(g, X);
-  if (X == 0)
+  if (leaderOutbidsHuman(g, enteredBid)) return std::nullopt;
+  const Sale sale = openWinner(g, enteredBid);
+  if (enteredBid == 0)
     notePass(g, HumanSeat);
   else
-    noteBid(g, HumanSeat, X);
+    noteBid(g, HumanSeat, enteredBid);
   if (sale.price > 0) noteInLog(g, {.event = LogEvent::HighBid, .seat = sale.buyer, .amount = sale.price});
   return sale;
 }
@@ -200,12 +200,11 @@ void takeHumansFixedPrice(Game& g)
 {
   TableFacts& t = g.table;
   g.MinBid = 0;
-  const int X = bidBoxAmount(g);
-  if (X > g.Money[HumanSeat]) {
+  const int price = bidBoxAmount(g);
+  if (price > g.Money[HumanSeat]) {
     tell(g, "You must be able to afford the price you set for the auction.");
     return;
   }
-  const int price = X;
   noteInLog(g, {.event = LogEvent::SetsPrice, .seat = HumanSeat, .amount = price});
   int buyer = 0;
   for (int i = 1; i <= 3 && buyer == 0; ++i) {
@@ -228,7 +227,7 @@ void takeHumansFixedPrice(Game& g)
     UpdateHistory(g, HumanSeat, HumanSeat, price, artist(static_cast<int>(g.AucCard)), lotIsDouble(g));
     setLotCode(g, Loc::boughtBy(HumanSeat));
   }
-  setupboard(g);
+  updateSeatDisplays(g);
   g.setTurnState(TurnState::FixedPriceBought);
   t.confirmCaption = "OK";
   closeBidControls(t);
@@ -236,8 +235,8 @@ void takeHumansFixedPrice(Game& g)
 
 void settleAuction(Game& g)
 {
-  const int X = bidBoxAmount(g);
-  const std::optional<Sale> sale = rulesOf(lotKind(g)).settle(g, X);
+  const int enteredBid = bidBoxAmount(g);
+  const std::optional<Sale> sale = rulesOf(lotKind(g)).settle(g, enteredBid);
   if (sale) completeSale(g, *sale);
 }
 

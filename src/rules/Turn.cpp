@@ -25,7 +25,7 @@ void lowerShownHandCount(Game& g, int seat, int by)
 void HoldAnAuction(Game& g)
 {
   TableFacts& t = g.table;
-  g.HumanBid = 0;
+  g.amountKeptOnPass = 0;
   t.bidBox.clear();
   g.SecondCard = 0;
   g.AucCard = 0;

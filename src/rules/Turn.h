@@ -10,7 +10,7 @@ namespace canvora {
 // (NeedASecondCard), or ends the round as its artist's fifth (EndOfRound); a seat with
 // nothing to offer passes (SkipATurn).
 // Requires: Round 1..4, CurSeller 1..5; the last lot done with (the turn clears AucCard,
-// SecondCard, HumanBid and the bid box).
+// SecondCard, amountKeptOnPass and the bid box).
 // Guarantees: play waits in a turn state, with AucCard and SecondCard naming the lot on
 // offer, if any.
 void HoldAnAuction(Game& g);

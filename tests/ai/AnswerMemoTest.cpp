@@ -27,7 +27,7 @@ struct Question {
 };
 
 struct Cells {
-  std::array<std::uint32_t, NeuronCount + 1> neuron{};  // bit patterns; cell 0 is never written
+  std::array<std::uint32_t, NetworkCellCount + 1> neuron{};  // bit patterns; cell 0 is never written
   std::array<Int, ArtistCount + 1> runningTotal{};
   bool operator==(const Cells&) const = default;
 };
@@ -35,7 +35,7 @@ struct Cells {
 Cells cellsOf(const Game& g)
 {
   Cells c;
-  for (int u = 1; u <= NeuronCount; ++u) c.neuron[u] = std::bit_cast<std::uint32_t>(g.Neuron[u]);
+  for (int u = 1; u <= NetworkCellCount; ++u) c.neuron[u] = std::bit_cast<std::uint32_t>(g.networkCells[u]);
   for (int a = 1; a <= ArtistCount; ++a) c.runningTotal[a] = g.ArtValue[a][0];
   return c;
 }
@@ -43,7 +43,7 @@ Cells cellsOf(const Game& g)
 // Scribbles over every cell an evaluation writes, so a kept answer must restore them all.
 void scribble(Game& g)
 {
-  g.Neuron.fill(-7.25f);
+  g.networkCells.fill(-7.25f);
   for (int a = 1; a <= ArtistCount; ++a) g.ArtValue[a][0] = -99;
 }
 

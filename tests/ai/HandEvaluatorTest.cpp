@@ -16,7 +16,7 @@ using namespace canvora;
 namespace {
 
 constexpr int Seat = 2;
-constexpr float Untouched = -77.0f;  // left in Neuron(136) to see whether the network ran
+constexpr float Untouched = -77.0f;  // left in networkCells[136] to see whether the network ran
 
 // Every weight 0 but the output bias: the hidden units read 0 and the network gives
 // 1 / (1 + base^(bias / 2)) whatever the inputs, so estimates follow from the rows alone.
@@ -52,7 +52,7 @@ struct Column {
 };
 Column column(const Game& g, int i)
 {
-  const auto& H = g.HandEval;
+  const auto& H = g.handScores;
   return {H[1][i], H[2][i], H[3][i], H[4][i], H[5][i], H[6][i], H[7][i]};
 }
 
@@ -60,7 +60,7 @@ Column column(const Game& g, int i)
 Column columnOf(const Game& g, int n)
 {
   for (int i = 1; i <= HandSlots; ++i)
-    if (g.HandEval[1][i] == static_cast<float>(n)) return column(g, i);
+    if (g.handScores[1][i] == static_cast<float>(n)) return column(g, i);
   ADD_FAILURE() << "card " << n << " not examined";
   return {};
 }
@@ -72,29 +72,29 @@ int first(int artistNumber, AuctionKind kind, int skip = 0) { return fixture::ca
 TEST(SetUpHand, ListsTheHandInCardOrderAndNeverWritesColumnZero)
 {
   auto g = roundWithOutput(1, Half);
-  for (auto& row : g->HandEval) row.fill(9.0f);  // a previous, wider hand
+  for (auto& row : g->handScores) row.fill(9.0f);  // a previous, wider hand
   const std::vector<int> hand = {3, 17, 30, 44, 58, 70};
   for (int n : hand) g->CardLoc[n] = Seat;
   g->CardLoc[20] = Seat + 1;
   g->CardLoc[21] = Loc::boughtBy(Seat);
 
   ASSERT_EQ(SetUpHand(*g, Seat, 0), 6);
-  for (std::size_t k = 0; k < hand.size(); ++k) EXPECT_EQ(g->HandEval[1][k + 1], hand[k]) << "column " << k + 1;
+  for (std::size_t k = 0; k < hand.size(); ++k) EXPECT_EQ(g->handScores[1][k + 1], hand[k]) << "column " << k + 1;
   for (int i = 7; i <= HandSlots; ++i)
-    for (int row = 1; row <= 7; ++row) EXPECT_EQ(g->HandEval[row][i], 0.0f) << row << "," << i;
-  for (int row = 0; row <= 7; ++row) EXPECT_EQ(g->HandEval[row][0], 9.0f) << "row " << row;
-  for (int i = 0; i <= HandSlots; ++i) EXPECT_EQ(g->HandEval[0][i], 9.0f) << "column " << i;
+    for (int row = 1; row <= 7; ++row) EXPECT_EQ(g->handScores[row][i], 0.0f) << row << "," << i;
+  for (int row = 0; row <= 7; ++row) EXPECT_EQ(g->handScores[row][0], 9.0f) << "row " << row;
+  for (int i = 0; i <= HandSlots; ++i) EXPECT_EQ(g->handScores[0][i], 9.0f) << "column " << i;
 }
 
 TEST(SetUpHand, NothingToExamine)
 {
   auto g = roundWithOutput(2, Half);
-  for (auto& row : g->HandEval) row.fill(9.0f);
+  for (auto& row : g->handScores) row.fill(9.0f);
   EXPECT_EQ(SetUpHand(*g, Seat, 0), 0);
   fixture::put(*g, 1, AuctionKind::Hidden, 2, Seat);
   EXPECT_EQ(SetUpHand(*g, Seat, first(3, AuctionKind::Double)), 0) << "no card of the double's artist";
   for (int row = 1; row <= 7; ++row)
-    for (int i = 1; i <= HandSlots; ++i) EXPECT_EQ(g->HandEval[row][i], 0.0f) << row << "," << i;
+    for (int i = 1; i <= HandSlots; ++i) EXPECT_EQ(g->handScores[row][i], 0.0f) << row << "," << i;
 }
 
 // Artist 2 has a running total of 20 (worth 30); t below is that total.
@@ -125,14 +125,14 @@ TEST(SetUpHand, SaleEstimateFromTheNetworkUnlessTheLotEndsTheRound)
     g->CardLoc[card] = Seat;
     const int m = c.kind == AuctionKind::Double ? 2 : 1;
     if (m == 2) fixture::put(*g, 2, AuctionKind::FixedPrice, 1, Seat);  // so that the double is not alone
-    g->Neuron[136] = Untouched;
+    g->networkCells[136] = Untouched;
 
     SetUpHand(*g, Seat, 0);
     const Column col = columnOf(*g, card);
     if (m == 1) {  // the only card examined
-      EXPECT_EQ(g->EstValue, t + 10 + 20) << "set even where no run is made";
+      EXPECT_EQ(g->estimatedValue, t + 10 + 20) << "set even where no run is made";
       if (!c.runs) {
-        EXPECT_EQ(g->Neuron[136], Untouched) << "no network run";
+        EXPECT_EQ(g->networkCells[136], Untouched) << "no network run";
       }
     }
     if (!c.runs) {
@@ -140,7 +140,7 @@ TEST(SetUpHand, SaleEstimateFromTheNetworkUnlessTheLotEndsTheRound)
       continue;
     }
     const double N = outputActivation(-c.outputBias);
-    EXPECT_EQ(g->Neuron[136], static_cast<float>(N));
+    EXPECT_EQ(g->networkCells[136], static_cast<float>(N));
     const double expected = N <= 0.24 ? m * (t + 7.2) * N / 0.24 : m * (t + 30 * N);
     EXPECT_FLOAT_EQ(col.estimate, static_cast<float>(expected));
   }

@@ -15,10 +15,10 @@ using Inputs = std::array<float, 96>;  // [1..95]
 
 Inputs encode(GameRecord& r, int player, int zartist, LotSize lot, int Auctioneer)
 {
-  r.Neuron.fill(0);
+  r.networkCells.fill(0);
   encodeNetworkInputs(r, player, zartist, lot, Auctioneer);
   Inputs in{};
-  for (int j = 1; j <= 95; ++j) in[j] = r.Neuron[j];
+  for (int j = 1; j <= 95; ++j) in[j] = r.networkCells[j];
   return in;
 }
 

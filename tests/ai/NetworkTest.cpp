@@ -39,13 +39,13 @@ void onlyWeights(Game& g, std::initializer_list<Connection> w)
 // `reference` holds the same weights as g.
 void expectSamePass(Game& g, GameRecord& reference)
 {
-  reference.Neuron = g.Neuron;
+  reference.networkCells = g.networkCells;
   reference.Round = g.Round;
   referenceForwardPass(reference);
   calcneurons(g, 1, 1, LotSize::Single, 0, NetworkInputs::AsTheyStand);
   for (int u = FirstHidden; u <= OutputCell; ++u)
-    ASSERT_EQ(bits(g.Neuron[u]), bits(reference.Neuron[u]))
-        << "cell " << u << ": " << g.Neuron[u] << " vs " << reference.Neuron[u];
+    ASSERT_EQ(bits(g.networkCells[u]), bits(reference.networkCells[u]))
+        << "cell " << u << ": " << g.networkCells[u] << " vs " << reference.networkCells[u];
 }
 
 std::unique_ptr<GameRecord> copyOf(const Game& g) { return std::make_unique<GameRecord>(g); }
@@ -133,9 +133,9 @@ TEST(Network, AllZeroWeightsGiveOneHalf)
   auto g = fixture::loadedGame();
   onlyWeights(*g, {});
   g->Round = 2;
-  for (int j = 1; j <= InputCount; ++j) g->Neuron[j] = static_cast<float>(j % 7) - 3.0f;
+  for (int j = 1; j <= InputCount; ++j) g->networkCells[j] = static_cast<float>(j % 7) - 3.0f;
   EXPECT_EQ(calcneurons(*g, 1, 1, LotSize::Single, 0, NetworkInputs::AsTheyStand), 0.5f);
-  for (int u = FirstHidden; u < OutputCell; ++u) EXPECT_EQ(g->Neuron[u], 0.0f) << u;
+  for (int u = FirstHidden; u < OutputCell; ++u) EXPECT_EQ(g->networkCells[u], 0.0f) << u;
 }
 
 TEST(Network, SumsBeyondTheClampSaturate)
@@ -156,11 +156,11 @@ TEST(Network, SumsBeyondTheClampSaturate)
     // Hidden unit 1 sums input 1 (held at 1); the output sums nothing but its bias.
     onlyWeights(*g, {{1, FirstHidden, c.hiddenSum}, {0, OutputCell, -c.outputSum}});
     g->Round = 1;
-    g->Neuron.fill(0);
-    g->Neuron[1] = 1;
+    g->networkCells.fill(0);
+    g->networkCells[1] = 1;
     expectSamePass(*g, *copyOf(*g));
-    EXPECT_NEAR(g->Neuron[FirstHidden], c.hidden, 1e-7);
-    EXPECT_NEAR(g->Neuron[OutputCell], c.output, 1e-7);
+    EXPECT_NEAR(g->networkCells[FirstHidden], c.hidden, 1e-7);
+    EXPECT_NEAR(g->networkCells[OutputCell], c.output, 1e-7);
   }
 }
 
@@ -169,13 +169,13 @@ TEST(Network, InputsAsTheyStandAreEvaluatedAgainUnencoded)
   auto g = fixture::loadedGame();
   fixture::dealNineEach(*g);
   const float first = calcneurons(*g, 2, 3, LotSize::Single, 1);
-  const auto inputs = g->Neuron;
+  const auto inputs = g->networkCells;
   for (int n = 1; n <= CardCount; ++n)
     if (g->CardLoc[n] == 2) g->CardLoc[n] = Loc::FirstBought;  // the state moves on
   g->ArtValue[3][1] = 30;
 
   EXPECT_EQ(bits(calcneurons(*g, 2, 3, LotSize::Single, 1, NetworkInputs::AsTheyStand)), bits(first));
-  for (int j = 1; j <= InputCount; ++j) EXPECT_EQ(bits(g->Neuron[j]), bits(inputs[j])) << j;
+  for (int j = 1; j <= InputCount; ++j) EXPECT_EQ(bits(g->networkCells[j]), bits(inputs[j])) << j;
   EXPECT_NE(calcneurons(*g, 2, 3, LotSize::Single, 1), first) << "the changed state should show once re-encoded";
 }
 
@@ -210,14 +210,14 @@ TEST(Network, LaidOutPassEqualsTheReferenceBitForBit)
         for (int n = 1; n <= CardCount; ++n) g->CardLoc[n] = static_cast<Int>(loc(rng));
         for (int a = 1; a <= ArtistCount; ++a)
           for (int r = 1; r <= RoundCount; ++r) g->ArtValue[a][r] = static_cast<Int>(10 * value(rng));
-        g->Neuron.fill(0);
+        g->networkCells.fill(0);
         encodeNetworkInputs(*g, seat(rng), art(rng), rng() % 2 ? LotSize::Double : LotSize::Single, seller(rng));
       } else {
         const float scale = static_cast<float>(std::exp2(octave(rng)));
-        for (int j = 1; j <= InputCount; ++j) g->Neuron[j] = unit(rng) * scale;
+        for (int j = 1; j <= InputCount; ++j) g->networkCells[j] = unit(rng) * scale;
       }
       ASSERT_NO_FATAL_FAILURE(expectSamePass(*g, *reference)) << "round " << round << ", trial " << trial;
-      for (int u = FirstHidden; u < OutputCell; ++u) ++(std::fabs(g->Neuron[u]) == 1.0f ? saturated : open);
+      for (int u = FirstHidden; u < OutputCell; ++u) ++(std::fabs(g->networkCells[u]) == 1.0f ? saturated : open);
     }
   }
   EXPECT_GT(saturated, 5000);
@@ -239,8 +239,8 @@ TEST(Network, LaidOutPassEqualsTheReferenceAcrossTheSaturationBounds)
     float x = bound;
     for (int step = 0; step < 400; ++step) x = std::nextafter(x, 0.0f);
     for (int pass = 0; pass < 20; ++pass) {
-      g->Neuron.fill(0);
-      for (int h = 1; h <= HiddenCount; ++h, x = std::nextafter(x, 2 * bound)) g->Neuron[h] = x;
+      g->networkCells.fill(0);
+      for (int h = 1; h <= HiddenCount; ++h, x = std::nextafter(x, 2 * bound)) g->networkCells[h] = x;
       ASSERT_NO_FATAL_FAILURE(expectSamePass(*g, *reference)) << "near " << bound;
     }
   }

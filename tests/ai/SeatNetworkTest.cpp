@@ -21,7 +21,7 @@ struct Recorder final : NetworkObserver {
   std::vector<Call> calls;
   void evaluated(const Game& g, int player, int zartist, LotSize, int Auctioneer) override
   {
-    calls.push_back({player, zartist, Auctioneer, g.Neuron[OutputCell]});
+    calls.push_back({player, zartist, Auctioneer, g.networkCells[OutputCell]});
   }
 };
 

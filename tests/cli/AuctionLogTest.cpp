@@ -16,7 +16,7 @@
 #include "model/RuleNumbers.h"
 #include "players/Autopilot.h"
 #include "players/HeadlessGame.h"
-#include "rules/AuctionLog.h"
+#include "rules/AuctionLogWriter.h"
 #include "rules/Events.h"
 
 namespace canvora::cli {

@@ -287,13 +287,13 @@ TEST(DumpFormat, MessagesCarryButtonsAndAnswer)
 TEST(DumpFormat, RealsReadBackAsTheStoredFloat)
 {
   GameRecord r;
-  r.Neuron[136] = 0.1f;
-  r.HandEval[7][17] = -1.0f / 3.0f;
+  r.networkCells[136] = 0.1f;
+  r.handScores[7][17] = -1.0f / 3.0f;
   r.PlayParamB[20][1] = 1e-30f;
   const json back = json::parse(dumpLine(recordJson(r)));
-  EXPECT_EQ(back["Neuron"].size(), static_cast<std::size_t>(NeuronCount + 1));
-  EXPECT_EQ(back["Neuron"][136].get<float>(), r.Neuron[136]);
-  EXPECT_EQ(back["HandEval"][7][17].get<float>(), r.HandEval[7][17]);
+  EXPECT_EQ(back["Neuron"].size(), static_cast<std::size_t>(NetworkCellCount + 1));
+  EXPECT_EQ(back["Neuron"][136].get<float>(), r.networkCells[136]);
+  EXPECT_EQ(back["HandEval"][7][17].get<float>(), r.handScores[7][17]);
   EXPECT_EQ(back["PlayParamB"][20][1].get<float>(), r.PlayParamB[20][1]);
   EXPECT_FALSE(back.contains("Weights"));
 }

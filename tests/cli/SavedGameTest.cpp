@@ -20,7 +20,7 @@
 #include "model/StatusWords.h"
 #include "players/Autopilot.h"
 #include "players/HeadlessGame.h"
-#include "rules/AuctionLog.h"
+#include "rules/AuctionLogWriter.h"
 #include "rules/DrawBoard.h"
 #include "rules/Events.h"
 #include "rules/SavedGame.h"

@@ -23,7 +23,7 @@
 #include "qt/KeyboardPlay.h"
 #include "qt/RulesText.h"
 #include "rules/DrawBoard.h"
-#include "rules/SetupBoard.h"
+#include "rules/SeatDisplays.h"
 
 using namespace canvora;
 using namespace canvora::guitest;
@@ -105,7 +105,7 @@ void openFixedPriceByAxel(gui::MainWindow& window, int price)
   t.status = {Phrase{.kind = PhraseKind::Purchase}};
   t.focus = "BidButton";
   ++g.board.focusMoves;
-  setupboard(g);
+  updateSeatDisplays(g);
   drawBoard(g);
   window.syncFromModel();
 }
@@ -143,7 +143,7 @@ TEST(Accessibility, NamesComeFromTheBoard)
     }
   ASSERT_NE(tuvo, 0);
   g.table.valueShown[2][2] = 20;
-  setupboard(g);
+  updateSeatDisplays(g);
   window->syncFromModel();
 
   const int held = cardsInHand(g, HumanSeat);
@@ -357,7 +357,7 @@ TEST(Accessibility, AHandCardSaysHowToOfferItOnlyWhileItCanBeOffered)
     int single = dbl + 1;
     while (artist(single) != artist(dbl) || isDoubleCard(single)) ++single;
     g.CardLoc[dbl] = g.CardLoc[single] = HumanSeat;
-    setupboard(g);
+    updateSeatDisplays(g);
     window->syncFromModel();
     c.reach(*window);
     if (HasFatalFailure()) return;
@@ -418,7 +418,7 @@ TEST(Accessibility, TheTreeHoldsNoHiddenHandSlotAndEachBoughtTileOnce)
       g.CardLoc[n] = 5;
       ++bought;
     }
-  setupboard(g);
+  updateSeatDisplays(g);
   window->syncFromModel();
   ASSERT_TRUE(widget(*window, "CardsBoughtLbl(2)")->isVisible());
   EXPECT_EQ(namesInTheTable(*window, QStringLiteral("^Axel bought"), true),

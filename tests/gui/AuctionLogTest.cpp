@@ -18,7 +18,7 @@
 #include "qt/AuctionLogPlace.h"
 #include "qt/AuctionLogWindow.h"
 #include "qt/GameKeeper.h"
-#include "rules/AuctionLog.h"
+#include "rules/AuctionLogWriter.h"
 
 namespace canvora::guitest {
 namespace {

@@ -17,7 +17,7 @@
 #include "qt/AuctionLogWindow.h"
 #include "qt/FrameShow.h"
 #include "qt/GameKeeper.h"
-#include "rules/AuctionLog.h"
+#include "rules/AuctionLogWriter.h"
 #include "rules/SavedGame.h"
 
 namespace canvora::guitest {

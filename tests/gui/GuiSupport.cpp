@@ -16,7 +16,7 @@
 #include "qt/TableShortcuts.h"
 #include "qt/TableWidgets.h"
 #include "rules/DrawBoard.h"
-#include "rules/SetupBoard.h"
+#include "rules/SeatDisplays.h"
 
 namespace canvora::guitest {
 
@@ -208,7 +208,7 @@ void openHiddenAuctionByAxel(gui::MainWindow& window, std::array<Int, 4> compute
   t.bidBoxOpen = t.stepButtonsOpen = t.bidOpen = t.passOpen = true;
   t.focus = "BidBox";
   ++g.board.focusMoves;
-  setupboard(g);
+  updateSeatDisplays(g);
   drawBoard(g);
   window.syncFromModel();
 }

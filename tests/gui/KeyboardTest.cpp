@@ -15,7 +15,7 @@
 #include "qt/KeyboardPlay.h"
 #include "rules/DoubleAuction.h"
 #include "rules/DrawBoard.h"
-#include "rules/SetupBoard.h"
+#include "rules/SeatDisplays.h"
 
 using namespace canvora;
 using namespace canvora::guitest;
@@ -231,7 +231,7 @@ TEST(Keyboard, EnterOrSpaceOnACardOffersItAndPicksADoublesSecond)
     int single = dbl + 1;
     while (artist(single) != artist(dbl) || isDoubleCard(single)) ++single;
     g.CardLoc[dbl] = g.CardLoc[single] = HumanSeat;
-    setupboard(g);
+    updateSeatDisplays(g);
     window->syncFromModel();
     int k = 1;
     while (handCard(g, k) != dbl) ++k;
@@ -267,7 +267,7 @@ TEST(Keyboard, OneKeyDeclinesALoneDoubleDorisCannotComplete)
   g.table.sellerMarked = {};
   g.CurSeller = 3;
   NeedASecondCard(g);
-  setupboard(g);
+  updateSeatDisplays(g);
   drawBoard(g);
   window->syncFromModel();
   ASSERT_EQ(g.GameState, State::HumanMayComplete);
@@ -382,7 +382,7 @@ int giveDoris(gui::MainWindow& window, AuctionKind kind)
   while (card <= CardCount && (g.CardLoc[card] != Loc::Deck || auctionKindOf(card) != kind)) ++card;
   if (card > CardCount) return 0;
   g.CardLoc[card] = HumanSeat;
-  setupboard(g);
+  updateSeatDisplays(g);
   window.syncFromModel();
   int k = 1;
   while (handCard(g, k) != card) ++k;
@@ -430,7 +430,7 @@ TEST(Keyboard, YesToEndingTheRoundLeavesTheFocusOnTheNextRoundButton)
       ++sold;
     }
   ASSERT_EQ(sold, 4);
-  setupboard(g);
+  updateSeatDisplays(g);
   window->syncFromModel();
   ASSERT_TRUE(arrowToCard(*window, 1));
   {

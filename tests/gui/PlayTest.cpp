@@ -12,7 +12,7 @@
 #include "qt/MessageBoxes.h"
 #include "qt/TableWidgets.h"
 #include "rules/DrawBoard.h"
-#include "rules/SetupBoard.h"
+#include "rules/SeatDisplays.h"
 
 using namespace canvora;
 using namespace canvora::guitest;
@@ -84,7 +84,7 @@ TEST(Play, ADoubleWaitsForASecondCardOrItsCancel)
   int dbl = 1;
   while (auctionKindOf(dbl) != AuctionKind::Double || g.CardLoc[dbl] == HumanSeat) ++dbl;
   g.CardLoc[dbl] = HumanSeat;
-  setupboard(g);
+  updateSeatDisplays(g);
   window->syncFromModel();
   int k = 1;
   while (handCard(g, k) != dbl) ++k;

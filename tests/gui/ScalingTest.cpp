@@ -18,7 +18,7 @@
 #include "qt/TableScale.h"
 #include "qt/TableWidgets.h"
 #include "rules/DrawBoard.h"
-#include "rules/SetupBoard.h"
+#include "rules/SeatDisplays.h"
 
 using namespace canvora;
 using namespace canvora::guitest;

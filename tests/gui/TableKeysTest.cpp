@@ -17,7 +17,7 @@
 #include "UrlRecorder.h"
 #include "model/Catalogue.h"
 #include "qt/AuctionLogWindow.h"
-#include "rules/SetupBoard.h"
+#include "rules/SeatDisplays.h"
 
 namespace canvora::guitest {
 namespace {
@@ -131,7 +131,7 @@ TEST(TableKeys, ActAtOnceAfterAMessageBoxCloses)
         g.CardLoc[n] = Loc::boughtBy(1);
         ++sold;
       }
-    setupboard(g);
+    updateSeatDisplays(g);
     window->syncFromModel();
     EnterOnNextBox answer;
     doubleClick(*window, "myHand(1)");

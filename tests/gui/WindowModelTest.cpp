@@ -24,7 +24,7 @@
 #include "qt/Fonts.h"
 #include "qt/Pictures.h"
 #include "rules/RoundEnd.h"
-#include "rules/SetupBoard.h"
+#include "rules/SeatDisplays.h"
 
 using namespace canvora;
 using namespace canvora::guitest;
@@ -167,7 +167,7 @@ void buyFromEveryHand(Game& g, int perSeat)
         g.CardLoc[n] = static_cast<Int>(seat + 4);
         ++taken;
       }
-  setupboard(g);
+  updateSeatDisplays(g);
 }
 
 int visibleHandImages(gui::MainWindow& window)

@@ -84,9 +84,9 @@ TEST(Autopilot, ThinkingLeavesTheScratchTablesAlone)
       ASSERT_TRUE(autopilotStep(*g));
       if (!answering) continue;
       ++answered;
-      EXPECT_EQ(g->Neuron, before.Neuron);
-      EXPECT_EQ(g->HandEval, before.HandEval);
-      EXPECT_EQ(g->EstValue, before.EstValue);
+      EXPECT_EQ(g->networkCells, before.networkCells);
+      EXPECT_EQ(g->handScores, before.handScores);
+      EXPECT_EQ(g->estimatedValue, before.estimatedValue);
       for (int a = 1; a <= 5; ++a) EXPECT_EQ(g->ArtValue[a][0], before.ArtValue[a][0]);
     }
   }

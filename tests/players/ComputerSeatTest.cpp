@@ -5,7 +5,7 @@
 #include "players/WindowSeat.h"
 #include "rules/Events.h"
 #include "rules/Lifecycle.h"
-#include "rules/SetupBoard.h"
+#include "rules/SeatDisplays.h"
 #include "rules/Turn.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedRandom.h"
@@ -80,7 +80,7 @@ TEST(ComputerSeat, AddsItsHighestSingleToADoubleOnTheTable)
   for (int card : {AmbrellDouble, AmbrellHidden, AmbrellOpen, TuvoHidden}) g->CardLoc[card] = HumanSeat;
   g->CurSeller = HumanSeat;
   HoldAnAuction(*g);
-  setupboard(*g);
+  updateSeatDisplays(*g);
   ASSERT_EQ(doubleClickHand(*g, 1), InputResult::Handled);
   ASSERT_EQ(g->GameState, State::HumanPicksSecond);
   ComputerSeat player;

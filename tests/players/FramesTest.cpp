@@ -7,7 +7,7 @@
 #include "model/TableFrame.h"
 #include "players/Autopilot.h"
 #include "players/ComputerSeat.h"
-#include "rules/AuctionLog.h"
+#include "rules/AuctionLogWriter.h"
 #include "rules/DrawBoard.h"
 #include "rules/Lifecycle.h"
 #include "support/GameFixture.h"

@@ -17,7 +17,7 @@
 #include "rules/Bidding.h"
 #include "rules/Lifecycle.h"
 #include "rules/LotOnOffer.h"
-#include "rules/SetupBoard.h"
+#include "rules/SeatDisplays.h"
 #include "rules/Turn.h"
 #include "support/GameFixture.h"
 #include "support/Shown.h"
@@ -125,10 +125,10 @@ TEST(PassivePlayer, NeverPaysOffersItsLeastValuedCardAndPricesAtTheMinimum)
       static_cast<GameRecord&>(scoring) = before;
       scoring.network = g.network;
       const int n = SetUpHand(scoring, HumanSeat, 0);
-      float lowest = scoring.HandEval[HandRow::Score][1], chosen = 0;
+      float lowest = scoring.handScores[HandRow::Score][1], chosen = 0;
       for (int k = 1; k <= n; ++k) {
-        lowest = std::min(lowest, scoring.HandEval[HandRow::Score][k]);
-        if (scoring.HandEval[HandRow::Card][k] == g.AucCard) chosen = scoring.HandEval[HandRow::Score][k];
+        lowest = std::min(lowest, scoring.handScores[HandRow::Score][k]);
+        if (scoring.handScores[HandRow::Card][k] == g.AucCard) chosen = scoring.handScores[HandRow::Score][k];
       }
       EXPECT_EQ(chosen, lowest) << "seed " << seed << ": offered card " << g.AucCard;
     });
@@ -254,7 +254,7 @@ TEST(ValuePlayer, OffersTheArtistOfThePaintingsItBought)
   g->CardLoc[ambrell] = g->CardLoc[marisel] = HumanSeat;
   g->CurSeller = HumanSeat;
   HoldAnAuction(*g);
-  setupboard(*g);
+  updateSeatDisplays(*g);
   ASSERT_EQ(g->GameState, State::HumanPicks);
   ASSERT_TRUE(step(*g, *makeSeatPlayer("value")));
   EXPECT_EQ(g->AucCard, marisel);
@@ -366,7 +366,7 @@ TEST(WindowSeat, AsksThePlayerTheChoiceTheStateWaitsForAndCarriesItOut)
     g->CurSeller = static_cast<Int>(c.seller);
     if (c.script) c.script(seats, doris);
     HoldAnAuction(*g);
-    setupboard(*g);
+    updateSeatDisplays(*g);
     seats.asked->clear();
     for (int s = 0; s < c.steps; ++s) ASSERT_TRUE(canvora::step(*g, doris)) << "step " << s;
     EXPECT_EQ(*seats.asked, c.asked);

@@ -132,7 +132,7 @@ TEST(PassButton, RemembersTheAmountForCancel)
   EXPECT_FALSE(fixture::shown(*g).BidBox.enabled);
   EXPECT_FALSE(fixture::shown(*g).BidButton.enabled);
   EXPECT_TRUE(fixture::shown(*g).BW_confirm.enabled);
-  EXPECT_EQ(g->HumanBid, 25);
+  EXPECT_EQ(g->amountKeptOnPass, 25);
   AW_pass_Click(*g);
   EXPECT_EQ(fixture::shown(*g).BidBox.caption, "25");
   EXPECT_TRUE(fixture::shown(*g).BidButton.enabled);
@@ -140,7 +140,7 @@ TEST(PassButton, RemembersTheAmountForCancel)
 
   setBidBox(*g, "0");
   AW_pass_Click(*g);  // passing with 0 keeps the earlier amount
-  EXPECT_EQ(g->HumanBid, 25);
+  EXPECT_EQ(g->amountKeptOnPass, 25);
 }
 
 TEST(PassButton, FixedPriceCancelKeepsThePriceLocked)

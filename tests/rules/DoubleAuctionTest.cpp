@@ -4,7 +4,7 @@
 #include "rules/DoubleAuction.h"
 #include "rules/Events.h"
 #include "rules/HandClicks.h"
-#include "rules/SetupBoard.h"
+#include "rules/SeatDisplays.h"
 #include "rules/Turn.h"
 #include "support/GameFixture.h"
 #include "support/Shown.h"
@@ -25,7 +25,7 @@ std::unique_ptr<Game> loneDouble(int seller, const std::vector<std::pair<int, In
   g->CardLoc[AmbrellDouble] = static_cast<Int>(seller == 4 ? Loc::EndedRound : seller);
   g->CurSeller = static_cast<Int>(seller);
   g->table.sellerMarked[seller] = true;
-  setupboard(*g);
+  updateSeatDisplays(*g);
   return g;
 }
 
@@ -123,7 +123,7 @@ TEST(HumansDouble, SecondCardCancelAndGivingUp)
   g->CardLoc[AmbrellDouble] = 4;
   g->CurSeller = 4;
   HoldAnAuction(*g);
-  setupboard(*g);
+  updateSeatDisplays(*g);
   ASSERT_EQ(g->GameState, State::HumanPicks);
   // Doris holds 1, 2, 3 and 15 in slots 1..4.
   doubleClickHand(*g, 1);

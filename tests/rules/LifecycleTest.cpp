@@ -22,7 +22,7 @@ TEST(NewGame, StartsAfreshFromAnyMoment)
   g->Round = 3;
   g->ArtValue[2][1] = 30;
   g->RoundLog[2][1] = {LedgerEntry{.line = LedgerLine::RoundTotal, .amount = 7}};
-  g->HumanBid = 12;
+  g->amountKeptOnPass = 12;
   g->HighBidder = 3;
   g->table.historyShown = true;
   g->table.valueShown[2][3] = 20;
@@ -38,7 +38,7 @@ TEST(NewGame, StartsAfreshFromAnyMoment)
   }
   EXPECT_EQ(g->Round, 1);
   EXPECT_EQ(g->ArtValue[2][1], 0);
-  EXPECT_EQ(g->HumanBid, 0);
+  EXPECT_EQ(g->amountKeptOnPass, 0);
   EXPECT_EQ(g->HighBidder, 0);
   EXPECT_FALSE(fixture::shown(*g).History.visible);
   EXPECT_FALSE(fixture::shown(*g).BidPic.visible);

@@ -2,7 +2,7 @@
 
 #include "model/Catalogue.h"
 #include "model/LedgerWords.h"
-#include "rules/AuctionLog.h"
+#include "rules/AuctionLogWriter.h"
 #include "rules/BidEntry.h"
 #include "rules/Bidding.h"
 #include "rules/Confirm.h"

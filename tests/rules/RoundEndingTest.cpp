@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/AuctionLog.h"
+#include "rules/AuctionLogWriter.h"
 #include "rules/DoubleAuction.h"
 #include "rules/Events.h"
-#include "rules/SetupBoard.h"
+#include "rules/SeatDisplays.h"
 #include "rules/Turn.h"
 #include "support/GameFixture.h"
 #include "support/Shown.h"
@@ -33,7 +33,7 @@ void dorisSells(Game& g)
 {
   g.CurSeller = HumanSeat;
   HoldAnAuction(g);
-  setupboard(g);
+  updateSeatDisplays(g);
   ASSERT_EQ(g.GameState, State::HumanPicks);
 }
 
@@ -43,7 +43,7 @@ void loneDoubleOffered(Game& g, int seller)
   g.AucCard = AmbrellDouble;
   g.CardLoc[AmbrellDouble] = static_cast<Int>(seller);
   g.CurSeller = static_cast<Int>(seller);
-  setupboard(g);
+  updateSeatDisplays(g);
   NeedASecondCard(g);
 }
 

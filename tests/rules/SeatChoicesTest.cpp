@@ -6,7 +6,7 @@
 #include "ai/DataBundles.h"
 #include "model/ScriptedOutside.h"
 #include "rules/Events.h"
-#include "rules/SetupBoard.h"
+#include "rules/SeatDisplays.h"
 #include "rules/Turn.h"
 #include "support/GameFixture.h"
 
@@ -149,7 +149,7 @@ TEST(SeatChoices, DorisSellingAsksTheSeatsOnlyForTheirLimits)
 {
   Table t = tableWith(HumanSeat, {{AmbrellOpen, HumanSeat}});
   HoldAnAuction(*t.g);
-  setupboard(*t.g);
+  updateSeatDisplays(*t.g);
   EXPECT_TRUE(t.seats.asked->empty()) << "Doris chooses her card at the window";
   ASSERT_EQ(doubleClickHand(*t.g, 1), InputResult::Handled);
   EXPECT_EQ(*t.seats.asked, (std::vector<Question>{{"limit", 1}, {"limit", 2}, {"limit", 3}, {"next limit", 1}}));

@@ -19,7 +19,7 @@ struct Auction {
   int seller;
   std::array<int, 5> bids;  // seats 1..4
   int minBid = 0;
-  int humanBid = 0;
+  int amountKeptOnPass = 0;
   int highBidder = 0;
 };
 
@@ -35,7 +35,7 @@ std::unique_ptr<Game> auctionWaitingForHuman(const Auction& a)
   }
   g->MinBid = static_cast<Int>(a.minBid);
   g->MaxBid = 100;
-  g->HumanBid = static_cast<Int>(a.humanBid);
+  g->amountKeptOnPass = static_cast<Int>(a.amountKeptOnPass);
   g->HighBidder = static_cast<Int>(a.highBidder);
   g->GameState = State::AwaitingBid;
   openBidControls(g->table, true);
@@ -107,7 +107,7 @@ TEST(Settlement, AFixedPriceOfNothingGoesToTheSeatThatTakesIt)
   struct Case {
     const char* name;
     int seller;
-    int humanBid;
+    int amountKeptOnPass;
     int answer;  // Doris's: a bid of 0, or a pass (-1)
     int buyer;
   };
@@ -119,7 +119,7 @@ TEST(Settlement, AFixedPriceOfNothingGoesToTheSeatThatTakesIt)
       {"Doris passes on Axel's own lot: he keeps it", 1, 0, -1, 1},
   };
   for (const Case& c : cases) {
-    auto g = auctionWaitingForHuman({FixedCard, c.seller, {0, 5, 5, 5, 0}, 0, c.humanBid});
+    auto g = auctionWaitingForHuman({FixedCard, c.seller, {0, 5, 5, 5, 0}, 0, c.amountKeptOnPass});
     g->MaxBid = 0;
     const int before = g->Money[c.buyer];
     answer(*g, c.answer);

@@ -5,7 +5,7 @@
 
 #include "model/Counts.h"
 #include "rules/DrawBoard.h"
-#include "rules/SetupBoard.h"
+#include "rules/SeatDisplays.h"
 #include "support/GameFixture.h"
 #include "support/Shown.h"
 
@@ -93,7 +93,7 @@ TEST(StandingLine, SaysWhatTheRulesCountAsSoldAndHoldsWhenDrawnAfresh)
     }
   }
   g->table.valueShown[4][1] = 20;
-  setupboard(*g);
+  updateSeatDisplays(*g);
   const Board& b = fixture::shown(*g);
   const std::array<int, 6> sold = soldCount(*g);
   for (int a = 1; a <= ArtistCount; ++a)

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/HandClicks.h"
-#include "rules/SetupBoard.h"
+#include "rules/SeatDisplays.h"
 #include "rules/Turn.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedRandom.h"
@@ -37,7 +37,7 @@ TEST(Turn, FifthPaintingEndsTheRoundWithoutASale)
   human->CardLoc[7] = 4;
   human->CurSeller = 4;
   HoldAnAuction(*human);
-  setupboard(*human);
+  updateSeatDisplays(*human);
   fixture::dialogsOf(*human).answers = {false};
   myHand_DblClick(*human, 1);
   EXPECT_EQ(human->GameState, State::HumanPicks);

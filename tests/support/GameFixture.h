@@ -103,8 +103,8 @@ struct HandColumn {
 inline void layOutHand(GameRecord& r, const std::vector<HandColumn>& columns)
 {
   for (std::size_t k = 0; k < columns.size(); ++k) {
-    r.HandEval[HandRow::Card][k + 1] = static_cast<float>(columns[k].card);
-    r.HandEval[HandRow::Score][k + 1] = columns[k].score;
+    r.handScores[HandRow::Card][k + 1] = static_cast<float>(columns[k].card);
+    r.handScores[HandRow::Score][k + 1] = columns[k].score;
   }
 }
 

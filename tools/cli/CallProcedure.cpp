@@ -12,7 +12,7 @@
 #include "rules/History.h"
 #include "rules/Lifecycle.h"
 #include "rules/RoundEnd.h"
-#include "rules/SetupBoard.h"
+#include "rules/SeatDisplays.h"
 #include "rules/Turn.h"
 
 namespace canvora::cli {
@@ -98,7 +98,7 @@ const std::array<Procedure, 15> Procedures = {{
      }},
     {"EndOfRound", turnStep<endRoundUntold, 1, 5>},
     {"EndOfGame", noArguments<EndOfGame>},
-    {"setupboard", noArguments<setupboard>},
+    {"setupboard", noArguments<updateSeatDisplays>},
     {"UpdateHistory",
      [](Game& g, Args& args, std::ostream&) {
        // Seat 0 is the bank.

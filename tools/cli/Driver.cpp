@@ -12,7 +12,7 @@
 #include "SetField.h"
 #include "players/Autopilot.h"
 #include "players/ComputerSeat.h"
-#include "rules/AuctionLog.h"
+#include "rules/AuctionLogWriter.h"
 #include "rules/DrawBoard.h"
 #include "rules/MenuCommands.h"
 #include "rules/SavedGame.h"

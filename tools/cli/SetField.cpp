@@ -34,7 +34,7 @@ const std::array<Field, 15> Fields = {{
     {"Bids", {{"index", 1, SeatCount}}, [](GameRecord& r, const Indices& i) -> Int& { return r.Bids[i[0]]; }},
     {"MinBid", {}, [](GameRecord& r, const Indices&) -> Int& { return r.MinBid; }},
     {"MaxBid", {}, [](GameRecord& r, const Indices&) -> Int& { return r.MaxBid; }},
-    {"HumanBid", {}, [](GameRecord& r, const Indices&) -> Int& { return r.HumanBid; }},
+    {"HumanBid", {}, [](GameRecord& r, const Indices&) -> Int& { return r.amountKeptOnPass; }},
     {"HighBidder", {}, [](GameRecord& r, const Indices&) -> Int& { return r.HighBidder; }},
     {"ParamSet", {{"index", 1, SeatCount}}, [](GameRecord& r, const Indices& i) -> Int& { return r.ParamSet[i[0]]; }},
     {"ParamRow", {{"index", 1, SeatCount}}, [](GameRecord& r, const Indices& i) -> Int& { return r.ParamRow[i[0]]; }},

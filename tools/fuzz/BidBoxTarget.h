@@ -133,12 +133,13 @@ public:
   {
     const bool cancels = passStands(g_);
     const int v = amount();
-    const int earlier = g_.HumanBid;
+    const int earlier = g_.amountKeptOnPass;
     if (clickControl(g_, "AW_pass") != InputResult::Handled) return check();
     if (!cancels) {
       remembered_ = v != 0 ? std::min<int>(v, std::numeric_limits<Int>::max()) : earlier;
-      if (box() != "0" || g_.HumanBid != *remembered_)
-        fail("Pass of " + std::to_string(v) + " left '" + box() + "' and remembered " + std::to_string(g_.HumanBid));
+      if (box() != "0" || g_.amountKeptOnPass != *remembered_)
+        fail("Pass of " + std::to_string(v) + " left '" + box() + "' and remembered " +
+             std::to_string(g_.amountKeptOnPass));
     } else if (remembered_ && amount() != *remembered_) {
       fail("Cancel gave back " + std::to_string(amount()) + " for " + std::to_string(*remembered_));
     }

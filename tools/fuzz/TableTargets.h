@@ -32,10 +32,10 @@ inline const GameRecord& untouchedRecord()
     for (auto& row : r->Weights) row.fill(Untouched);
     for (auto& row : r->PlayParamA) row.fill(Untouched);
     for (auto& row : r->PlayParamB) row.fill(Untouched);
-    r->Neuron.fill(Untouched);
+    r->networkCells.fill(Untouched);
     r->ParamSet.fill(1);
     r->ParamRow.fill(1);
-    r->EstValue = 7;
+    r->estimatedValue = 7;
     return r;
   }();
   return *record;
@@ -55,19 +55,19 @@ inline std::string changedField(const GameRecord& a, const GameRecord& b)
       {"Money", a.Money == b.Money},
       {"ArtValue", a.ArtValue == b.ArtValue},
       {"RoundLog", a.RoundLog == b.RoundLog},
-      {"HandEval", a.HandEval == b.HandEval},
+      {"HandEval", a.handScores == b.handScores},
       {"Bids", a.Bids == b.Bids},
       {"HighBidder", a.HighBidder == b.HighBidder},
-      {"HumanBid", a.HumanBid == b.HumanBid},
+      {"HumanBid", a.amountKeptOnPass == b.amountKeptOnPass},
       {"MinBid", a.MinBid == b.MinBid},
       {"MaxBid", a.MaxBid == b.MaxBid},
-      {"Neuron", a.Neuron == b.Neuron},
+      {"Neuron", a.networkCells == b.networkCells},
       {"Weights", a.Weights == b.Weights},
       {"PlayParamA", a.PlayParamA == b.PlayParamA},
       {"PlayParamB", a.PlayParamB == b.PlayParamB},
       {"ParamSet", a.ParamSet == b.ParamSet},
       {"ParamRow", a.ParamRow == b.ParamRow},
-      {"EstValue", a.EstValue == b.EstValue},
+      {"EstValue", a.estimatedValue == b.estimatedValue},
   };
   for (const auto& [name, same] : fields)
     if (!same) return name;

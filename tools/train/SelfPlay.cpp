@@ -30,7 +30,7 @@ public:
   {
     Situation s{};
     for (int j = 1; j <= InputCount; ++j)
-      s.inputs[j - 1] = static_cast<std::int8_t>(std::lround(g.Neuron[j] * InputScale));
+      s.inputs[j - 1] = static_cast<std::int8_t>(std::lround(g.networkCells[j] * InputScale));
     s.round = static_cast<std::uint8_t>(g.Round);
     s.bidding = Auctioneer != 0;
     s.topValue = static_cast<std::int16_t>(topValueOf(g, zartist));

@@ -25,7 +25,7 @@ constexpr float InputScale = static_cast<float>(std::lcm(FirstPlacePayout / Payo
 static_assert(21 * InputScale <= 127);
 
 struct Situation {
-  std::array<std::int8_t, InputCount> inputs;  // Neuron(1..95) x InputScale
+  std::array<std::int8_t, InputCount> inputs;  // networkCells[1..95] x InputScale
   std::uint8_t round;
   bool bidding;           // a limit for a lot on offer, not the card evaluator's estimate
   std::int16_t topValue;  // first place's payout + what the artist earned in earlier rounds

@@ -104,9 +104,9 @@ Bounds boundsOf(int round)
   for (int h = 0; h < H; ++h) {
     for (int j = 0; j < InputCount; ++j) set(static_cast<std::size_t>(j * H + h), weightNumber(j + 1, FirstHidden + h));
     set(static_cast<std::size_t>(InputCount * H + h), weightNumber(0, FirstHidden + h));
-    set(static_cast<std::size_t>((InputCount + 1) * H + h), weightNumber(FirstHidden + h, NeuronCount));
+    set(static_cast<std::size_t>((InputCount + 1) * H + h), weightNumber(FirstHidden + h, NetworkCellCount));
   }
-  set(shape.p.size() - 1, weightNumber(0, NeuronCount));
+  set(shape.p.size() - 1, weightNumber(0, NetworkCellCount));
   return b;
 }
 
@@ -117,9 +117,9 @@ std::vector<double> weightsOf(Net& net, int round)
     for (int j = 0; j < InputCount; ++j)
       w[static_cast<std::size_t>(weightNumber(j + 1, FirstHidden + h))] = net.inputWeight(j, h);
     w[static_cast<std::size_t>(weightNumber(0, FirstHidden + h))] = net.bias(h);
-    w[static_cast<std::size_t>(weightNumber(FirstHidden + h, NeuronCount))] = net.outputWeight(h);
+    w[static_cast<std::size_t>(weightNumber(FirstHidden + h, NetworkCellCount))] = net.outputWeight(h);
   }
-  w[static_cast<std::size_t>(weightNumber(0, NeuronCount))] = net.outputBias();
+  w[static_cast<std::size_t>(weightNumber(0, NetworkCellCount))] = net.outputBias();
   for (int i = 1; i <= WeightCount; ++i)
     if (const auto fixed = fixedValue(round, i)) w[static_cast<std::size_t>(i)] = *fixed;
   return w;
@@ -132,9 +132,10 @@ void loadNet(Net& net, const std::vector<double>& w)
     for (int j = 0; j < InputCount; ++j)
       net.inputWeight(j, h) = static_cast<float>(w[static_cast<std::size_t>(weightNumber(j + 1, FirstHidden + h))]);
     net.bias(h) = static_cast<float>(w[static_cast<std::size_t>(weightNumber(0, FirstHidden + h))]);
-    net.outputWeight(h) = static_cast<float>(w[static_cast<std::size_t>(weightNumber(FirstHidden + h, NeuronCount))]);
+    net.outputWeight(h) =
+        static_cast<float>(w[static_cast<std::size_t>(weightNumber(FirstHidden + h, NetworkCellCount))]);
   }
-  net.outputBias() = static_cast<float>(w[static_cast<std::size_t>(weightNumber(0, NeuronCount))]);
+  net.outputBias() = static_cast<float>(w[static_cast<std::size_t>(weightNumber(0, NetworkCellCount))]);
 }
 
 struct RoundModels {

@@ -1,4 +1,4 @@
-#include "rules/AuctionLog.h"
+#include "rules/AuctionLogWriter.h"
 
 #include "model/Catalogue.h"
 #include "model/TableFrame.h"
@@ -9,10 +9,10 @@ namespace {
 constexpr std::array<std::string_view, 4> PlaceName = {"", "first", "second", "third"};
 
 // Names out of range come from no game of ours; a line must still be made of them.
-template <std::size_t N>
-std::string nameIn(const std::array<std::string_view, N>& names, int i)
+template <std::size_t Size>
+std::string nameIn(const std::array<std::string_view, Size>& names, int i)
 {
-  return i >= 0 && static_cast<std::size_t>(i) < N ? std::string(names[i]) : "?";
+  return i >= 0 && static_cast<std::size_t>(i) < Size ? std::string(names[i]) : "?";
 }
 
 std::string seat(const LogEntry& e) { return nameIn(SeatName, e.seat); }

@@ -1,10 +1,10 @@
-#include "rules/SetupBoard.h"
+#include "rules/SeatDisplays.h"
 
 #include "model/Catalogue.h"
 
 namespace canvora {
 
-void setupboard(Game& g)
+void updateSeatDisplays(Game& g)
 {
   TableFacts& t = g.table;
   t.seatsDrawn = true;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/AuctionLog.h"
+#include "model/AuctionLogEntries.h"
 #include "model/Game.h"
 
 namespace canvora {

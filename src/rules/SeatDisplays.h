@@ -7,6 +7,6 @@ namespace canvora {
 
 // Records what the seat displays show from now on: the hands' sizes, this round's
 // purchases, Doris's hand and her money.
-void setupboard(Game& g);
+void updateSeatDisplays(Game& g);
 
 }  // namespace canvora

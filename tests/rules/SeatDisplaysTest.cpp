@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "rules/SetupBoard.h"
+#include "rules/SeatDisplays.h"
 #include "support/GameFixture.h"
 #include "support/Shown.h"
 
@@ -21,7 +21,7 @@ constexpr std::array<int, 6> firstOf = {0, 1, 13, 26, 40, 55};
 
 }  // namespace
 
-TEST(SetupBoard, BoughtTilesCloseUpAroundTheGaps)
+TEST(SeatDisplays, BoughtTilesCloseUpAroundTheGaps)
 {
   struct Case {
     const char* name;
@@ -43,7 +43,7 @@ TEST(SetupBoard, BoughtTilesCloseUpAroundTheGaps)
     std::vector<std::pair<int, Int>> codes;
     for (int a : c.artists) codes.push_back({firstOf[a], Loc::boughtBy(c.seat)});
     auto g = tableWith(codes);
-    setupboard(*g);
+    updateSeatDisplays(*g);
     Board b = fixture::shown(*g);
     const auto& tiles = b.boughtTiles;
     for (int a = 1; a <= 5; ++a) {
@@ -69,7 +69,7 @@ TEST(SetupBoard, BoughtTilesCloseUpAroundTheGaps)
   }
 }
 
-TEST(SetupBoard, HandSizesAndTheHumansHand)
+TEST(SeatDisplays, HandSizesAndTheHumansHand)
 {
   std::vector<std::pair<int, Int>> codes;
   for (int n = 1; n <= 12; ++n) codes.push_back({n, 1});
@@ -79,7 +79,7 @@ TEST(SetupBoard, HandSizesAndTheHumansHand)
   auto g = tableWith(codes);
   g->CardLoc[9] = 4;
   g->Money[4] = 1234;
-  setupboard(*g);
+  updateSeatDisplays(*g);
   const Board b = fixture::shown(*g);
   EXPECT_EQ(b.CardsInHandLbl[1].caption, "11");  // card 9 went to Doris
   EXPECT_EQ(b.CardsInHandLbl[2].caption, " 0");
@@ -95,26 +95,26 @@ TEST(SetupBoard, HandSizesAndTheHumansHand)
   EXPECT_EQ(b.nameLbl[4].caption, "Doris (1234)");
 }
 
-TEST(SetupBoard, FullAndEmptyHandsAndSmallMoney)
+TEST(SeatDisplays, FullAndEmptyHandsAndSmallMoney)
 {
   std::vector<std::pair<int, Int>> codes;
   for (int n = 1; n <= 17; ++n) codes.push_back({n, 4});
   auto g = tableWith(codes);
   g->Money[4] = 7;
-  setupboard(*g);
+  updateSeatDisplays(*g);
   for (int j = 1; j <= 17; ++j) EXPECT_TRUE(fixture::shown(*g).myHand[j].visible) << j;
   EXPECT_EQ(fixture::shown(*g).nameLbl[4].caption, "Doris (7)");
   for (int n = 1; n <= 17; ++n) g->CardLoc[n] = Loc::OutOfPlay;
-  setupboard(*g);
+  updateSeatDisplays(*g);
   for (int j = 1; j <= 17; ++j) EXPECT_FALSE(fixture::shown(*g).myHand[j].visible) << j;
 }
 
-TEST(SetupBoard, RedrawingTwiceChangesNothing)
+TEST(SeatDisplays, RedrawingTwiceChangesNothing)
 {
   auto g = tableWith({{2, 6}, {30, 6}, {41, 8}, {56, 5}, {20, 7}, {3, 4}, {4, 2}});
-  setupboard(*g);
+  updateSeatDisplays(*g);
   const Board once = fixture::shown(*g);
-  setupboard(*g);
+  updateSeatDisplays(*g);
   drawBoard(*g);
   forEachControl(once, [&](const std::string& name, const Control& expected) {
     const Control* actual = findControl(g->board, name);
