@@ -92,14 +92,14 @@ Spoken bought(const Board& b, int s, int k, bool counter)
   return {sentence, "paintings of " + artistOf(k) + " bought this round"};
 }
 
-Spoken seatName(const Board& b, int s)
+// A seat's name, its money where the table shows it and whether it sells: from the facts the
+// label is drawn from, never from the label's words or colour.
+Spoken seatName(const GameRecord& r, int s)
 {
-  const std::string& caption = b.nameLbl[s].caption;
-  const auto open = caption.find('('), close = caption.find(')');
+  const TableFacts& t = r.table;
   std::string name = seat(s);
-  if (open != std::string::npos && close != std::string::npos && close > open)
-    name += ", money " + trimmed(std::string_view(caption).substr(open + 1, close - open - 1));
-  return {name, b.nameLbl[s].color == Colour::Red ? "sells this turn" : ""};
+  if (t.moneyBesideName[s]) name += ", money " + std::to_string(t.moneyShown[s]);
+  return {name, t.sellerMarked[s] ? "sells this turn" : ""};
 }
 
 Spoken valueBox(const Board& b, int i)
@@ -201,7 +201,7 @@ Spoken spokenFor(const GameRecord& record, const Board& board, const SpokenContr
   switch (spoken.words) {
     case Words::Unknown: return {};
     case Words::HandCard: return handCard(record, board, i);
-    case Words::SeatName: return seatName(board, i);
+    case Words::SeatName: return seatName(record, i);
     case Words::ValueBox: return valueBox(board, i);
     case Words::SoldCount: return soldCount(record, *control, i);
     case Words::ValuesSoFar: return valuesSoFar(record, *control, i);
