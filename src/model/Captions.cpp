@@ -10,6 +10,13 @@ bool fixedPriceOnOffer(const GameRecord& r)
   return kind && homeOf(*kind).bidForm == BidForm::SetPrice;
 }
 
+DorisAsked dorisAsked(const GameRecord& r)
+{
+  if (r.turnState() != TurnState::AwaitingBid) return {};
+  if (fixedPriceToDoris(r)) return {r.Money[HumanSeat] >= r.MaxBid, true};
+  return {true, false};
+}
+
 bool fixedPriceToDoris(const GameRecord& r)
 {
   return r.turnState() == TurnState::AwaitingBid && fixedPriceOnOffer(r) && r.CurSeller != HumanSeat;

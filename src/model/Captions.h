@@ -31,6 +31,14 @@ inline bool passStands(const GameRecord& r) { return r.table.standing == BidStan
 bool fixedPriceOnOffer(const GameRecord& r);
 // Doris is offered the lot at the fixed price MaxBid, which a computer seat set.
 bool fixedPriceToDoris(const GameRecord& r);
+// What a lot waiting for Doris asks of her, from the record: whether she may bid at all (a
+// fixed price she cannot afford she can only leave), and whether she only takes or leaves a
+// price, with no amount of her own to give.
+struct DorisAsked {
+  bool mayBid = false;
+  bool takeOrLeave = false;
+};
+DorisAsked dorisAsked(const GameRecord& r);
 // The finished game's history is hidden; Confirm shows it.
 inline bool historyHidden(const GameRecord& r) { return !r.table.historyShown; }
 // The status line ends with a seat completing a lone double.

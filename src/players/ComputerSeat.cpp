@@ -105,10 +105,10 @@ int ComputerSeat::fixedPrice(Game& g, int seat)
 // in a hidden auction, given once, its whole limit.
 BidAnswer ComputerSeat::bidOrPass(Game& g, int seat)
 {
-  const TableFacts& t = g.table;
+  const DorisAsked asked = dorisAsked(g);
   const int limit = bidLimit(g, seat);
-  if (!t.bidOpen || limit < g.MinBid) return {};
-  if (!t.bidBoxOpen) return {std::nullopt, true};  // a fixed price stands in the box
+  if (!asked.mayBid || limit < g.MinBid) return {};
+  if (asked.takeOrLeave) return {std::nullopt, true};
   const int most = std::min<int>(g.MaxBid, g.Money[seat]);
   if (g.MinBid > most) return {};
   switch (homeOf(lotKind(g)).bidForm) {

@@ -43,10 +43,10 @@ int RandomPlayer::nextSellersLimit(Game& /*g*/, int /*seat*/, int limit) { retur
 
 BidAnswer RandomPlayer::bidOrPass(Game& g, int seat)
 {
-  const TableFacts& t = g.table;
-  const bool mayBid = t.bidOpen && (t.bidBoxOpen ? g.MinBid <= highestAmount(g, seat) : true);
+  const DorisAsked asked = dorisAsked(g);
+  const bool mayBid = asked.mayBid && (asked.takeOrLeave || g.MinBid <= highestAmount(g, seat));
   if (!mayBid || randomDraw(random_, 2) != 1) return {};
-  if (!t.bidBoxOpen) return {std::nullopt, true};
+  if (asked.takeOrLeave) return {std::nullopt, true};
   return {amount(g, seat), true};
 }
 

@@ -110,10 +110,10 @@ double foreseenPayout(const GameRecord& r, const std::array<int, 6>& sold, int a
 // up one step at a time.
 BidAnswer ValuePlayer::bidOrPass(Game& g, int seat)
 {
-  const TableFacts& t = g.table;
+  const DorisAsked asked = dorisAsked(g);
   const int limit = std::min(limitFor(g, seat), highestAmount(g, seat));
-  if (!t.bidOpen || limit < g.MinBid || limit <= 0) return {};
-  if (!t.bidBoxOpen) return {std::nullopt, true};
+  if (!asked.mayBid || limit < g.MinBid || limit <= 0) return {};
+  if (asked.takeOrLeave) return {std::nullopt, true};
   switch (homeOf(lotKind(g)).bidForm) {
     case BidForm::Rising: return {static_cast<int>(g.MinBid), true};
     case BidForm::NoLot:
