@@ -11,6 +11,13 @@ namespace canvora {
 
 constexpr std::array<std::string_view, 6> ArtistName = {"", "Ambrell", "Tuvo", "Marisel", "Dervik", "Zephyl"};
 constexpr std::array<std::string_view, 5> SeatName = {"", "Axel", "Beatrix", "Clemens", "Doris"};
+// The artist named `name`, 1..5; 0 for a name no artist has.
+constexpr int artistNumbered(std::string_view name)
+{
+  for (int a = 1; a < static_cast<int>(ArtistName.size()); ++a)
+    if (ArtistName[a] == name) return a;
+  return 0;
+}
 // Where a sentence names a seat as "he" or "she", the catalogue has a template for each.
 constexpr std::array<bool, 5> SeatIsWoman = {false, false, true, false, true};
 

@@ -51,13 +51,6 @@ std::string textOf(const ordered_json& j, const std::string& where)
   return j.get<std::string>();
 }
 
-int artistNamed(std::string_view name)
-{
-  for (int a = 1; a <= ArtistCount; ++a)
-    if (ArtistName[a] == name) return a;
-  return 0;
-}
-
 int seatNamed(std::string_view name)
 {
   if (name == "the Bank") return 0;
@@ -88,7 +81,7 @@ std::optional<LedgerEntry> entryOfProse(std::string_view line)
   if (line.starts_with("Recieved lone double ") && line.ends_with(" for free.")) {
     const std::string_view name = line.substr(21, line.size() - 21 - 10);
     e.line = LedgerLine::KeptLoneDouble;
-    e.artist = static_cast<Int>(artistNamed(name));
+    e.artist = static_cast<Int>(artistNumbered(name));
     return e.artist == 0 ? std::nullopt : std::optional(e);
   }
   if (line.starts_with("Round ")) {
@@ -109,7 +102,7 @@ std::optional<LedgerEntry> entryOfProse(std::string_view line)
       e.pair = true;
       tag.remove_prefix(7);
     }
-    e.artist = static_cast<Int>(artistNamed(tag));
+    e.artist = static_cast<Int>(artistNumbered(tag));
     const std::string_view rest = line.substr(at + words.size());
     const auto forAt = rest.rfind(" for");
     if (e.artist == 0 || forAt == std::string_view::npos) return std::nullopt;

@@ -54,3 +54,10 @@ TEST(Catalogue, CardFacePicturesNameTheirArtistAndKind)
   EXPECT_EQ(std::count(seen.begin() + 1, seen.end(), 1), CardFaceCount) << "each picture once";
   EXPECT_EQ(cardFacePicture(5, AuctionKind::Open), 30) << "the shipped pictures are numbered so";
 }
+
+TEST(Catalogue, FindsAnArtistByItsNameOnly)
+{
+  for (int a = 1; a <= ArtistCount; ++a) EXPECT_EQ(artistNumbered(ArtistName[a]), a) << ArtistName[a];
+  for (const std::string_view other : {"", "ambrell", "Double Tuvo", "Axel", "Zephyl "})
+    EXPECT_EQ(artistNumbered(other), 0) << other;
+}

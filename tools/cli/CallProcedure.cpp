@@ -113,9 +113,7 @@ const std::array<Procedure, 15> Procedures = {{
        // The lot as the rules name it: an artist, or "Double " and an artist for a double.
        const bool pair = tag.starts_with("Double ");
        const std::string_view name = std::string_view(tag).substr(pair ? 7 : 0);
-       int artistNumber = 0;
-       for (int a = 1; a <= ArtistCount; ++a)
-         if (ArtistName[a] == name) artistNumber = a;
+       const int artistNumber = artistNumbered(name);
        if (artistNumber == 0)
          throw ScriptError("UpdateHistory needs an artist's name, or \"Double \" and one, not \"" + tag + "\"");
        UpdateHistory(g, buyer, seller, price, artistNumber, pair);
