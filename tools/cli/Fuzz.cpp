@@ -2,11 +2,13 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "CatalogueWords.h"
 #include "CommandArgs.h"
 #include "Dump.h"
 #include "Signature.h"
@@ -46,8 +48,8 @@ public:
       for (std::string& answer : pending_) script_.push_back(std::move(answer));
       pending_.clear();
       script_.push_back(event);
-      dialogs_->shown.clear();
       std::string fault = check();
+      dialogs_->shown.clear();
       if (fault.empty() && options_.reloadEvery > 0 && (i + 1) % options_.reloadEvery == 0) fault = reload();
       if (!fault.empty()) {
         err << "fuzz: violation after event " << i + 1 << " (seed " << options_.seed << "): " << fault << '\n'
@@ -168,7 +170,17 @@ private:
     finishedCounted_ = g_->GameState == State::GameOver;
   }
 
-  std::string check() { return playFault(*g_); }
+  std::string check()
+  {
+    std::string fault = playFault(*g_);
+    if (fault.empty() && options_.wordsFromCatalogue) {
+      // A new game's log starts empty: read it from its start again.
+      if (logRead_ > g_->auctionLog.size()) logRead_ = 0;
+      fault = wordsOutsideCatalogue(*g_, dialogs_->shown, logRead_);
+      logRead_ = g_->auctionLog.size();
+    }
+    return fault;
+  }
 
   FuzzOptions options_;
   SeededRandom choices_;
@@ -177,12 +189,15 @@ private:
   std::vector<std::string> script_, pending_;
   long gamesStarted_ = 0, gamesFinished_ = 0, handled_ = 0;
   bool finishedCounted_ = false;
+  std::size_t logRead_ = 0;
 };
 
 }  // namespace
 
 int fuzz(const FuzzOptions& options, std::ostream& out, std::ostream& err)
 {
+  std::optional<CatalogueMarks> marks;
+  if (options.wordsFromCatalogue) marks.emplace();
   Fuzzer fuzzer(options);
   return fuzzer.run(out, err);
 }
@@ -197,6 +212,13 @@ OptionReader fuzzOptions(FuzzOptions& options)
       .text("--captions", "normal|scrambled",
             "scrambled garbles every caption as it is drawn; the summary must not change (normal)",
             readCaptionsMode(options.scrambleCaptions))
+      .text("--words", "any|catalogue",
+            "catalogue: every text the player can read after each event must be a template of the game's "
+            "catalogue, filled with numbers, names and other templates; one that is not is a fault (any)",
+            [&options](const std::string& mode) {
+              if (mode != "any" && mode != "catalogue") throw ScriptError("--words must be any or catalogue");
+              options.wordsFromCatalogue = mode == "catalogue";
+            })
       .whole("--reload-every", "N",
              "every N events save the game and go on with the save loaded into a new game, which must show the "
              "same; the summary must not change (0: never)",

@@ -12,6 +12,8 @@ struct FuzzOptions {
   long actions = 10000;
   std::uint64_t seed = 1;
   bool scrambleCaptions = false;
+  // Every text the player can read after each event must come whole from the catalogue.
+  bool wordsFromCatalogue = false;
   // Every this many events the game is saved, a new game started as a new process would
   // start it and the save loaded into it, which must show the same; 0 never.
   long reloadEvery = 0;

@@ -1,0 +1,60 @@
+// The check that every text a player reads comes whole from the catalogue must catch the
+// ways words get made elsewhere: glued fragments, a literal passed in as a value, a template
+// with a placeholder left unfilled.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CatalogueWords.h"
+#include "model/TextTemplate.h"
+
+namespace canvora::cli {
+namespace {
+
+constexpr TextTemplate Bought = CANVORA_TEXT("Test", "{buyer} buys {artist} for {price}.", "a test");
+constexpr TextTemplate Joined = CANVORA_TEXT("Test", "{first} {next}", "a test");
+constexpr TextTemplate Kind = CANVORA_TEXT("Test", "Open", "a test");
+constexpr TextTemplate Paintings = CANVORA_TEXT_N("Test", "%n paintings", "a test");
+
+TEST(CatalogueWords, AcceptOnlyTemplatesFilledWithNumbersNamesAndTemplates)
+{
+  const CatalogueMarks marks;
+  const std::string bought = fill(Bought, {{"buyer", "Beatrix"}, {"artist", "Tuvo"}, {"price", "40"}});
+  struct Case {
+    std::string text;
+    bool fromCatalogue;
+    const char* what;
+  };
+  const std::vector<Case> cases = {
+      {bought, true, "a template filled with a seat, an artist and an amount"},
+      {fill(Joined, {{"first", bought}, {"next", translated(Kind)}}), true, "templates inside a template"},
+      {fill(Paintings, {}, 3), true, "a counted template"},
+      {"", true, "nothing"},
+      {"86", true, "a number"},
+      {"Clemens", true, "a seat's name"},
+      {"Marisel", true, "an artist's name"},
+      {"Artist", false, "an English word"},
+      {bought + " " + translated(Kind), false, "two templates glued in English order"},
+      {translated(Kind) + " Tuvo", false, "a template with a name glued after it"},
+      {fill(Bought, {{"buyer", "the Bank"}, {"artist", "Tuvo"}, {"price", "40"}}), false, "English passed as a value"},
+      {fill(Bought, {{"artist", "Tuvo"}, {"price", "40"}}), false, "a placeholder left unfilled"},
+      {"(" + bought + ")", false, "words added around a template"},
+      {bought + "\n----\n" + fill(Paintings, {}, 2), true, "lines of templates and rules"},
+      {bought + "\nSold", false, "a line of English under a template"},
+      {" 12", true, "an amount with its blank"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(madeFromCatalogue(c.text), c.fromCatalogue) << c.what;
+}
+
+TEST(CatalogueWords, MarkNothingOnceTheCheckEnds)
+{
+  {
+    const CatalogueMarks marks;
+  }
+  EXPECT_EQ(translated(Kind), "Open");
+}
+
+}  // namespace
+}  // namespace canvora::cli
