@@ -15,12 +15,6 @@ std::string lastChars(int value, std::size_t n)
   return text.size() <= n ? text : text.substr(text.size() - n);
 }
 
-std::string moneyForm(int value)
-{
-  const std::string text = displayForm(value);
-  return text.size() > 3 && text.front() == ' ' ? text.substr(1) : text;
-}
-
 long bankersRound(double value)
 {
   // nearbyint follows the current rounding mode, which the game never leaves.

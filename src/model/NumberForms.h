@@ -11,9 +11,6 @@ std::string displayForm(int value);
 std::string plainDigits(int value);
 // The last n characters of the display form: lastChars(7, 3) -> " 7", lastChars(1045, 3) -> "045".
 std::string lastChars(int value, std::size_t n);
-// Money between brackets: the three-character form, widened so that an amount of four
-// digits or more shows whole: 7 -> " 7", 100 -> "100", 1234 -> "1234".
-std::string moneyForm(int value);
 // The nearest whole number, an exact half going to the even neighbour.
 long bankersRound(double value);
 // The leading number of a text the way the board reads its labels back: blanks skipped,

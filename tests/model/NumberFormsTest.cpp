@@ -12,24 +12,17 @@ TEST(NumberForms, DisplayPlainAndLastCharacters)
     const char* plain;
     const char* three;
     const char* two;
-    const char* money;
   };
   const Case cases[] = {
-      {7, " 7", "7", " 7", " 7", " 7"},
-      {25, " 25", "25", " 25", "25", " 25"},
-      {100, " 100", "100", "100", "00", "100"},
-      {1045, " 1045", "1045", "045", "45", "1045"},
-      {12345, " 12345", "12345", "345", "45", "12345"},
-      {0, " 0", "0", " 0", " 0", " 0"},
-      {-7, "-7", "7", "-7", "-7", "-7"},
-      {-120, "-120", "120", "120", "20", "-120"},
+      {7, " 7", "7", " 7", " 7"},           {25, " 25", "25", " 25", "25"},          {100, " 100", "100", "100", "00"},
+      {1045, " 1045", "1045", "045", "45"}, {12345, " 12345", "12345", "345", "45"}, {0, " 0", "0", " 0", " 0"},
+      {-7, "-7", "7", "-7", "-7"},          {-120, "-120", "120", "120", "20"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(displayForm(c.value), c.display) << c.value;
     EXPECT_EQ(plainDigits(c.value), c.plain) << c.value;
     EXPECT_EQ(lastChars(c.value, 3), c.three) << c.value;
     EXPECT_EQ(lastChars(c.value, 2), c.two) << c.value;
-    EXPECT_EQ(moneyForm(c.value), c.money) << c.value;
   }
 }
 
