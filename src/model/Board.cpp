@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/BoardTexts.h"
 #include "model/Catalogue.h"
 #include "model/GameRecord.h"
 #include "model/RuleNumbers.h"
@@ -57,32 +58,26 @@ void placeSeatTiles(Board& b)
   }
 }
 
-// "30, 20 or 10": what the bank pays by place.
-std::string payoutsInWords()
-{
-  std::string words;
-  for (int place = 1; place <= PaidPlaces; ++place)
-    words += (place == 1 ? "" : place == PaidPlaces ? " or " : ", ") + std::to_string(PayoutOfPlace[place]);
-  return words;
-}
-
 void placeValuesBoard(Board& b)
 {
   Control* pictures[] = {&b.Image1, &b.Image2, &b.Image3, &b.Image4, &b.Image5};
-  const char* headerText[] = {"Ambrell", "Tuvo", "Marisel", "Dervik", "Zephyl"};
   for (int a = 1; a <= ArtistCount; ++a) {
     const int left = 112 + 112 * (a - 1);
-    b.artistHeader[a] = make(headerText[a - 1], left, 96, 105, 25);
+    b.artistHeader[a] = make(std::string(ArtistName[a]), left, 96, 105, 25);
     *pictures[a - 1] = make("", left, 128, 105, 147);
     for (int r = 1; r <= RoundCount; ++r) b.ValueLbl[(a - 1) * 4 + r] = make("", left, 280 + 32 * (r - 1), 105, 25);
     // Two halves of the header's width; their top edge lies on the header's bottom one, so the
     // line reads as the header's second row and covers only the picture's frame.
     const std::string name(ArtistName[a]);
     b.SoldLbl[a] = hidden(make("", left, 120, 53, 17));
-    b.SoldLbl[a].tooltip = "Paintings of " + name + " sold this round: once " + std::to_string(SoldBeforeRoundEnds) +
-                           " are sold, the next one offered ends the round";
+    b.SoldLbl[a].tooltip =
+        fill(texts::board::SoldTooltip, {{"artist", name}, {"limit", std::to_string(SoldBeforeRoundEnds)}});
     b.WorthLbl[a] = hidden(make("", left + 52, 120, 53, 17));
-    b.WorthLbl[a].tooltip = name + "'s values so far: this round adds " + payoutsInWords() + " if it places";
+    static_assert(PaidPlaces == 3, "the tooltip names the payout of each paid place");
+    b.WorthLbl[a].tooltip = fill(texts::board::TotalTooltip, {{"artist", name},
+                                                              {"first", std::to_string(PayoutOfPlace[1])},
+                                                              {"second", std::to_string(PayoutOfPlace[2])},
+                                                              {"third", std::to_string(PayoutOfPlace[3])}});
   }
 }
 
@@ -98,43 +93,48 @@ void placeAuctionPanel(Board& b)
   b.BidBox = disabled(make("0", 584, 501, 57, 38));
   b.bidUP = disabled(make("", 640, 503, 17, 18));
   b.bidDOWN = disabled(make("", 640, 522, 17, 18));
-  b.BidUPUP.tooltip = "Raise the bid by 10";
-  b.BidDOWNDOWN.tooltip = "Lower the bid by 10";
-  b.bidUP.tooltip = "Raise the bid by 1";
-  b.bidDOWN.tooltip = "Lower the bid by 1";
+  b.BidUPUP.tooltip = translated(texts::board::RaiseByTen);
+  b.BidDOWNDOWN.tooltip = translated(texts::board::LowerByTen);
+  b.bidUP.tooltip = translated(texts::board::RaiseByOne);
+  b.bidDOWN.tooltip = translated(texts::board::LowerByOne);
   b.BidPic = hidden(make("", 664, 496, 49, 49));
   b.BidPicDub = hidden(make("", 664, 552, 49, 49));
   b.BidButton = disabled(make(std::string(Caption::Bid), 720, 496, 41, 49));
   b.AW_pass = disabled(make(std::string(Caption::Pass), 720, 552, 41, 49));
   b.BW_confirm = disabled(make("Confirm Bid", 568, 552, 89, 49));
-  b.CanSecond = hidden(make("Cancel Double", 472, 424, 49, 49));
-  b.NoSecondCard = hidden(make("No Second Card", 480, 560, 49, 49));
+  b.CanSecond = hidden(make(translated(texts::board::CancelDouble), 472, 424, 49, 49));
+  b.NoSecondCard = hidden(make(translated(texts::board::NoSecondCard), 480, 560, 49, 49));
 }
 
 AboutBox initialAboutBox()
 {
   AboutBox box;
-  box.frmAbout = hidden(make("About Canvora", 0, 0, AboutWidth, AboutHeight));
+  box.frmAbout = hidden(make("", 0, 0, AboutWidth, AboutHeight));
   box.Image1 = make("", 16, 16, 32, 32);
-  box.lblTitle = make("Canvora", 70, 16, 259, 32);
-  box.lblVersion = make("Version " + std::string(CanvoraVersion), 70, 52, 259, 15);
-  box.lblDescription = make(
-      "A card game of painting auctions: trade against three computer dealers "
-      "over four rounds and finish with the most money.",
-      70, 75, 259, 78);
+  box.lblTitle = make("", 70, 16, 259, 32);
+  box.lblVersion = make("", 70, 52, 259, 15);
+  box.lblDescription = make(translated(texts::board::AboutDescription), 70, 75, 259, 78);
   box.Line1[1] = make("", 6, 163, 371, 1, "#808080");
   box.Line1[0] = make("", 7, 164, 370, 2, Colour::White);
-  box.lblDisclaimer = make("Questions and reports: the Canvora project's issue tracker.", 16, 176, 258, 23);
-  box.cmdOK = make("OK", 283, 175, 84, 23);
+  box.lblDisclaimer = make(translated(texts::board::AboutContact), 16, 176, 258, 23);
+  box.cmdOK = make(translated(texts::board::AboutOK), 283, 175, 84, 23);
+  writeAboutCaptions(box);
   return box;
 }
 
 }  // namespace
 
+void writeAboutCaptions(AboutBox& box)
+{
+  box.frmAbout.caption = translated(texts::board::AboutTitle);
+  box.lblTitle.caption = translated(texts::board::AboutName);
+  box.lblVersion.caption = fill(texts::board::AboutVersion, {{"version", std::string(CanvoraVersion)}});
+}
+
 Board initialBoard()
 {
   Board b;
-  b.window = make("Canvora", 0, 0, MainWindowWidth, MainWindowHeight);
+  b.window = make(translated(texts::board::Title), 0, 0, MainWindowWidth, MainWindowHeight);
   b.nameLbl[1] = make(std::string(SeatName[1]), 32, 48, 145, 33, Colour::White);
   b.nameLbl[2] = make(std::string(SeatName[2]), 280, 8, 217, 33, Colour::White);
   b.nameLbl[3] = make(std::string(SeatName[3]), 600, 48, 169, 33, Colour::White);
@@ -155,14 +155,14 @@ Board initialBoard()
   placeAuctionPanel(b);
   b.status = make("", -8, 616, 793, 33);
   b.History = hidden(make("", 120, 136, 537, 129));
-  b.mnuGame = menuItem("&Game");
-  b.menuStartNewGame = menuItem("&New Game", "F5");
+  b.mnuGame = menuItem(translated(texts::board::GameMenu));
+  b.menuStartNewGame = menuItem(translated(texts::board::NewGame), "F5");
   b.sepbar2 = menuItem("-");
-  b.leave = menuItem("E&xit");
-  b.mnuHelp = menuItem("&Help");
-  b.mnuRunReadme = menuItem("&How to play Canvora", "F1");
+  b.leave = menuItem(translated(texts::board::Exit));
+  b.mnuHelp = menuItem(translated(texts::board::HelpMenu));
+  b.mnuRunReadme = menuItem(translated(texts::board::HowToPlay), "F1");
   b.sepbar1 = menuItem("-");
-  b.mnuAbout = menuItem("&About");
+  b.mnuAbout = menuItem(translated(texts::board::About));
   b.about = initialAboutBox();
   return b;
 }

@@ -72,6 +72,8 @@ struct Board {
 
 // The board as the window shows it before any game: every control at its place.
 Board initialBoard();
+// The About box's title, the game's name and its version, as the box shows them when it opens.
+void writeAboutCaptions(AboutBox& box);
 
 // Every control with its name as the driver and the Qt layer spell it: "nameLbl(1)",
 // "myHand(17)", "BW_confirm", "frmAbout.cmdOK", in a fixed order.

@@ -17,10 +17,6 @@ inline constexpr std::string_view ShowHistory = "Show History";
 inline constexpr std::string_view HideHistory = "Hide History";
 inline constexpr std::string_view AuctionType = "Auction Type";
 inline constexpr std::string_view LoneDouble = "Lone Double";
-// Under an artist's header, before its paintings sold this round ("sold 3/4") and before the
-// sum of its values so far ("total 50").
-inline constexpr std::string_view Sold = "sold ";
-inline constexpr std::string_view Total = "total ";
 }  // namespace Caption
 
 // Doris pressed Bid and it stands until Confirm or Cancel.

@@ -2,6 +2,7 @@
 // The card catalogue: 70 cards in ascending blocks by artist, each with an auction kind.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "model/AuctionKinds.h"
@@ -62,6 +63,9 @@ constexpr AuctionKind auctionKindOf(int cardnum)
 }
 // A double is sold only together with a second painting of its artist.
 constexpr bool isDoubleCard(int cardnum) { return auctionKindOf(cardnum) == AuctionKind::Double; }
+// "Hidden Ambrell": a card by its kind and artist, as a hand card's tooltip and the screen
+// reader name it.
+std::string cardWords(AuctionKind kind, int artistNumber);
 
 // The card faces: each artist's blank tile, then its face for each auction kind by number.
 constexpr int FacesPerArtist = 1 + AuctionKindCount;

@@ -5,10 +5,14 @@
 
 #include "model/Captions.h"
 #include "model/Catalogue.h"
+#include "model/NumberForms.h"
 #include "model/RuleNumbers.h"
+#include "model/SpokenTexts.h"
 
 namespace canvora {
 namespace {
+
+namespace t = texts::spoken;
 
 std::string trimmed(std::string_view s)
 {
@@ -30,12 +34,12 @@ int indexIn(const std::string& name)
 bool named(const std::string& name, std::string_view prefix) { return name.starts_with(prefix); }
 
 // A card face 1..30 as its kind and artist: "Hidden Ambrell"; the blank tile says the artist.
-std::string cardWords(int picture)
+std::string faceWords(int picture)
 {
   if (picture < 1 || picture > CardFaceCount) return {};
   const int a = artistOfFace(picture);
   const std::optional<AuctionKind> kind = kindOfFace(picture);
-  return kind ? translated(homeOf(*kind).handWord) + " " + artistOf(a) : artistOf(a);
+  return kind ? cardWords(*kind, a) : artistOf(a);
 }
 
 Spoken handCard(const GameRecord& r, const Board& b, int slot)
@@ -43,8 +47,10 @@ Spoken handCard(const GameRecord& r, const Board& b, int slot)
   int shown = 0;
   for (int k = 1; k <= HandSlots; ++k)
     if (b.myHand[k].visible) ++shown;
-  return {trimmed(b.myHand[slot].tooltip) + ", card " + std::to_string(slot) + " of " + std::to_string(shown),
-          canOfferFromHand(r, slot) ? "Enter, Space or a double-click offers it" : ""};
+  return {fill(t::HandCard, {{"card", trimmed(b.myHand[slot].tooltip)},
+                             {"slot", std::to_string(slot)},
+                             {"count", std::to_string(shown)}}),
+          canOfferFromHand(r, slot) ? translated(t::HandCardOffers) : ""};
 }
 
 // The play waits for a card of Doris's hand, whichever it may be.
@@ -57,39 +63,37 @@ bool handIsAsked(const GameRecord& r)
 Spoken status(const GameRecord& r, const Control& c)
 {
   // The prompt names the mouse's way; the keyboard's is said beside it.
-  return {c.caption.empty() ? "Status line" : trimmed(c.caption),
-          handIsAsked(r) ? "Enter or Space on a card of your hand offers it" : ""};
+  return {c.caption.empty() ? translated(t::StatusLine) : trimmed(c.caption),
+          handIsAsked(r) ? translated(t::StatusOffers) : ""};
 }
 
 // A fixed price offered to Doris sits in a closed bid box, out of the reach of Tab: the
 // panel's line shows it, and is heard as a fixed price.
 Spoken highBid(const GameRecord& r, const Control& c)
 {
-  if (fixedPriceToDoris(r)) return {"Fixed price " + std::to_string(r.MaxBid), ""};
+  if (fixedPriceToDoris(r)) return {fill(t::FixedPrice, {{"amount", std::to_string(r.MaxBid)}}), ""};
   return {trimmed(c.caption), ""};
 }
 
 // The panel as one sentence: a new lot or a new high bid is said once, not line by line.
 Spoken auctionPanel(const GameRecord& r, const Board& b)
 {
-  std::string said = "Auction";
-  const char* joint = ": ";
+  std::string lines;
   for (const std::string& line : {trimmed(b.AW_ArtName.caption), trimmed(b.AW_AucType.caption),
                                   trimmed(b.AW_Seller.caption), highBid(r, b.AW_High).name}) {
     if (line.empty()) continue;
-    said += joint + line;
-    joint = ", ";
+    lines = lines.empty() ? line : fill(t::LinesJoined, {{"lines", lines}, {"next", line}});
   }
-  return {said, ""};
+  return {lines.empty() ? translated(t::Panel) : fill(t::PanelLines, {{"lines", lines}}), ""};
 }
 
 // Tile k of a seat's bought row and its counter CardsBoughtLbl((seat - 1) * 5 + k).
 Spoken bought(const Board& b, int s, int k, bool counter)
 {
   const std::string count = trimmed(b.CardsBoughtLbl[(s - 1) * ArtistCount + k].caption);
-  const std::string sentence = seat(s) + " bought " + count + " " + artistOf(k);
+  const std::string sentence = fill(t::Bought, {{"seat", seat(s)}, {"count", count}, {"artist", artistOf(k)}});
   if (counter) return {count, sentence};
-  return {sentence, "paintings of " + artistOf(k) + " bought this round"};
+  return {sentence, fill(t::BoughtTile, {{"artist", artistOf(k)}})};
 }
 
 // A seat's name, its money where the table shows it and whether it sells: from the facts the
@@ -97,55 +101,77 @@ Spoken bought(const Board& b, int s, int k, bool counter)
 Spoken seatName(const GameRecord& r, int s)
 {
   const TableFacts& t = r.table;
-  std::string name = seat(s);
-  if (t.moneyBesideName[s]) name += ", money " + std::to_string(t.moneyShown[s]);
-  return {name, t.sellerMarked[s] ? "sells this turn" : ""};
+  const std::string name = t.moneyBesideName[s] ? fill(texts::spoken::SeatMoney,
+                                                       {{"seat", seat(s)}, {"money", std::to_string(t.moneyShown[s])}})
+                                                : seat(s);
+  return {name, t.sellerMarked[s] ? translated(texts::spoken::Sells) : ""};
 }
 
 Spoken valueBox(const Board& b, int i)
 {
   const int a = (i - 1) / RoundCount + 1, r = (i - 1) % RoundCount + 1;
   const std::string value = trimmed(b.ValueLbl[i].caption);
-  return {artistOf(a) + ", round " + std::to_string(r) + ": " + (value.empty() ? "not valued yet" : value), ""};
+  const std::string artist = artistOf(a), round = std::to_string(r);
+  if (value.empty()) return {fill(t::NotValued, {{"artist", artist}, {"round", round}}), ""};
+  return {fill(t::Value, {{"artist", artist}, {"round", round}, {"value", value}}), ""};
 }
 
 // "sold 3/4" under Tuvo's header is said "Tuvo, 3 of 4 sold this round"; from the facts it
 // is drawn from, not from its words.
 Spoken soldCount(const GameRecord& r, const Control& c, int a)
 {
-  return {artistOf(a) + ", " + std::to_string(soldShown(r.table, a)) + " of " + std::to_string(SoldBeforeRoundEnds) +
-              " sold this round",
+  return {fill(t::SoldCount, {{"artist", artistOf(a)},
+                              {"sold", std::to_string(soldShown(r.table, a))},
+                              {"limit", std::to_string(SoldBeforeRoundEnds)}}),
           c.tooltip};
 }
 
 Spoken valuesSoFar(const GameRecord& r, const Control& c, int a)
 {
-  return {artistOf(a) + ", values so far " + std::to_string(valuesShownSoFar(r.table, a)), c.tooltip};
+  return {fill(t::ValuesSoFar, {{"artist", artistOf(a)}, {"total", std::to_string(valuesShownSoFar(r.table, a))}}),
+          c.tooltip};
 }
 
-Spoken onAuction(const Control& c) { return {"On auction: " + cardWords(c.picture), ""}; }
+Spoken onAuction(const Control& c) { return {fill(t::OnAuction, {{"card", faceWords(c.picture)}}), ""}; }
 
+// Controls whose words do not depend on play: a name of their own, or the caption where
+// there is none, and a description, each for the seat or artist of the row.
 struct Fixed {
-  std::string_view control, name, description;
+  std::string_view control;
+  const TextTemplate* name;
+  const TextTemplate* description;
+  int seat = 0, artist = 0;
 };
 
-// Controls whose words do not depend on play.
-constexpr std::array<Fixed, 14> FixedWords = {{
-    {"window", "Canvora", ""},
-    {"Shape4", "Axel's hand", ""},
-    {"bShape", "Beatrix's hand", ""},
-    {"Shape3", "Clemens's hand", ""},
-    {"Line1", "Your hand", ""},
-    {"BidBox", "Your bid", "Type an amount; Up and Down change it by 1; Enter bids"},
-    {"History", "History of the game", ""},
-    {"Image1", "Painting by Ambrell", ""},
-    {"Image2", "Painting by Tuvo", ""},
-    {"Image3", "Painting by Marisel", ""},
-    {"Image4", "Painting by Dervik", ""},
-    {"Image5", "Painting by Zephyl", ""},
-    {"CanSecond", "", "Take back the double and choose another painting"},
-    {"NoSecondCard", "", "Offer the double alone"},
+constexpr std::array<Fixed, 13> FixedWords = {{
+    {"Shape4", &t::SeatHand, nullptr, 1},
+    {"bShape", &t::SeatHand, nullptr, 2},
+    {"Shape3", &t::SeatHand, nullptr, 3},
+    {"Line1", &t::YourHand, nullptr},
+    {"BidBox", &t::YourBid, &t::BidBoxKeys},
+    {"History", &t::History, nullptr},
+    {"Image1", &t::Painting, nullptr, 0, 1},
+    {"Image2", &t::Painting, nullptr, 0, 2},
+    {"Image3", &t::Painting, nullptr, 0, 3},
+    {"Image4", &t::Painting, nullptr, 0, 4},
+    {"Image5", &t::Painting, nullptr, 0, 5},
+    {"CanSecond", nullptr, &t::CancelDouble},
+    {"NoSecondCard", nullptr, &t::NoSecondCard},
 }};
+
+std::string fixedWords(const Fixed& f, const TextTemplate* text)
+{
+  if (!text) return {};
+  return fill(*text, {{"seat", std::string(SeatName[f.seat])}, {"artist", std::string(ArtistName[f.artist])}});
+}
+
+// A computer seat's count of cards, from its label: nothing before the game shows it.
+Spoken handSize(const Control& c, int s)
+{
+  const std::string count = trimmed(c.caption);
+  if (count.empty()) return {fill(t::HandSize, {{"seat", seat(s)}}), ""};
+  return {fill(t::Holds, {{"seat", seat(s)}}, readNumber(count)), ""};
+}
 
 }  // namespace
 
@@ -207,22 +233,17 @@ Spoken spokenFor(const GameRecord& record, const Board& board, const SpokenContr
     case Words::ValuesSoFar: return valuesSoFar(record, *control, i);
     case Words::BoughtCounter: return bought(board, (i - 1) / ArtistCount + 1, (i - 1) % ArtistCount + 1, true);
     case Words::BoughtTile: return bought(board, i, spoken.artist, false);
-    case Words::HandSize: {
-      const std::string count = trimmed(control->caption);
-      return {
-          count.empty() ? seat(i) + "'s hand size" : seat(i) + " holds " + count + (count == "1" ? " card" : " cards"),
-          ""};
-    }
+    case Words::HandSize: return handSize(*control, i);
     case Words::Status: return status(record, *control);
     case Words::AuctionPanel: return auctionPanel(record, board);
     case Words::HighBid: return highBid(record, *control);
     case Words::OnAuction: return onAuction(*control);
     case Words::ArtistHeader:
-      return {trimmed(control->caption.substr(0, control->caption.find('.'))), "values by round"};
+      return {trimmed(control->caption.substr(0, control->caption.find('.'))), translated(t::ValuesByRound)};
     case Words::StepButton: return {control->tooltip, ""};
     case Words::Fixed: {
       const Fixed& f = FixedWords[static_cast<std::size_t>(i)];
-      return {f.name.empty() ? control->caption : std::string(f.name), std::string(f.description)};
+      return {f.name ? fixedWords(f, f.name) : control->caption, fixedWords(f, f.description)};
     }
     case Words::Caption: return {trimmed(control->caption), ""};
   }

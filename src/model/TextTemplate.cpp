@@ -1,5 +1,6 @@
 #include "model/TextTemplate.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace canvora {
@@ -7,14 +8,38 @@ namespace {
 
 std::atomic<Translator> activeTranslator{nullptr};
 
+// The words with the count put in for "%n", as a translator does.
+std::string withCount(std::string_view words, int count)
+{
+  std::string out;
+  for (std::size_t at = 0, next; at < words.size(); at = next + 2) {
+    next = std::min(words.find("%n", at), words.size());
+    out += words.substr(at, next - at);
+    if (next < words.size()) out += std::to_string(count);
+  }
+  return out;
+}
+
+std::string english(const TextTemplate& text, int count)
+{
+  return count == 1 && text.englishOne ? text.englishOne : text.source;
+}
+
 }  // namespace
 
 void setTranslator(Translator translator) { activeTranslator.store(translator); }
 
 std::string translated(const TextTemplate& text, int count)
 {
-  if (const Translator t = activeTranslator.load()) return t(text, count);
-  return text.source;
+  if (const Translator t = activeTranslator.load()) {
+    std::string words = t(text, count);
+    // A translator with nothing for a text gives its source back, which for a count of one
+    // is not the English.
+    const bool sourceForOne =
+        count == 1 && text.englishOne && (words == text.source || words == withCount(text.source, 1));
+    if (!sourceForOne) return words;
+  }
+  return english(text, count);
 }
 
 std::string fill(const TextTemplate& text, std::initializer_list<TextArg> args, int count)

@@ -6,7 +6,9 @@
 //
 // CANVORA_TEXT has the shape of Qt's QT_TRANSLATE_NOOP3 and CANVORA_TEXT_N that of
 // QT_TRANSLATE_N_NOOP3 (a text with a count, "%n"), so that lupdate collects the catalogue
-// with -tr-function-alias while the engine stays free of Qt.
+// with -tr-function-alias while the engine stays free of Qt. A counted text's source is the
+// English for any count but one; English for one follows it, outside the macro, where lupdate
+// does not look: CANVORA_TEXT_N("Log", "%n paintings.", "...").englishForOne("%n painting.").
 
 #include <initializer_list>
 #include <string>
@@ -19,15 +21,24 @@ struct TextTemplate {
   const char* context;
   const char* source;
   const char* comment;
-  bool counted = false;  // has a count: "%n", and a form per number where the language has them
+  bool counted = false;              // has a count: "%n", and a form per number where the language has them
+  const char* englishOne = nullptr;  // a counted text's English for a count of one
+
+  constexpr TextTemplate englishForOne(const char* words) const
+  {
+    TextTemplate one = *this;
+    one.englishOne = words;
+    return one;
+  }
 };
 
 #define CANVORA_TEXT(context, source, comment) (::canvora::TextTemplate{context, source, comment, false})
 #define CANVORA_TEXT_N(context, source, comment) (::canvora::TextTemplate{context, source, comment, true})
 
 // A template's words in the player's language: the window hands over one that asks its
-// translations; without one (the driver, the dump, the tests) the English source stands.
-// `count` is the number "%n" stands for, -1 for a template without one.
+// translations; without one (the driver, the dump, the tests), or where it has none for the
+// template, the English stands. `count` is the number "%n" stands for, -1 for a template
+// without one; a translator may put the count in for "%n" itself.
 using Translator = std::string (*)(const TextTemplate& text, int count);
 void setTranslator(Translator translator);
 std::string translated(const TextTemplate& text, int count = -1);

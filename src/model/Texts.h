@@ -3,6 +3,10 @@
 // with named placeholders ({seat}, {artist}, {amount} ...) and a note for whoever translates
 // it. Whole sentences, never fragments glued in English order: where a language needs another
 // form (a double lot, the bank instead of a seat) the catalogue has a template of its own.
+// A text with a count is CANVORA_TEXT_N, its count "%n", with English for one beside it.
+// The catalogue goes on in model/LogTexts.h (the auction log), model/BoardTexts.h (the
+// table's fixed words, menus and About box) and model/SpokenTexts.h (the screen reader's):
+// every header of model named so, *Texts.h, is the catalogue's, and the translators get it.
 
 #include "model/TextTemplate.h"
 
@@ -44,6 +48,9 @@ inline constexpr TextTemplate OnceAroundLog = CANVORA_TEXT(
     "AuctionKind", "once-around auction", "the auction log: \"Beatrix offers Tuvo, once-around auction.\"");
 inline constexpr TextTemplate OpenLog =
     CANVORA_TEXT("AuctionKind", "open auction", "the auction log: \"Beatrix offers Tuvo, open auction.\"");
+inline constexpr TextTemplate KindAndArtist =
+    CANVORA_TEXT("AuctionKind", "{kind} {artist}",
+                 "a hand card's tooltip and spoken name: {kind} is the kind's word above, \"Hidden Ambrell\"");
 }  // namespace kind
 
 // ---- A seat's account of a round and the history of a finished game
@@ -130,5 +137,49 @@ inline constexpr TextTemplate ForcedToBuyOwnPair =
     CANVORA_TEXT("Status", "You have been forced to purchase your own paintings.",
                  "nobody paid the player's fixed price: the player buys the two paintings of the double");
 }  // namespace status
+
+// ---- The message boxes the rules show
+namespace message {
+inline constexpr TextTemplate CannotBidAbove =
+    CANVORA_TEXT("Message", "Cannot bid above {amount}",
+                 "the bid typed is more than the lot allows or the player's money; the box then holds {amount}");
+inline constexpr TextTemplate CannotBidBelow =
+    CANVORA_TEXT("Message", "Cannot bid below {amount}", "the bid typed is less than the lot's least bid");
+inline constexpr TextTemplate CannotAfford =
+    CANVORA_TEXT("Message", "You must be able to afford the price you set for the auction.",
+                 "the fixed price the player set is more than the player's money");
+inline constexpr TextTemplate EndTheRound =
+    CANVORA_TEXT("Message", "Are you sure you want to end the round?",
+                 "asked with Yes and No: the painting the player offers ends the round");
+inline constexpr TextTemplate GiveUpTurn =
+    CANVORA_TEXT("Message", "Are you sure you want to give up your turn?",
+                 "asked with Yes and No: the player offers a double alone, for another seat to complete");
+}  // namespace message
+
+// ---- How the seats placed in a finished game, shown when it ends
+namespace placing {
+inline constexpr TextTemplate First = CANVORA_TEXT("Placing", "1st", "a place in the finished game");
+inline constexpr TextTemplate Second = CANVORA_TEXT("Placing", "2nd", "a place in the finished game");
+inline constexpr TextTemplate Third = CANVORA_TEXT("Placing", "3rd", "a place in the finished game");
+inline constexpr TextTemplate Fourth = CANVORA_TEXT("Placing", "4th", "a place in the finished game");
+inline constexpr TextTemplate SeatCame =
+    CANVORA_TEXT("Placing", "{seat} came {place} with {money}", "a computer seat's place (\"2nd\") and money");
+inline constexpr TextTemplate SeatCameShared =
+    CANVORA_TEXT("Placing", "{seat} came {place} (shared) with {money}",
+                 "a computer seat's place, which another seat with the same money shares");
+inline constexpr TextTemplate YouCame =
+    CANVORA_TEXT("Placing", "You came {place} with {money}", "the player's place and money, at the start of the list");
+inline constexpr TextTemplate YouCameShared =
+    CANVORA_TEXT("Placing", "You came {place} (shared) with {money}",
+                 "the player's shared place and money, at the start of the list");
+inline constexpr TextTemplate YouCameAfter = CANVORA_TEXT(
+    "Placing", "you came {place} with {money}", "the player's place and money, after another seat's in the list");
+inline constexpr TextTemplate YouCameAfterShared =
+    CANVORA_TEXT("Placing", "you came {place} (shared) with {money}",
+                 "the player's shared place and money, after another seat's in the list");
+inline constexpr TextTemplate Joined =
+    CANVORA_TEXT("Placing", "{placings}, {next}", "the places so far, then the next seat's, best first");
+inline constexpr TextTemplate Ended = CANVORA_TEXT("Placing", "{placings}.", "the list of every seat's place, whole");
+}  // namespace placing
 
 }  // namespace canvora::texts

@@ -41,10 +41,20 @@ QString windowTitleOf(const Game& g, std::optional<Opponents> opponents)
   return MainWindow::tr("%1 - %2").arg(title, opponentsWords(*opponents));
 }
 
-MainWindow::MainWindow(QWidget* parent, bool keepsGames) : QMainWindow(parent), game_(std::make_unique<Game>())
+namespace {
+
+// The game's board is worded as it is made: the engine asks the translations from then on.
+std::unique_ptr<Game> gameInThePlayersWords()
+{
+  translateEngineWords();
+  return std::make_unique<Game>();
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent, bool keepsGames) : QMainWindow(parent), game_(gameInThePlayersWords())
 {
   setObjectName(QStringLiteral("canvoraMainWindow"));
-  translateEngineWords();
   game_->dialogs = std::make_unique<MessageBoxes>(this);
   game_->shell = std::make_unique<DesktopShell>(this);
   game_->clock = std::make_unique<SystemClock>();

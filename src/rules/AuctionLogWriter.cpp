@@ -1,12 +1,12 @@
 #include "rules/AuctionLogWriter.h"
 
 #include "model/Catalogue.h"
+#include "model/LogTexts.h"
+#include "model/RuleNumbers.h"
 #include "model/TableFrame.h"
 
 namespace canvora {
 namespace {
-
-constexpr std::array<std::string_view, 4> PlaceName = {"", "first", "second", "third"};
 
 // Names out of range come from no game of ours; a line must still be made of them.
 template <std::size_t Size>
@@ -15,61 +15,124 @@ std::string nameIn(const std::array<std::string_view, Size>& names, int i)
   return i >= 0 && static_cast<std::size_t>(i) < Size ? std::string(names[i]) : "?";
 }
 
-std::string seat(const LogEntry& e) { return nameIn(SeatName, e.seat); }
-std::string artistOf(const LogEntry& e) { return nameIn(ArtistName, e.artist); }
-std::string amount(const LogEntry& e) { return std::to_string(e.amount); }
-
 std::string kindWords(const LogEntry& e)
 {
   const std::optional<AuctionKind> kind = auctionKindNumbered(e.kind);
   return kind && isLotKind(*kind) ? translated(homeOf(*kind).logWords) : "?";
 }
 
-std::string paintingsOf(const LogEntry& e)
+// Every number and name an entry may give, as its line's placeholders.
+std::string words(const TextTemplate& text, const LogEntry& e, int count = -1)
 {
-  return e.paintings == 2 ? "two paintings by " + artistOf(e) : artistOf(e);
+  return fill(text,
+              {{"round", std::to_string(e.round)},
+               {"seat", nameIn(SeatName, e.seat)},
+               {"buyer", nameIn(SeatName, e.seat)},
+               {"artist", nameIn(ArtistName, e.artist)},
+               {"amount", std::to_string(e.amount)},
+               {"price", std::to_string(e.amount)},
+               {"total", std::to_string(e.total)},
+               {"kind", kindWords(e)}},
+              count);
 }
 
-std::string sale(const LogEntry& e)
+const TextTemplate* saleLine(const LogEntry& e)
 {
-  if (e.seat != e.seller) return "Sold to " + seat(e) + " for " + amount(e) + ".";
-  if (e.amount == 0) return "Not sold: " + seat(e) + " keeps it.";
-  return "Not sold to another: " + seat(e) + " pays the bank " + amount(e) + " to keep it.";
+  namespace t = texts::auctionLog;
+  if (e.seat != e.seller) return &t::SoldTo;
+  return e.amount == 0 ? &t::NotSold : &t::BoughtBack;
 }
 
-std::string paid(const LogEntry& e)
+// The line of a round's end, by what ended it.
+const TextTemplate* roundEndLine(const LogEntry& e)
 {
-  if (e.amount == 0) return seat(e) + " is paid nothing.";
-  return seat(e) + " is paid " + amount(e) + " for " + std::to_string(e.paintings) +
-         (e.paintings == 1 ? " painting." : " paintings.");
-}
-
-// What ended the round, after "Round 2 ends"; nothing when the entry does not tell.
-std::string roundEnding(const LogEntry& e)
-{
+  namespace t = texts::auctionLog;
   switch (static_cast<RoundEndCause>(e.cause)) {
-    case RoundEndCause::Untold: return "";
-    case RoundEndCause::FifthOffered: return ": " + seat(e) + " offers the fifth " + artistOf(e);
-    case RoundEndCause::PairOffered:
-      return ": " + seat(e) + " offers two paintings by " + artistOf(e) + ", the fourth and fifth";
-    case RoundEndCause::DoubleCompleted:
-      return ": " + seat(e) + " completes the lone double " + artistOf(e) + ", the fourth and fifth";
-    case RoundEndCause::HandsEmpty: return ": nobody holds a card";
+    case RoundEndCause::Untold: return &t::RoundEnds;
+    case RoundEndCause::FifthOffered: return &t::RoundEndsFifth;
+    case RoundEndCause::PairOffered: return &t::RoundEndsPair;
+    case RoundEndCause::DoubleCompleted: return &t::RoundEndsCompleted;
+    case RoundEndCause::HandsEmpty: return &t::RoundEndsHandsEmpty;
   }
-  return ": ?";
+  return nullptr;
+}
+
+const TextTemplate* placeLine(const LogEntry& e)
+{
+  namespace t = texts::auctionLog;
+  static_assert(PaidPlaces == 3, "a line for each paid place");
+  switch (e.place) {
+    case 1: return &t::PlacesFirst;
+    case 2: return &t::PlacesSecond;
+    case 3: return &t::PlacesThird;
+    default: return nullptr;
+  }
+}
+
+const TextTemplate* logTemplate(const LogEntry& e)
+{
+  namespace t = texts::auctionLog;
+  switch (e.event) {
+    case LogEvent::Offer: return e.paintings == 2 ? &t::OfferPair : &t::Offer;
+    case LogEvent::LoneDouble: return &t::LoneDouble;
+    case LogEvent::AddsSecond: return &t::AddsSecond;
+    case LogEvent::NoSecond: return &t::NoSecond;
+    case LogEvent::KeepsFree: return &t::KeepsFree;
+    case LogEvent::SetsPrice: return &t::SetsPrice;
+    case LogEvent::Declines: return &t::Declines;
+    case LogEvent::Opens: return e.amount == 0 ? &t::NobodyOpens : &t::Opens;
+    case LogEvent::Bids: return &t::Bids;
+    case LogEvent::Passes: return &t::Passes;
+    case LogEvent::HighBid: return &t::HighBid;
+    case LogEvent::SealedBid: return &t::SealedBid;
+    case LogEvent::Sold: return saleLine(e);
+    case LogEvent::RoundEnds: return roundEndLine(e);
+    case LogEvent::Place: return placeLine(e);
+    case LogEvent::Paid: return e.amount == 0 ? &t::PaidNothing : &t::Paid;
+    case LogEvent::Wins: return &t::Wins;
+  }
+  return nullptr;
 }
 
 // What the seat that ended the round did, beside its name.
-std::string endingWords(const LogEntry& e)
+const TextTemplate* endingAct(const LogEntry& e)
 {
+  namespace t = texts::act;
   switch (static_cast<RoundEndCause>(e.cause)) {
-    case RoundEndCause::FifthOffered: return "Offers the fifth " + artistOf(e);
-    case RoundEndCause::PairOffered: return "Offers the fourth and fifth " + artistOf(e);
-    case RoundEndCause::DoubleCompleted: return "Completes it: the fifth " + artistOf(e);
+    case RoundEndCause::FifthOffered: return &t::OffersFifth;
+    case RoundEndCause::PairOffered: return &t::OffersFourthAndFifth;
+    case RoundEndCause::DoubleCompleted: return &t::CompletesFifth;
     case RoundEndCause::Untold:
-    case RoundEndCause::HandsEmpty: return {};
+    case RoundEndCause::HandsEmpty: return nullptr;
   }
-  return {};
+  return nullptr;
+}
+
+const TextTemplate* actTemplate(const LogEntry& e)
+{
+  namespace t = texts::act;
+  switch (e.event) {
+    case LogEvent::Offer: return e.paintings == 2 ? &t::OffersPair : &t::Offers;
+    case LogEvent::LoneDouble: return &t::LoneDouble;
+    case LogEvent::AddsSecond: return &t::AddsSecond;
+    case LogEvent::NoSecond: return &t::AddsNone;
+    case LogEvent::KeepsFree: return &t::KeepsFree;
+    case LogEvent::SetsPrice: return &t::SetsPrice;
+    case LogEvent::Declines: return &t::Declines;
+    case LogEvent::Opens: return e.amount == 0 ? &t::NobodyOpens : &t::Opens;
+    case LogEvent::Bids: return &t::Bids;
+    case LogEvent::Passes: return &t::Passes;
+    case LogEvent::HighBid: return &t::HighBid;
+    case LogEvent::SealedBid: return &t::SealedBid;
+    case LogEvent::Sold:
+      if (e.seat != e.seller) return &t::Buys;
+      return e.amount == 0 ? &t::KeepsIt : &t::BuysBack;
+    case LogEvent::Wins: return &t::Wins;
+    case LogEvent::RoundEnds: return endingAct(e);
+    case LogEvent::Place:
+    case LogEvent::Paid: return nullptr;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -83,58 +146,15 @@ void noteInLog(Game& g, LogEntry entry)
 
 std::string logLine(const LogEntry& e)
 {
-  const std::string round = "Round " + std::to_string(e.round) + ". ";
-  switch (e.event) {
-    case LogEvent::Offer: return round + seat(e) + " offers " + paintingsOf(e) + ", " + kindWords(e) + ".";
-    case LogEvent::LoneDouble:
-      return round + seat(e) + " offers a lone double " + artistOf(e) + " and asks for a second " + artistOf(e) + ".";
-    case LogEvent::AddsSecond: return seat(e) + " adds a second " + artistOf(e) + ".";
-    case LogEvent::NoSecond: return seat(e) + " adds none.";
-    case LogEvent::KeepsFree:
-      return "Nobody adds one: " + seat(e) + " keeps the lone double " + artistOf(e) + " for free.";
-    case LogEvent::SetsPrice: return seat(e) + " sets the price at " + amount(e) + ".";
-    case LogEvent::Declines: return seat(e) + " declines.";
-    case LogEvent::Opens: return e.amount == 0 ? "Nobody opens the bidding." : seat(e) + " opens at " + amount(e) + ".";
-    case LogEvent::Bids: return seat(e) + " bids " + amount(e) + ".";
-    case LogEvent::Passes: return seat(e) + " passes.";
-    case LogEvent::HighBid: return seat(e) + " holds the high bid at " + amount(e) + ".";
-    case LogEvent::SealedBid: return seat(e) + "'s sealed bid: " + amount(e) + ".";
-    case LogEvent::Sold: return sale(e);
-    case LogEvent::RoundEnds: return "Round " + std::to_string(e.round) + " ends" + roundEnding(e) + ".";
-    case LogEvent::Place:
-      return artistOf(e) + " places " + nameIn(PlaceName, e.place) + ": " + amount(e) + " this round, " +
-             std::to_string(e.total) + " a painting.";
-    case LogEvent::Paid: return paid(e);
-    case LogEvent::Wins: return seat(e) + " wins with " + amount(e) + ".";
-  }
-  return "?";
+  const TextTemplate* line = logTemplate(e);
+  return line ? words(*line, e, e.event == LogEvent::Paid ? e.paintings : -1) : "?";
 }
 
 std::string actWords(const LogEntry& e)
 {
   if (e.seat < 1 || e.seat > SeatCount) return {};
-  switch (e.event) {
-    case LogEvent::Offer: return e.paintings == 2 ? "Offers two " + artistOf(e) : "Offers " + artistOf(e);
-    case LogEvent::LoneDouble: return "Lone double " + artistOf(e) + ": a second?";
-    case LogEvent::AddsSecond: return "Adds a second " + artistOf(e);
-    case LogEvent::NoSecond: return "Adds none";
-    case LogEvent::KeepsFree: return "Keeps it for free";
-    case LogEvent::SetsPrice: return "Price " + amount(e);
-    case LogEvent::Declines: return "Declines";
-    case LogEvent::Opens: return e.amount == 0 ? "Nobody opens" : "Opens at " + amount(e);
-    case LogEvent::Bids: return "Bids " + amount(e);
-    case LogEvent::Passes: return "Passes";
-    case LogEvent::HighBid: return "High bid " + amount(e);
-    case LogEvent::SealedBid: return "Sealed bid " + amount(e);
-    case LogEvent::Sold:
-      if (e.seat != e.seller) return "Buys for " + amount(e);
-      return e.amount == 0 ? "Keeps it" : "Buys it back for " + amount(e);
-    case LogEvent::Wins: return "Wins with " + amount(e);
-    case LogEvent::RoundEnds: return endingWords(e);
-    case LogEvent::Place:
-    case LogEvent::Paid: return {};
-  }
-  return {};
+  const TextTemplate* act = actTemplate(e);
+  return act ? words(*act, e) : std::string();
 }
 
 std::vector<std::string> logLines(const AuctionLog& log)

@@ -6,6 +6,7 @@
 #include "model/Captions.h"
 #include "model/Catalogue.h"
 #include "model/NumberForms.h"
+#include "model/Texts.h"
 #include "rules/TableWrites.h"
 
 namespace canvora {
@@ -70,13 +71,13 @@ void BidButton_Click(Game& g)
   }
   const int v = bidBoxAmount(g);
   if (v > g.MaxBid) {
-    tell(g, "Cannot bid above" + displayForm(g.MaxBid));
+    tell(g, fill(texts::message::CannotBidAbove, {{"amount", std::to_string(g.MaxBid)}}));
     setBidBox(g, plainDigits(g.MaxBid));
   } else if (v > g.Money[HumanSeat]) {
-    tell(g, "Cannot bid above" + displayForm(g.Money[HumanSeat]));
+    tell(g, fill(texts::message::CannotBidAbove, {{"amount", std::to_string(g.Money[HumanSeat])}}));
     setBidBox(g, plainDigits(g.Money[HumanSeat]));
   } else if (v < g.MinBid) {
-    tell(g, "Cannot bid below" + displayForm(g.MinBid));
+    tell(g, fill(texts::message::CannotBidBelow, {{"amount", std::to_string(g.MinBid)}}));
     setBidBox(g, plainDigits(g.MinBid));
   } else {
     t.standing = BidStanding::Bid;

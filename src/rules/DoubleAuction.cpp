@@ -5,6 +5,7 @@
 #include "model/Catalogue.h"
 #include "model/Counts.h"
 #include "model/RuleNumbers.h"
+#include "model/Texts.h"
 #include "rules/AuctionLogWriter.h"
 #include "rules/Bidding.h"
 #include "rules/History.h"
@@ -141,7 +142,7 @@ void NeedASecondCard(Game& g)
 void NoSecondCard_Click(Game& g)
 {
   if (g.turnState() == TurnState::HumanPicksSecond) {
-    if (!askYesNo(g, "Are you sure you want to give up your turn?")) return;
+    if (!askYesNo(g, translated(texts::message::GiveUpTurn))) return;
     // The buttons go as the choice is made, before the seats after it are asked.
     hideDoubleButtons(g.table);
     g.CardLoc[g.AucCard] = Loc::EndedRound;
@@ -172,7 +173,7 @@ void chooseHumansSecondCard(Game& g, int k)
   g.SecondCard = static_cast<Int>(card);
   const bool completes = g.turnState() == TurnState::HumanMayComplete;
   if (soldCount(g)[a] + 2 == PaintingsEndingRound) {
-    if (!askYesNo(g, "Are you sure you want to end the round?")) {
+    if (!askYesNo(g, translated(texts::message::EndTheRound))) {
       g.SecondCard = 0;
       return;
     }

@@ -1,5 +1,6 @@
 #include "rules/DrawBoard.h"
 
+#include "model/BoardTexts.h"
 #include "model/Captions.h"
 #include "model/Catalogue.h"
 #include "model/Consistency.h"
@@ -87,9 +88,8 @@ void drawHand(const TableFacts& t, Board& b)
     const int card = t.handSlotCard[j];
     slot.visible = t.handSlotShown[j];
     slot.picture = card == 0 ? 0 : cardFacePicture(artist(card), auctionKindOf(card));
-    slot.tooltip = card == 0 ? ""
-                             : " " + translated(homeOf(auctionKindOf(card)).handWord) + " " +
-                                   std::string(ArtistName[artist(card)]) + " ";
+    // A blank either side keeps the words off the tooltip's edge.
+    slot.tooltip = card == 0 ? "" : " " + cardWords(auctionKindOf(card), artist(card)) + " ";
   }
 }
 
@@ -98,9 +98,9 @@ void drawNames(const TableFacts& t, Board& b)
   for (int s = 1; s <= SeatCount; ++s) {
     const std::string name(SeatName[s]);
     const std::string money = std::to_string(t.moneyShown[s]);
-    std::string caption = name;
-    if (t.moneyBesideName[s]) caption = s == 3 ? "(" + money + ") " + name : name + " (" + money + ")";
-    b.nameLbl[s].caption = std::move(caption);
+    // The seat on the right is aligned to the table's edge: its money stands on the inner side.
+    const TextTemplate& withMoney = s == 3 ? texts::board::SeatMoneyRight : texts::board::SeatMoney;
+    b.nameLbl[s].caption = t.moneyBesideName[s] ? fill(withMoney, {{"seat", name}, {"money", money}}) : name;
     b.nameLbl[s].color = t.sellerMarked[s] ? Colour::Red : Colour::White;
   }
 }
@@ -124,11 +124,13 @@ void drawStanding(const TableFacts& t, Board& b)
     Control& worthLbl = b.WorthLbl[a];
     soldLbl.visible = worthLbl.visible = t.seatsDrawn;
     soldLbl.caption =
-        t.seatsDrawn ? std::string(Caption::Sold) + std::to_string(sold) + "/" + std::to_string(SoldBeforeRoundEnds)
-                     : "";
+        t.seatsDrawn
+            ? fill(texts::board::Sold, {{"sold", std::to_string(sold)}, {"limit", std::to_string(SoldBeforeRoundEnds)}})
+            : "";
     // Red once the next painting of the artist offered ends the round.
     soldLbl.color = t.seatsDrawn && sold >= SoldBeforeRoundEnds ? Colour::Red : Colour::Black;
-    worthLbl.caption = t.seatsDrawn ? std::string(Caption::Total) + std::to_string(valuesShownSoFar(t, a)) : "";
+    worthLbl.caption =
+        t.seatsDrawn ? fill(texts::board::Total, {{"total", std::to_string(valuesShownSoFar(t, a))}}) : "";
   }
 }
 

@@ -4,6 +4,7 @@
 #include "model/Catalogue.h"
 #include "model/Counts.h"
 #include "model/RuleNumbers.h"
+#include "model/Texts.h"
 #include "rules/Bidding.h"
 #include "rules/DoubleAuction.h"
 #include "rules/RoundEnd.h"
@@ -19,7 +20,7 @@ void offerHumansPainting(Game& g, int k)
   g.AucCard = static_cast<Int>(g.handScores[HandRow::Card][k]);
   const int a = artist(static_cast<int>(g.AucCard));
   if (soldCount(g)[a] >= SoldBeforeRoundEnds) {
-    if (!askYesNo(g, "Are you sure you want to end the round?")) {
+    if (!askYesNo(g, translated(texts::message::EndTheRound))) {
       g.AucCard = 0;
       return;
     }

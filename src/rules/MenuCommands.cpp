@@ -1,7 +1,6 @@
 #include "rules/MenuCommands.h"
 
 #include "model/NumberForms.h"
-#include "model/Version.h"
 #include "rules/Lifecycle.h"
 #include "rules/TableWrites.h"
 
@@ -18,9 +17,7 @@ void mnuAbout_Click(Game& g)
   AboutBox& box = g.board.about;
   if (box.frmAbout.visible) return;  // already open: no second box, no new place
   const Control& main = g.board.window;
-  box.frmAbout.caption = "About Canvora";
-  box.lblVersion.caption = "Version " + std::string(CanvoraVersion);
-  box.lblTitle.caption = "Canvora";
+  writeAboutCaptions(box);
   box.frmAbout.left = main.left + static_cast<int>(bankersRound((main.width - box.frmAbout.width) / 2.0));
   box.frmAbout.top = main.top + static_cast<int>(bankersRound((main.height - box.frmAbout.height) / 3.0));
   box.frmAbout.visible = true;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/Catalogue.h"
+#include "model/Texts.h"
 
 namespace canvora {
 namespace {
@@ -16,8 +17,24 @@ constexpr std::string_view StatisticsKind = "canvora statistics";
 
 std::string ordinal(int place)
 {
-  static constexpr std::array<std::string_view, 5> suffix = {"", "st", "nd", "rd", "th"};
-  return std::to_string(place) + std::string(suffix[std::clamp(place, 0, 4)]);
+  namespace t = texts::placing;
+  static_assert(SeatCount == 4, "a word for each place");
+  switch (place) {
+    case 1: return translated(t::First);
+    case 2: return translated(t::Second);
+    case 3: return translated(t::Third);
+    case 4: return translated(t::Fourth);
+    default: return std::to_string(place);
+  }
+}
+
+// The sentence of a seat's place: the player's starts the list, or follows another seat's.
+const TextTemplate& placingOf(int seat, bool first, bool tied)
+{
+  namespace t = texts::placing;
+  if (seat != HumanSeat) return tied ? t::SeatCameShared : t::SeatCame;
+  if (first) return tied ? t::YouCameShared : t::YouCame;
+  return tied ? t::YouCameAfterShared : t::YouCameAfter;
 }
 
 void countIn(LevelStatistics& l, const Outcome& o)
@@ -122,11 +139,12 @@ std::string placingsText(const Game& g)
   for (const int seat : seats) {
     const Outcome o = outcomeOf(g, seat);
     const bool tied = std::count(g.Money.begin() + 1, g.Money.begin() + SeatCount + 1, o.money) > 1;
-    const std::string who = seat != HumanSeat ? std::string(SeatName[seat]) : text.empty() ? "You" : "you";
-    text += (text.empty() ? "" : ", ") + who + " came " + ordinal(o.place) + (tied ? " (shared)" : "") + " with " +
-            std::to_string(o.money);
+    const std::string placing =
+        fill(placingOf(seat, text.empty(), tied),
+             {{"seat", std::string(SeatName[seat])}, {"place", ordinal(o.place)}, {"money", std::to_string(o.money)}});
+    text = text.empty() ? placing : fill(texts::placing::Joined, {{"placings", text}, {"next", placing}});
   }
-  return text + ".";
+  return fill(texts::placing::Ended, {{"placings", text}});
 }
 
 bool countFinished(PlayerStatistics& s, Opponents level, const Outcome& outcome, const std::string& gameId)

@@ -3,6 +3,7 @@
 #include "model/Captions.h"
 #include "model/Catalogue.h"
 #include "model/NumberForms.h"
+#include "model/Texts.h"
 #include "rules/AuctionKindRules.h"
 #include "rules/AuctionLogWriter.h"
 #include "rules/BidEntry.h"
@@ -202,7 +203,7 @@ void takeHumansFixedPrice(Game& g)
   g.MinBid = 0;
   const int price = bidBoxAmount(g);
   if (price > g.Money[HumanSeat]) {
-    tell(g, "You must be able to afford the price you set for the auction.");
+    tell(g, translated(texts::message::CannotAfford));
     return;
   }
   noteInLog(g, {.event = LogEvent::SetsPrice, .seat = HumanSeat, .amount = price});

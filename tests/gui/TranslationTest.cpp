@@ -70,6 +70,9 @@ TEST_F(MarkedTexts, MenusTitlesAndScreenReaderNamesShowTheTranslation)
   EXPECT_EQ(actionTexts(opponents),
             (QStringList{marked("From the next new game:"), marked("Beginner"), marked("Standard"), marked("Expert")}));
   EXPECT_EQ(window->table()->accessibleName(), marked("Table"));
+  // The engine's words for the board are asked in the translation from the first: the menus
+  // are worded once, as the window opens.
+  EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("menuStartNewGame"))->text(), marked("&New Game"));
 
   // A game's title names its opponents through the title's own pattern.
   startNewGame(*window);

@@ -41,3 +41,25 @@ TEST(TextTemplate, FillsNamedPlaceholdersWhereverTheWordsPutThem)
   EXPECT_EQ(fill(Paintings, {{"seat", "Axel"}}, 1), "Axel: ein Bild.");
   EXPECT_EQ(fill(Paintings, {{"seat", "Axel"}}, 5), "Axel: 5 Bilder.");
 }
+
+// English has a form of its own for one; a translator that has no words for a counted text
+// gives its source back, as Qt's does, and English stands then too.
+TEST(TextTemplate, ACountOfOneHasItsEnglishFormUnlessTranslated)
+{
+  constexpr TextTemplate Held =
+      CANVORA_TEXT_N("Test", "{seat} holds %n cards", "a test").englishForOne("{seat} holds %n card");
+  EXPECT_EQ(fill(Held, {{"seat", "Axel"}}, 1), "Axel holds 1 card");
+  EXPECT_EQ(fill(Held, {{"seat", "Axel"}}, 0), "Axel holds 0 cards");
+  EXPECT_EQ(fill(Held, {{"seat", "Axel"}}, 12), "Axel holds 12 cards");
+
+  const TranslatorGuard untranslated([](const TextTemplate& text, int count) {
+    std::string words = text.source;
+    if (const auto at = words.find("%n"); at != std::string::npos) words.replace(at, 2, std::to_string(count));
+    return words;
+  });
+  EXPECT_EQ(fill(Held, {{"seat", "Axel"}}, 1), "Axel holds 1 card");
+  EXPECT_EQ(fill(Held, {{"seat", "Axel"}}, 3), "Axel holds 3 cards");
+
+  const TranslatorGuard german(reordered);
+  EXPECT_EQ(fill(Held, {{"seat", "Axel"}}, 1), "Axel: ein Bild.");
+}
