@@ -41,7 +41,7 @@ TEST(CatalogueWords, AcceptOnlyTemplatesFilledWithNumbersNamesAndTemplates)
       {fill(Bought, {{"buyer", "the Bank"}, {"artist", "Tuvo"}, {"price", "40"}}), false, "English passed as a value"},
       {fill(Bought, {{"artist", "Tuvo"}, {"price", "40"}}), false, "a placeholder left unfilled"},
       {"(" + bought + ")", false, "words added around a template"},
-      {bought + "\n----\n" + fill(Paintings, {}, 2), true, "lines of templates and rules"},
+      {bought + "\r\n----\r\n" + fill(Paintings, {}, 2), true, "lines of templates and rules"},
       {bought + "\nSold", false, "a line of English under a template"},
       {" 12", true, "an amount with its blank"},
   };

@@ -40,13 +40,13 @@ std::string escaped(char c)
 }
 
 // A value that stands in a template: another template's words, a number, a name that stays
-// the same in every language, or the clock's date and time.
+// the same in every language, the clock's date and time, or the version.
 std::string valuePattern()
 {
   std::string names;
   for (int s = 1; s <= SeatCount; ++s) names += "|" + std::string(SeatName[s]);
   for (int a = 1; a <= ArtistCount; ++a) names += "|" + std::string(ArtistName[a]);
-  return "(?:" + std::string(1, Inner) + "|-?[0-9]+|[0-9:-]+" + names + ")";
+  return "(?:" + std::string(1, Inner) + "|-?[0-9]+|[0-9][0-9:.-]*" + names + ")";
 }
 
 std::regex patternOf(const std::string& source)
@@ -130,8 +130,10 @@ bool lineFromCatalogue(const std::string& line)
 {
   // A line with no letter (an amount, a rule of dashes) has nothing to translate.
   if (std::none_of(line.begin(), line.end(), [](unsigned char c) { return std::isalpha(c); })) return true;
-  if (isNameOrNumber(line)) return true;
-  std::string rest = line;
+  // Blanks around the words only place them, and a line may end in "\r\n".
+  const std::size_t first = line.find_first_not_of(" \r"), last = line.find_last_not_of(" \r");
+  std::string rest = line.substr(first, last - first + 1);
+  if (isNameOrNumber(rest)) return true;
   // Innermost first: each accepted marked text becomes one Inner mark in the one around it.
   for (std::size_t close; (close = rest.find(Close)) != std::string::npos;) {
     const std::size_t open = rest.rfind(Open, close);
