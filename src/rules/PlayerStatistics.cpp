@@ -8,6 +8,7 @@
 
 #include "model/Catalogue.h"
 #include "model/Texts.h"
+#include "rules/JsonReading.h"
 
 namespace canvora {
 namespace {
@@ -71,23 +72,7 @@ ordered_json levelJson(const LevelStatistics& l)
           {"longestStreak", l.longestStreak}};
 }
 
-struct Refusal : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-long count(const ordered_json& j, const std::string& where, long lo = 0)
-{
-  if (!j.is_number_integer()) throw Refusal(where + " is not a whole number");
-  const long v = j.get<long>();
-  if (v < lo) throw Refusal(where + " is " + std::to_string(v) + ", below " + std::to_string(lo));
-  return v;
-}
-
-const ordered_json& member(const ordered_json& j, const std::string& where, const char* name)
-{
-  if (!j.is_object() || !j.contains(name)) throw Refusal(where + name + " is missing");
-  return j[name];
-}
+long count(const ordered_json& j, const std::string& where, long lo = 0) { return wholeFrom(j, where, lo); }
 
 LevelStatistics levelFrom(const ordered_json& j, const std::string& where)
 {

@@ -15,6 +15,7 @@
 #include "model/RuleNumbers.h"
 #include "rules/DrawBoard.h"
 #include "rules/FactsJson.h"
+#include "rules/JsonReading.h"
 #include "rules/LotOnOffer.h"
 
 namespace canvora {
@@ -70,10 +71,6 @@ std::string hex16(std::uint64_t v)
 
 // ---- Reading
 
-struct Refusal : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
 // A value from the file as a refusal shows it: written as JSON, so that a line break in it
 // stays "\n" and the refusal one line; cut short, so that a long value does not bury the rest.
 std::string shown(const ordered_json& value)
@@ -84,30 +81,6 @@ std::string shown(const ordered_json& value)
   std::size_t cut = Longest - 3;
   while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
   return text.substr(0, cut) + "...";
-}
-
-const ordered_json& member(const ordered_json& object, const std::string& where, std::string_view name)
-{
-  const auto it = object.find(name);
-  if (it == object.end()) throw Refusal(where + std::string(name) + " is missing");
-  return *it;
-}
-
-long wholeIn(const ordered_json& j, const std::string& where, long lo, long hi)
-{
-  if (!j.is_number_integer()) throw Refusal(where + " is not a whole number");
-  long v = 0;
-  if (j.is_number_unsigned()) {
-    if (j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<long>::max()))
-      throw Refusal(where + " is out of range");
-    v = static_cast<long>(j.get<std::uint64_t>());
-  } else {
-    v = j.get<long>();
-  }
-  if (v < lo || v > hi)
-    throw Refusal(where + " is " + std::to_string(v) + ", out of range " + std::to_string(lo) + ".." +
-                  std::to_string(hi));
-  return v;
 }
 
 struct FieldReader {

@@ -120,6 +120,8 @@ TEST(PlayerStatistics, AFileThatDoesNotAddUpIsRefusedAndChangesNothing)
       {edited("\"format\": 1", "\"format\": 2"), "newer than this game reads"},
       {edited("\"finished\": 1", "\"finished\": 2"), "does not add up"},
       {edited("\"finished\": 0", "\"finished\": -1"), "below 0"},
+      // Too large for a count: refused, not wrapped round to a negative one.
+      {edited("\"finished\": 0", "\"finished\": 18446744073709551615"), "out of range"},
   };
   for (const auto& [text, says] : cases) {
     PlayerStatistics kept = s;
