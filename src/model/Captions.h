@@ -10,13 +10,6 @@
 namespace canvora {
 
 namespace Caption {
-inline constexpr std::string_view Bid = "Bid";
-inline constexpr std::string_view Pass = "Pass";
-inline constexpr std::string_view Cancel = "Cancel";  // Bid or Pass pressed and standing
-inline constexpr std::string_view ShowHistory = "Show History";
-inline constexpr std::string_view HideHistory = "Hide History";
-inline constexpr std::string_view AuctionType = "Auction Type";
-inline constexpr std::string_view LoneDouble = "Lone Double";
 // Under an artist's header, before its paintings sold this round ("sold 3/4") and before the
 // sum of its values so far ("total 50").
 inline constexpr std::string_view Sold = "sold ";
