@@ -1,5 +1,4 @@
 #include "model/Board.h"
-#include "model/Captions.h"
 #include "model/Version.h"
 
 #include <unordered_map>
@@ -9,6 +8,7 @@
 #include "model/Catalogue.h"
 #include "model/GameRecord.h"
 #include "model/RuleNumbers.h"
+#include "model/Texts.h"
 
 namespace canvora {
 namespace {
@@ -84,10 +84,11 @@ void placeValuesBoard(Board& b)
 void placeAuctionPanel(Board& b)
 {
   b.Shape1 = make("", 560, 416, 209, 193);
-  b.AW_ArtName = make("Artist", 568, 424, 193, 33, Colour::White);
-  b.AW_AucType = make(std::string(Caption::AuctionType), 568, 440, 193, 33, Colour::White);
-  b.AW_Seller = make("Seller:", 568, 456, 193, 33, Colour::White);
-  b.AW_High = make("High:", 568, 472, 193, 33, Colour::White);
+  namespace t = texts::panel;
+  b.AW_ArtName = make(fill(t::ArtistHeading), 568, 424, 193, 33, Colour::White);
+  b.AW_AucType = make(fill(t::KindHeading), 568, 440, 193, 33, Colour::White);
+  b.AW_Seller = make(fill(t::SellerHeading), 568, 456, 193, 33, Colour::White);
+  b.AW_High = make(fill(t::HighHeading), 568, 472, 193, 33, Colour::White);
   b.BidUPUP = disabled(make("", 568, 503, 17, 18));
   b.BidDOWNDOWN = disabled(make("", 568, 522, 17, 18));
   b.BidBox = disabled(make("0", 584, 501, 57, 38));
@@ -99,9 +100,9 @@ void placeAuctionPanel(Board& b)
   b.bidDOWN.tooltip = translated(texts::board::LowerByOne);
   b.BidPic = hidden(make("", 664, 496, 49, 49));
   b.BidPicDub = hidden(make("", 664, 552, 49, 49));
-  b.BidButton = disabled(make(std::string(Caption::Bid), 720, 496, 41, 49));
-  b.AW_pass = disabled(make(std::string(Caption::Pass), 720, 552, 41, 49));
-  b.BW_confirm = disabled(make("Confirm Bid", 568, 552, 89, 49));
+  b.BidButton = disabled(make(fill(t::Bid), 720, 496, 41, 49));
+  b.AW_pass = disabled(make(fill(t::Pass), 720, 552, 41, 49));
+  b.BW_confirm = disabled(make(fill(t::ConfirmBid), 568, 552, 89, 49));
   b.CanSecond = hidden(make(translated(texts::board::CancelDouble), 472, 424, 49, 49));
   b.NoSecondCard = hidden(make(translated(texts::board::NoSecondCard), 480, 560, 49, 49));
 }

@@ -6,7 +6,7 @@ namespace canvora {
 
 bool fixedPriceOnOffer(const GameRecord& r)
 {
-  const std::optional<AuctionKind> kind = auctionKindNumbered(r.table.kindOnOffer);
+  const std::optional<AuctionKind> kind = auctionKindNumbered(kindOnOffer(r.table));
   return kind && homeOf(*kind).bidForm == BidForm::SetPrice;
 }
 

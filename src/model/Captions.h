@@ -1,6 +1,6 @@
 #pragma once
-// The texts the rules write into the controls, each written once. Play never reads them
-// back: it asks the record's facts, through the named predicates below.
+// What the rules ask of the record where the controls' captions once told it: play never
+// reads a caption back, it asks the record's facts through these named predicates.
 
 #include <array>
 #include <string_view>
@@ -8,16 +8,6 @@
 #include "model/GameRecord.h"
 
 namespace canvora {
-
-namespace Caption {
-inline constexpr std::string_view Bid = "Bid";
-inline constexpr std::string_view Pass = "Pass";
-inline constexpr std::string_view Cancel = "Cancel";  // Bid or Pass pressed and standing
-inline constexpr std::string_view ShowHistory = "Show History";
-inline constexpr std::string_view HideHistory = "Hide History";
-inline constexpr std::string_view AuctionType = "Auction Type";
-inline constexpr std::string_view LoneDouble = "Lone Double";
-}  // namespace Caption
 
 // Doris pressed Bid and it stands until Confirm or Cancel.
 inline bool bidStands(const GameRecord& r) { return r.table.standing == BidStanding::Bid; }

@@ -27,13 +27,12 @@ void visitTableFacts(Facts& t, Visit&& visit)
   visit(FieldInfo{"statusEnding", 0, 2}, t.statusEnding);
   visit(FieldInfo{"history"}, t.history);
   visit(FieldInfo{"historyShown"}, t.historyShown);
-  visit(FieldInfo{"bidBox"}, t.bidBox);
+  visit(FieldInfo{"bidBox"}, t.bidEntry);
   visit(FieldInfo{"standing", 0, 2}, t.standing);
-  visit(FieldInfo{"kindOnOffer", 0, AuctionKindCount}, t.kindOnOffer);
-  visit(FieldInfo{"lotArtistLine"}, t.lotArtistLine);
-  visit(FieldInfo{"lotKindLine"}, t.lotKindLine);
-  visit(FieldInfo{"lotSellerLine"}, t.lotSellerLine);
-  visit(FieldInfo{"lotHighLine"}, t.lotHighLine);
+  visit(FieldInfo{"lotArtistLine"}, t.panel.artist);
+  visit(FieldInfo{"lotKindLine"}, t.panel.kind);
+  visit(FieldInfo{"lotSellerLine"}, t.panel.seller);
+  visit(FieldInfo{"lotHighLine"}, t.panel.high);
   visit(FieldInfo{"lotFaceCard", 0, CardCount}, t.lotFaceCard);
   visit(FieldInfo{"lotFaceShown"}, t.lotFaceShown);
   visit(FieldInfo{"bidBoxOpen"}, t.bidBoxOpen);
@@ -41,7 +40,7 @@ void visitTableFacts(Facts& t, Visit&& visit)
   visit(FieldInfo{"bidOpen"}, t.bidOpen);
   visit(FieldInfo{"passOpen"}, t.passOpen);
   visit(FieldInfo{"confirmOpen"}, t.confirmOpen);
-  visit(FieldInfo{"confirmCaption"}, t.confirmCaption);
+  visit(FieldInfo{"confirmCaption"}, t.confirm);
   visit(FieldInfo{"noSecondCardShown"}, t.noSecondCardShown);
   visit(FieldInfo{"cancelDoubleShown"}, t.cancelDoubleShown);
   visit(FieldInfo{"cancelDoubleSlot", 0, HandSlots}, t.cancelDoubleSlot);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/PanelFacts.h"
 #include "model/Phrase.h"
 #include "model/SalesLedger.h"
 
@@ -33,17 +34,11 @@ struct TableFacts {
   // The sales history as written so far, and whether Confirm has shown it.
   HistoryFacts history;
   bool historyShown = false;
-  // The bid box's text: what the rules wrote, or what Doris typed, filtered.
-  std::string bidBox = "0";
+  // The bid box: Doris's amount, and what she typed since the rules wrote it.
+  BidBoxFacts bidEntry;
   BidStanding standing = BidStanding::None;
-  // The number of the auction kind the panel names, 0 while it names none: a lone double on
-  // offer, the round's ranking, or Doris choosing a card.
-  Int kindOnOffer = 0;
   // The auction panel's four lines.
-  std::string lotArtistLine = "Artist";
-  std::string lotKindLine = "Auction Type";
-  std::string lotSellerLine = "Seller:";
-  std::string lotHighLine = "High:";
+  PanelLines panel;
   // The lot's faces: the card each shows (kept while hidden) and whether it shows.
   std::array<Int, 2> lotFaceCard{};
   std::array<bool, 2> lotFaceShown{};
@@ -53,7 +48,7 @@ struct TableFacts {
   bool bidOpen = false;
   bool passOpen = false;
   bool confirmOpen = false;
-  std::string confirmCaption = "Confirm Bid";
+  ConfirmCaption confirm;
   // The double's buttons: No Second Card, and Cancel Double beside the hand image it was
   // offered from (0 at its own place).
   bool noSecondCardShown = false;
@@ -75,6 +70,9 @@ struct TableFacts {
 
   bool operator==(const TableFacts&) const = default;
 };
+
+// The number of the auction kind the panel names, 0 while it names none.
+inline int kindOnOffer(const TableFacts& t) { return kindNamed(t.panel.kind); }
 
 // The round's standing of artist a as the table shows it: its paintings sold this round, as
 // the seats' tiles count them, and the sum of its values-board row.

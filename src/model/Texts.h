@@ -182,4 +182,59 @@ inline constexpr TextTemplate Joined =
 inline constexpr TextTemplate Ended = CANVORA_TEXT("Placing", "{placings}.", "the list of every seat's place, whole");
 }  // namespace placing
 
+// ---- The auction panel: its four lines, its buttons and the Confirm button's captions. The
+// lines are narrow: about twenty characters show.
+namespace panel {
+inline constexpr TextTemplate ArtistHeading =
+    CANVORA_TEXT("Panel", "Artist", "the panel's artist line before a painting is offered");
+inline constexpr TextTemplate Artist =
+    CANVORA_TEXT("Panel", "{artist}", "the panel's artist line: the artist of the painting on offer");
+inline constexpr TextTemplate PairArtist =
+    CANVORA_TEXT("Panel", "Double {artist}", "the panel's artist line: a double, two paintings of the artist");
+inline constexpr TextTemplate KindHeading =
+    CANVORA_TEXT("Panel", "Auction Type", "the panel's kind line before a painting is offered");
+inline constexpr TextTemplate LoneDouble =
+    CANVORA_TEXT("Panel", "Lone Double", "the panel's kind line: a double waits for a second painting of its artist");
+inline constexpr TextTemplate SellerHeading =
+    CANVORA_TEXT("Panel", "Seller:", "the panel's seller line before the first game");
+inline constexpr TextTemplate Seller =
+    CANVORA_TEXT("Panel", "Seller: {seat}", "the panel's seller line: who offers the painting");
+inline constexpr TextTemplate HighHeading = CANVORA_TEXT("Panel", "High:", "the panel's high line: no bid yet");
+inline constexpr TextTemplate HighLoneDouble = CANVORA_TEXT(
+    "Panel", "High: ", "the panel's high line while the player may complete a lone double: nothing to bid on yet");
+inline constexpr TextTemplate HighToCome =
+    CANVORA_TEXT("Panel", "High: ?", "the panel's high line: the price, or the first bid, is still to come");
+inline constexpr TextTemplate HighSealed =
+    CANVORA_TEXT("Panel", "High: (?)", "the panel's high line in a sealed auction: the bids are not shown");
+inline constexpr TextTemplate HighNone =
+    CANVORA_TEXT("Panel", "High: None (0)", "the panel's high line: every seat before the player passed");
+inline constexpr TextTemplate High = CANVORA_TEXT("Panel", "High: {seat} ({amount})",
+                                                  "the panel's high line: who bids highest, or bought, and for what");
+inline constexpr TextTemplate Price =
+    CANVORA_TEXT("Panel", "Price: {price}", "the panel's high line: the seller's fixed price, offered round the table");
+inline constexpr TextTemplate Free = CANVORA_TEXT(
+    "Panel", "High: Free", "the panel's high line: nobody completed the player's double, kept for nothing");
+inline constexpr TextTemplate NoSingle =
+    CANVORA_TEXT("Panel", "No single {artist}",
+                 "the panel's high line: the player holds no single painting of the artist to complete the double");
+inline constexpr TextTemplate Place = CANVORA_TEXT(
+    "Panel", "{payout}: {artist}", "the panel at a round's end, a line per paid place: its payout, then its artist");
+inline constexpr TextTemplate Bid =
+    CANVORA_TEXT("Panel", "Bid", "the Bid button: bid the amount in the box, or take the price");
+inline constexpr TextTemplate Pass = CANVORA_TEXT("Panel", "Pass", "the Pass button");
+inline constexpr TextTemplate Cancel =
+    CANVORA_TEXT("Panel", "Cancel", "the Bid or Pass button while its bid or pass stands: takes it back");
+inline constexpr TextTemplate ConfirmBid =
+    CANVORA_TEXT("Panel", "Confirm Bid", "the Confirm button: settles the player's bid or pass");
+inline constexpr TextTemplate ConfirmPrice =
+    CANVORA_TEXT("Panel", "Confirm Price", "the Confirm button: offers the price the player set round the table");
+inline constexpr TextTemplate Ok = CANVORA_TEXT("Panel", "OK", "the Confirm button: the next seller's turn");
+inline constexpr TextTemplate NextRound =
+    CANVORA_TEXT("Panel", "Round {round}", "the Confirm button after a round's end: starts the round named");
+inline constexpr TextTemplate ShowHistory =
+    CANVORA_TEXT("Panel", "Show History", "the Confirm button when the game is over: shows the game's history");
+inline constexpr TextTemplate HideHistory =
+    CANVORA_TEXT("Panel", "Hide History", "the Confirm button while the history shows: hides it");
+}  // namespace panel
+
 }  // namespace canvora::texts

@@ -1,6 +1,7 @@
 #include "rules/BidEntry.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 #include "model/Captions.h"
@@ -11,49 +12,53 @@
 
 namespace canvora {
 
-int bidBoxAmount(const Game& g) { return readNumber(g.table.bidBox); }
+int bidBoxAmount(const Game& g) { return static_cast<int>(amountIn(g.table.bidEntry)); }
 
-void setBidBox(Game& g, const std::string& text)
+void setBidAmount(Game& g, int amount)
 {
-  g.table.bidBox = text;
-  BidBox_Change(g);
+  // The box holds digits only: an amount below 0 goes in without its sign and reads back so.
+  // Play writes one where Doris opens a once-around auction with less money than the payout.
+  g.table.bidEntry = {.amount = std::abs(static_cast<long>(amount)), .typed = std::nullopt};
 }
 
-void BidBox_Change(Game& g)
+void emptyBidBox(TableFacts& t) { t.bidEntry = {.amount = std::nullopt, .typed = std::nullopt}; }
+
+void BidBox_Change(Game& g, const std::string& typed)
 {
-  std::string& text = g.table.bidBox;
-  std::erase_if(text, [](char c) { return c < '0' || c > '9'; });
+  std::string digits = typed;
+  std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
+  g.table.bidEntry = {.amount = readNumber(digits), .typed = std::move(digits)};
 }
 
 void BidBox_KeyUp(Game& g, int KeyCode)
 {
   const int v = bidBoxAmount(g);
-  if (KeyCode == UpArrowKey && v < g.MaxBid) setBidBox(g, plainDigits(v + 1));
-  if (KeyCode == DownArrowKey && v > g.MinBid) setBidBox(g, plainDigits(v - 1));
+  if (KeyCode == UpArrowKey && v < g.MaxBid) setBidAmount(g, v + 1);
+  if (KeyCode == DownArrowKey && v > g.MinBid) setBidAmount(g, v - 1);
 }
 
 void bidUP_Click(Game& g)
 {
   const int v = bidBoxAmount(g);
-  if (g.MaxBid > v) setBidBox(g, plainDigits(v + 1));
+  if (g.MaxBid > v) setBidAmount(g, v + 1);
 }
 
 void bidDOWN_Click(Game& g)
 {
   const int v = bidBoxAmount(g);
-  if (v > g.MinBid) setBidBox(g, plainDigits(v - 1));
+  if (v > g.MinBid) setBidAmount(g, v - 1);
 }
 
 void BidUPUP_Click(Game& g)
 {
   const int v = bidBoxAmount(g);
-  setBidBox(g, plainDigits(g.MaxBid >= v + 10 ? v + 10 : g.MaxBid));
+  setBidAmount(g, g.MaxBid >= v + 10 ? v + 10 : g.MaxBid);
 }
 
 void BidDOWNDOWN_Click(Game& g)
 {
   const int v = bidBoxAmount(g);
-  setBidBox(g, plainDigits(v - 10 >= g.MinBid ? v - 10 : g.MinBid));
+  setBidAmount(g, v - 10 >= g.MinBid ? v - 10 : g.MinBid);
 }
 
 void BidButton_Click(Game& g)
@@ -72,13 +77,13 @@ void BidButton_Click(Game& g)
   const int v = bidBoxAmount(g);
   if (v > g.MaxBid) {
     tell(g, fill(texts::message::CannotBidAbove, {{"amount", std::to_string(g.MaxBid)}}));
-    setBidBox(g, plainDigits(g.MaxBid));
+    setBidAmount(g, g.MaxBid);
   } else if (v > g.Money[HumanSeat]) {
     tell(g, fill(texts::message::CannotBidAbove, {{"amount", std::to_string(g.Money[HumanSeat])}}));
-    setBidBox(g, plainDigits(g.Money[HumanSeat]));
+    setBidAmount(g, g.Money[HumanSeat]);
   } else if (v < g.MinBid) {
     tell(g, fill(texts::message::CannotBidBelow, {{"amount", std::to_string(g.MinBid)}}));
-    setBidBox(g, plainDigits(g.MinBid));
+    setBidAmount(g, g.MinBid);
   } else {
     t.standing = BidStanding::Bid;
     t.confirmOpen = true;
@@ -99,7 +104,7 @@ void AW_pass_Click(Game& g)
       t.bidBoxOpen = true;
     }
     t.confirmOpen = false;
-    setBidBox(g, plainDigits(g.amountKeptOnPass));
+    setBidAmount(g, g.amountKeptOnPass);
     t.bidOpen = true;
     return;
   }
@@ -111,7 +116,7 @@ void AW_pass_Click(Game& g)
   // The box may hold more than a 16-bit amount; wrapped, Cancel would give back a
   // different number and settlement could read a negative minimum.
   if (v != 0) g.amountKeptOnPass = static_cast<Int>(std::min<int>(v, std::numeric_limits<Int>::max()));
-  setBidBox(g, "0");
+  setBidAmount(g, 0);
   t.bidBoxOpen = false;
   t.bidOpen = false;
 }

@@ -12,12 +12,17 @@ namespace canvora {
 constexpr int UpArrowKey = 38;
 constexpr int DownArrowKey = 40;
 
-// The amount in the bid box: its leading number, 0 when there is none.
+// Doris's amount, the number in the bid box: 0 in a box the rules emptied.
 int bidBoxAmount(const Game& g);
-// Writes the bid box as the program does; its change handler filters the text at once.
-void setBidBox(Game& g, const std::string& text);
+// Writes Doris's amount into the bid box as the program does: its digits show, in place of
+// what she typed.
+void setBidAmount(Game& g, int amount);
+// The program empties the bid box.
+void emptyBidBox(TableFacts& t);
 
-void BidBox_Change(Game& g);
+// The box's change handler: what Doris typed, filtered to its digits, shows, and its number
+// is her amount.
+void BidBox_Change(Game& g, const std::string& typed);
 void BidBox_KeyUp(Game& g, int KeyCode);
 void bidUP_Click(Game& g);
 void bidDOWN_Click(Game& g);

@@ -4,7 +4,6 @@
 
 #include "model/Captions.h"
 #include "model/Catalogue.h"
-#include "model/NumberForms.h"
 #include "model/RuleNumbers.h"
 #include "rules/AuctionKindRules.h"
 #include "rules/AuctionLogWriter.h"
@@ -34,20 +33,19 @@ void showLot(Game& g, const Lot& lot)
 {
   TableFacts& t = g.table;
   if (!statusEndsWithCompletion(g)) clearStatus(g);
-  t.lotArtistLine = lotTag(g);
+  t.panel.artist = lotTag(g);
   // No bid yet: the last lot's high bid must not stand over this one while the seats weigh
   // it. Every opening but the open auction's writes the line afresh anyway; an open auction
   // the selling Doris leads keeps the old line, as it always has.
-  if (rulesOf(lot.kind).clearsHighLineOnOffer) t.lotHighLine = "High:";
+  if (rulesOf(lot.kind).clearsHighLineOnOffer) t.panel.high = {.form = PanelForm::HighHeading};
   t.lotFaceCard[0] = g.AucCard;
   t.lotFaceShown[0] = true;
   if (lot.isDouble) {
     t.lotFaceCard[1] = g.SecondCard;
     t.lotFaceShown[1] = true;
   }
-  t.kindOnOffer = static_cast<Int>(kindNumber(lot.kind));
-  t.lotKindLine = translated(homeOf(lot.kind).panelLine);
-  t.lotSellerLine = "Seller: " + std::string(SeatName[g.CurSeller]);
+  t.panel.kind = {.form = PanelForm::Kind, .kind = static_cast<Int>(kindNumber(lot.kind))};
+  t.panel.seller = sellerLine(g.CurSeller);
   t.cancelDoubleShown = false;
   t.noSecondCardShown = false;
 }
@@ -72,10 +70,10 @@ void openHidden(Game& g, const Lot& lot)
 {
   openBidControls(g.table, true);
   g.MinBid = 0;
-  g.table.lotHighLine = "High: (?)";
+  g.table.panel.high = {.form = PanelForm::HighSealed};
   announceMore(g, {.kind = PhraseKind::EnterBid});
   g.setTurnState(TurnState::AwaitingBid);
-  setBidBox(g, plainDigits(lot.openingAmount()));
+  setBidAmount(g, lot.openingAmount());
   if (g.CurSeller == HumanSeat) {
     giveFocus(g, "AW_pass");
     updateSeatDisplays(g);
@@ -89,15 +87,15 @@ namespace {
 void openFixedPriceForHumanSeller(Game& g, const Lot& lot)
 {
   TableFacts& t = g.table;
-  t.lotHighLine = "High: ?";
+  t.panel.high = {.form = PanelForm::HighToCome};
   announce(g, {.kind = PhraseKind::EnterPrice});
   t.bidBoxOpen = true;
   openStepButtons(t, true);
   giveFocus(g, "BidBox");
-  t.confirmCaption = "Confirm Price";
+  t.confirm = {.says = ConfirmSays::ConfirmPrice};
   t.confirmOpen = true;
   g.setTurnState(TurnState::HumanSetsPrice);
-  setBidBox(g, plainDigits(lot.openingAmount()));
+  setBidAmount(g, lot.openingAmount());
   g.MinBid = 0;
   updateSeatDisplays(g);
 }
@@ -108,13 +106,13 @@ void sellAtFixedPriceBeforeHuman(Game& g, int buyer, int price)
   // Paying notes the sale, so its words follow it.
   paySale(g, buyer, g.CurSeller, price);
   announceSale(g, buyer, price);
-  setBidBox(g, displayForm(price));
-  t.lotHighLine = highLine(buyer, price);
+  setBidAmount(g, price);
+  t.panel.high = highLine(buyer, price);
   UpdateHistory(g, buyer, g.CurSeller, price, artist(static_cast<int>(g.AucCard)), lotIsDouble(g));
   setLotCode(g, Loc::boughtBy(buyer));
   g.setTurnState(TurnState::FixedPriceBought);
   updateSeatDisplays(g);
-  t.confirmCaption = "OK";
+  t.confirm = {.says = ConfirmSays::Ok};
   t.confirmOpen = true;
   giveFocus(g, "BW_confirm");
 }
@@ -125,7 +123,7 @@ void openFixedPriceForComputerSeller(Game& g)
   const int price = askFixedPrice(g, g.CurSeller);
   noteInLog(g, {.event = LogEvent::SetsPrice, .seat = g.CurSeller, .amount = price});
   // The price stands on the panel as it is set, while the seats before Doris decline it.
-  t.lotHighLine = priceLine(price);
+  t.panel.high = priceLine(price);
   g.MinBid = g.MaxBid = static_cast<Int>(price);
   for (int i = g.CurSeller + 1; i <= 3; ++i) {
     if (g.Bids[i] >= price) {
@@ -140,7 +138,7 @@ void openFixedPriceForComputerSeller(Game& g)
   giveFocus(g, canAfford ? "BidButton" : "AW_pass");
   g.setTurnState(TurnState::AwaitingBid);
   announceMore(g, {.kind = PhraseKind::Purchase});
-  setBidBox(g, plainDigits(price));
+  setBidAmount(g, price);
   updateSeatDisplays(g);
 }
 
@@ -163,8 +161,8 @@ void openOnceAround(Game& g, const Lot& lot)
     openBidControls(t, true);
     g.setTurnState(TurnState::AwaitingBid);
     announce(g, {.kind = PhraseKind::EnterBid});
-    t.lotHighLine = "High: ?";
-    setBidBox(g, plainDigits(g.MaxBid - (lot.isDouble ? DoubleFirstPlacePayout : FirstPlacePayout)));
+    t.panel.high = {.form = PanelForm::HighToCome};
+    setBidAmount(g, g.MaxBid - (lot.isDouble ? DoubleFirstPlacePayout : FirstPlacePayout));
     endWithBidBoxFocus(g);
     return;
   }
@@ -183,7 +181,7 @@ void openOnceAround(Game& g, const Lot& lot)
     noteInLog(g, leader != before ? LogEntry{.event = LogEvent::Bids, .seat = i, .amount = g.Bids[i]}
                                   : LogEntry{.event = LogEvent::Passes, .seat = i});
     // Each turn shows at once on the panel, so the table is right at every happening.
-    t.lotHighLine = leader == 0 ? "High: None (0)" : highLine(leader, g.Bids[leader]);
+    t.panel.high = leader == 0 ? PanelLine{.form = PanelForm::HighNone} : highLine(leader, g.Bids[leader]);
   }
   g.MinBid = static_cast<Int>(g.Bids[leader] + 1);
   t.bidBoxOpen = true;
@@ -195,7 +193,7 @@ void openOnceAround(Game& g, const Lot& lot)
   t.bidOpen = t.passOpen = true;
   g.setTurnState(TurnState::AwaitingBid);
   announceMore(g, {.kind = PhraseKind::EnterBid});
-  setBidBox(g, plainDigits(g.MinBid));
+  setBidAmount(g, g.MinBid);
   if (firstBidder == 2 || humanSells) {
     giveFocus(g, humanSells ? "AW_pass" : "BidButton");
     updateSeatDisplays(g);
@@ -230,8 +228,8 @@ void openOpen(Game& g, const Lot& /*lot*/)
   announceMore(g, {.kind = PhraseKind::EnterBid});
   openBidControls(g.table, true);
   g.HighBidder = static_cast<Int>(leader);
-  if (leader != HumanSeat) g.table.lotHighLine = highLine(leader, high);
-  setBidBox(g, plainDigits(g.MinBid));
+  if (leader != HumanSeat) g.table.panel.high = highLine(leader, high);
+  setBidAmount(g, g.MinBid);
   g.setTurnState(TurnState::AwaitingBid);
   giveFocus(g, g.CurSeller == HumanSeat ? "AW_pass" : "BidButton");
   updateSeatDisplays(g);

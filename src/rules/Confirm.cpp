@@ -12,7 +12,7 @@ namespace {
 void startNextTurn(Game& g)
 {
   TableFacts& t = g.table;
-  t.confirmCaption = "Confirm Bid";
+  t.confirm = {.says = ConfirmSays::ConfirmBid};
   t.confirmOpen = false;
   t.lotFaceShown = {false, false};
   markSeller(g, g.CurSeller, false);
@@ -27,7 +27,7 @@ void BW_confirm_Click(Game& g)
   TableFacts& t = g.table;
   switch (g.turnState()) {
     case TurnState::RoundValued:
-      t.confirmCaption = "Confirm Bid";
+      t.confirm = {.says = ConfirmSays::ConfirmBid};
       t.confirmOpen = false;
       newround(g);
       break;

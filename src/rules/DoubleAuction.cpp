@@ -1,7 +1,6 @@
 #include "rules/DoubleAuction.h"
 
 #include "ai/HandEvaluator.h"
-#include "model/Captions.h"
 #include "model/Catalogue.h"
 #include "model/Counts.h"
 #include "model/RuleNumbers.h"
@@ -9,6 +8,7 @@
 #include "rules/AuctionLogWriter.h"
 #include "rules/Bidding.h"
 #include "rules/History.h"
+#include "rules/LotOnOffer.h"
 #include "rules/RoundEnd.h"
 #include "rules/SeatChoices.h"
 #include "rules/SeatDisplays.h"
@@ -81,19 +81,18 @@ bool askComputerSeats(Game& g, int first, int last)
 void askHuman(Game& g)
 {
   TableFacts& t = g.table;
-  const std::string name(ArtistName[doubleArtist(g)]);
+  const auto a = static_cast<Int>(doubleArtist(g));
   g.setTurnState(TurnState::HumanMayComplete);
-  t.lotArtistLine = name;
-  announce(g, {.kind = PhraseKind::SelectSecond, .artist = static_cast<Int>(doubleArtist(g))});
-  t.lotSellerLine = "Seller: " + std::string(SeatName[g.CurSeller]);
-  t.lotHighLine = "High: ";
-  t.kindOnOffer = 0;
-  t.lotKindLine = Caption::LoneDouble;
+  t.panel.artist = {.form = PanelForm::Artist, .artist = a};
+  announce(g, {.kind = PhraseKind::SelectSecond, .artist = a});
+  t.panel.seller = sellerLine(g.CurSeller);
+  t.panel.high = {.form = PanelForm::HighLoneDouble};
+  t.panel.kind = {.form = PanelForm::LoneDouble};
   t.noSecondCardShown = true;
   // Doris is still asked, as the rules ask every seat in turn, but the panel says she cannot
   // complete it and one key or click declines.
   if (!holdsSingleForDouble(g, HumanSeat)) {
-    t.lotHighLine = "No single " + name;  // "You hold no single Ambrell" is wider than the line
+    t.panel.high = {.form = PanelForm::NoSingle, .artist = a};
     giveFocus(g, "NoSecondCard");
   }
 }
@@ -102,15 +101,13 @@ void keepForFree(Game& g)
 {
   TableFacts& t = g.table;
   const int seller = g.CurSeller;
-  const std::string name(ArtistName[doubleArtist(g)]);
   noteSecond(g, LogEvent::KeepsFree, seller);
   announce(g, {.kind = PhraseKind::KeptForFree, .seat = static_cast<Int>(seller)});
   if (seller == HumanSeat) {
-    t.lotArtistLine = name;
-    t.lotSellerLine = "Seller: " + std::string(SeatName[HumanSeat]);
-    t.lotHighLine = "High: Free";
-    t.kindOnOffer = 0;
-    t.lotKindLine = Caption::LoneDouble;
+    t.panel.artist = {.form = PanelForm::Artist, .artist = static_cast<Int>(doubleArtist(g))};
+    t.panel.seller = sellerLine(HumanSeat);
+    t.panel.high = {.form = PanelForm::Free};
+    t.panel.kind = {.form = PanelForm::LoneDouble};
   }
   addToRoundLog(g, seller, {.line = LedgerLine::KeptLoneDouble, .artist = static_cast<Int>(doubleArtist(g))});
   g.CardLoc[g.AucCard] = Loc::boughtBy(seller);

@@ -6,8 +6,10 @@
 #include "model/Consistency.h"
 #include "model/LedgerWords.h"
 #include "model/NumberForms.h"
+#include "model/PanelWords.h"
 #include "model/RuleNumbers.h"
 #include "model/StatusWords.h"
+#include "model/Texts.h"
 #include "rules/AuctionLogWriter.h"
 
 namespace canvora {
@@ -142,20 +144,21 @@ void drawLotFace(Control& face, Int card, bool shown)
 
 void drawAuctionPanel(const TableFacts& t, Board& b)
 {
-  b.AW_ArtName.caption = t.lotArtistLine;
-  b.AW_AucType.caption = t.lotKindLine;
-  b.AW_Seller.caption = t.lotSellerLine;
-  b.AW_High.caption = t.lotHighLine;
+  namespace words = texts::panel;
+  b.AW_ArtName.caption = panelLineWords(t.panel.artist);
+  b.AW_AucType.caption = panelLineWords(t.panel.kind);
+  b.AW_Seller.caption = panelLineWords(t.panel.seller);
+  b.AW_High.caption = panelLineWords(t.panel.high);
   drawLotFace(b.BidPic, t.lotFaceCard[0], t.lotFaceShown[0]);
   drawLotFace(b.BidPicDub, t.lotFaceCard[1], t.lotFaceShown[1]);
-  b.BidBox.caption = t.bidBox;
+  b.BidBox.caption = bidBoxWords(t.bidEntry);
   b.BidBox.enabled = t.bidBoxOpen;
   b.bidUP.enabled = b.bidDOWN.enabled = b.BidUPUP.enabled = b.BidDOWNDOWN.enabled = t.stepButtonsOpen;
-  b.BidButton.caption = std::string(t.standing == BidStanding::Bid ? Caption::Cancel : Caption::Bid);
+  b.BidButton.caption = fill(t.standing == BidStanding::Bid ? words::Cancel : words::Bid);
   b.BidButton.enabled = t.bidOpen;
-  b.AW_pass.caption = std::string(t.standing == BidStanding::Pass ? Caption::Cancel : Caption::Pass);
+  b.AW_pass.caption = fill(t.standing == BidStanding::Pass ? words::Cancel : words::Pass);
   b.AW_pass.enabled = t.passOpen;
-  b.BW_confirm.caption = t.confirmCaption;
+  b.BW_confirm.caption = confirmWords(t.confirm, t.historyShown);
   b.BW_confirm.enabled = t.confirmOpen;
   b.NoSecondCard.visible = t.noSecondCardShown;
   b.CanSecond.visible = t.cancelDoubleShown;

@@ -72,8 +72,7 @@ InputResult typeIntoBidBox(Game& g, const std::string& text)
 {
   drawBoard(g);
   if (!takesInput(g, "BidBox")) return InputResult::Ignored;
-  g.table.bidBox = text;
-  BidBox_Change(g);
+  BidBox_Change(g, text);
   drawBoard(g);
   return InputResult::Handled;
 }
@@ -81,10 +80,12 @@ InputResult typeIntoBidBox(Game& g, const std::string& text)
 InputResult typeKeysIntoBidBox(Game& g, std::string_view keys)
 {
   if (typeIntoBidBox(g, "") != InputResult::Handled) return InputResult::Ignored;
+  // The box's text as the keyboard meets it: what was typed so far, as the filter left it.
+  const auto typed = [&g] { return g.table.bidEntry.typed.value_or(""); };
   for (const char key : keys) {
     // A full box ignores the key; the filter only ever shortens, so it stays full.
-    if (g.table.bidBox.size() >= BidBoxTypedLength) break;
-    typeIntoBidBox(g, g.table.bidBox + key);
+    if (typed().size() >= BidBoxTypedLength) break;
+    typeIntoBidBox(g, typed() + key);
   }
   return InputResult::Handled;
 }

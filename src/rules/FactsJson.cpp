@@ -4,8 +4,11 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "model/AuctionKinds.h"
 #include "model/Catalogue.h"
 #include "model/LedgerWords.h"
+#include "model/NumberForms.h"
+#include "model/RuleNumbers.h"
 
 namespace canvora {
 namespace {
@@ -19,6 +22,17 @@ constexpr std::array<std::string_view, PhraseKindCount> PhraseName = {
     "verbatim",    "pickPainting",    "selectSecond", "completion",     "endsTheRound", "seatEndsRound",
     "keptForFree", "enterBid",        "enterPrice",   "purchase",       "boughtBy",     "soldTo",
     "purchases",   "bestComputerBid", "outbid",       "forcedToBuyOwn", "wins"};
+
+constexpr std::array<std::string_view, PanelFormCount> PanelFormName = {
+    "verbatim",      "blank",  "artistHeading", "artist",         "kindHeading", "kind",       "loneDouble",
+    "sellerHeading", "seller", "highHeading",   "highLoneDouble", "highToCome",  "highSealed", "highNone",
+    "high",          "price",  "free",          "noSingle",       "place"};
+
+constexpr std::array<std::string_view, ConfirmSaysCount> ConfirmName = {"confirmBid", "confirmPrice", "ok", "nextRound",
+                                                                        "history"};
+
+// The largest amount the bid box reads from its digits (readNumber stops at seven).
+constexpr long LargestBoxAmount = 9'999'999;
 
 [[noreturn]] void refuse(const std::string& what) { throw std::runtime_error(what); }
 
@@ -204,6 +218,89 @@ Phrases phrasesOf(const ordered_json& j, const std::string& where)
   return out;
 }
 
+ordered_json panelLineJson(const PanelLine& line)
+{
+  ordered_json j;
+  j["form"] = PanelFormName[static_cast<int>(line.form)];
+  const PanelFields f = fieldsOf(line.form);
+  if (f.seat) j["seat"] = line.seat;
+  if (f.artist) j["artist"] = line.artist;
+  if (f.amount) j["amount"] = line.amount;
+  if (f.place) j["place"] = line.place;
+  if (f.kind) j["kind"] = line.kind;
+  if (f.pair) j["pair"] = line.pair;
+  if (f.verbatim) j["text"] = line.verbatim;
+  return j;
+}
+
+PanelLine panelLineOf(const ordered_json& j, const std::string& where)
+{
+  const std::string name = textOf(field(j, where, "form"), where + ".form");
+  int form = -1;
+  for (int k = 0; k < PanelFormCount; ++k)
+    if (PanelFormName[k] == name) form = k;
+  if (form < 0) refuse(where + ".form names no panel line: " + name);
+  PanelLine line{.form = static_cast<PanelForm>(form)};
+  const PanelFields f = fieldsOf(line.form);
+  const auto whole = [&](bool given, const char* key, long lo, long hi) {
+    return given ? static_cast<Int>(wholeOf(field(j, where, key), where + "." + key, lo, hi)) : Int{0};
+  };
+  line.seat = whole(f.seat, "seat", 0, SeatCount);
+  line.artist = whole(f.artist, "artist", 0, ArtistCount);
+  line.amount = whole(f.amount, "amount", -32768, 32767);
+  line.place = whole(f.place, "place", 1, PaidPlaces);
+  // A verbatim line names a kind only where an older game kept one on offer.
+  const bool verbatim = line.form == PanelForm::Verbatim;
+  line.kind = whole(f.kind, "kind", verbatim ? 0 : FirstLotKindNumber, AuctionKindCount);
+  if (f.pair) line.pair = truthOf(field(j, where, "pair"), where + ".pair");
+  if (f.verbatim) line.verbatim = textOf(field(j, where, "text"), where + ".text");
+  return line;
+}
+
+ordered_json confirmJson(const ConfirmCaption& caption)
+{
+  ordered_json j;
+  j["says"] = ConfirmName[static_cast<int>(caption.says)];
+  if (caption.says == ConfirmSays::NextRound) j["round"] = caption.round;
+  return j;
+}
+
+ConfirmCaption confirmOf(const ordered_json& j, const std::string& where)
+{
+  const std::string name = textOf(field(j, where, "says"), where + ".says");
+  int says = -1;
+  for (int k = 0; k < ConfirmSaysCount; ++k)
+    if (ConfirmName[k] == name) says = k;
+  if (says < 0) refuse(where + ".says names no caption: " + name);
+  ConfirmCaption caption{.says = static_cast<ConfirmSays>(says)};
+  if (caption.says == ConfirmSays::NextRound)
+    caption.round = static_cast<Int>(wholeOf(field(j, where, "round"), where + ".round", 0, RoundCount));
+  return caption;
+}
+
+ordered_json bidBoxJson(const BidBoxFacts& box)
+{
+  ordered_json j;
+  j["amount"] = box.amount ? ordered_json(*box.amount) : ordered_json(nullptr);
+  j["typed"] = box.typed ? ordered_json(*box.typed) : ordered_json(nullptr);
+  return j;
+}
+
+BidBoxFacts bidBoxOf(const ordered_json& j, const std::string& where)
+{
+  BidBoxFacts box;
+  const ordered_json& amount = field(j, where, "amount");
+  box.amount = amount.is_null() ? std::nullopt : std::optional(wholeOf(amount, where + ".amount", 0, LargestBoxAmount));
+  const ordered_json& typed = field(j, where, "typed");
+  if (!typed.is_null()) {
+    box.typed = textOf(typed, where + ".typed");
+    if (box.typed->find_first_not_of("0123456789") != std::string::npos)
+      refuse(where + ".typed holds more than digits: " + *box.typed);
+    if (box.amount != readNumber(*box.typed)) refuse(where + ".amount is not the number typed");
+  }
+  return box;
+}
+
 SeatRoundLedger ledgerOf(const ordered_json& j, const std::string& where)
 {
   if (!j.is_array()) refuse(where + " is not a list");
@@ -285,6 +382,27 @@ HistoryFacts historyOfProse(const std::string& prose, const std::string& where)
   h.roundsWritten = prose.find("\r\nRound 1\r\n") != std::string::npos;
   h.closed = prose.find("*** ") != std::string::npos;
   return h;
+}
+
+ConfirmCaption confirmOfWords(const std::string& words, const std::string& where)
+{
+  if (words == "Confirm Bid") return {.says = ConfirmSays::ConfirmBid};
+  if (words == "Confirm Price") return {.says = ConfirmSays::ConfirmPrice};
+  if (words == "OK") return {.says = ConfirmSays::Ok};
+  // Which of the two the history's caption says is whether the history shows.
+  if (words == "Show History" || words == "Hide History") return {.says = ConfirmSays::History};
+  if (const auto round = numberAfter(words, "Round "); round && *round >= 0 && *round <= RoundCount)
+    return {.says = ConfirmSays::NextRound, .round = static_cast<Int>(*round)};
+  refuse(where + " is no caption this game writes: " + words);
+}
+
+BidBoxFacts bidBoxOfText(const std::string& text, const std::string& where)
+{
+  if (text.find_first_not_of("0123456789") != std::string::npos) refuse(where + " holds more than digits: " + text);
+  if (text.empty()) return {.amount = std::nullopt, .typed = std::nullopt};
+  const long amount = readNumber(text);
+  if (text == std::to_string(amount)) return {.amount = amount, .typed = std::nullopt};
+  return {.amount = amount, .typed = text};
 }
 
 }  // namespace canvora

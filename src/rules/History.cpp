@@ -44,7 +44,7 @@ void toggleHistory(Game& g)
 {
   TableFacts& t = g.table;
   t.historyShown = historyHidden(g);
-  t.confirmCaption = t.historyShown ? Caption::HideHistory : Caption::ShowHistory;
+  t.confirm = {.says = ConfirmSays::History};
 }
 
 }  // namespace canvora

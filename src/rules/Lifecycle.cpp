@@ -1,8 +1,8 @@
 #include "rules/Lifecycle.h"
 
-#include "model/Captions.h"
 #include "model/Catalogue.h"
 #include "model/Counts.h"
+#include "rules/BidEntry.h"
 #include "rules/History.h"
 #include "rules/Payments.h"
 #include "rules/RoundEnd.h"
@@ -19,7 +19,7 @@ void NewGame(Game& g)
   for (auto& values : t.valueShown) values.fill(0);
   for (int s = 1; s <= 3; ++s) t.moneyBesideName[s] = false;
   t.lotFaceShown = {false, false};
-  t.bidBox.clear();
+  emptyBidBox(t);
   // A new game may start while a double waits for its second card.
   t.noSecondCardShown = t.cancelDoubleShown = false;
   for (int a = 1; a <= ArtistCount; ++a)
@@ -32,7 +32,7 @@ void NewGame(Game& g)
     for (auto& log : seatLogs) log.clear();
   g.HighBidder = 0;
   t.historyShown = false;
-  t.confirmCaption = "Confirm Bid";
+  t.confirm = {.says = ConfirmSays::ConfirmBid};
   t.standing = BidStanding::None;
   t.confirmOpen = t.bidOpen = t.passOpen = false;
   g.Round = 1;

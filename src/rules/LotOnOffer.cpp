@@ -1,7 +1,6 @@
 #include "rules/LotOnOffer.h"
 
 #include "model/Catalogue.h"
-#include "model/NumberForms.h"
 #include "rules/TableWrites.h"
 
 namespace canvora {
@@ -19,12 +18,14 @@ void setLotCode(GameRecord& r, Int code)
   if (r.SecondCard >= 1 && r.SecondCard <= CardCount) r.CardLoc[r.SecondCard] = code;
 }
 
-std::string highLine(int seat, int amount)
+PanelLine highLine(int seat, int amount)
 {
-  return "High: " + std::string(SeatName[seat]) + " (" + std::to_string(amount) + ")";
+  return {.form = PanelForm::High, .seat = static_cast<Int>(seat), .amount = static_cast<Int>(amount)};
 }
 
-std::string priceLine(int price) { return "Price: " + plainDigits(price); }
+PanelLine priceLine(int price) { return {.form = PanelForm::Price, .amount = static_cast<Int>(price)}; }
+
+PanelLine sellerLine(int seat) { return {.form = PanelForm::Seller, .seat = static_cast<Int>(seat)}; }
 
 void announceSale(Game& g, int buyer, int price)
 {
@@ -39,10 +40,11 @@ void announceSale(Game& g, int buyer, int price)
                .pair = lotIsDouble(g)});
 }
 
-std::string lotTag(const GameRecord& r)
+PanelLine lotTag(const GameRecord& r)
 {
-  const std::string name(ArtistName[artist(static_cast<int>(r.AucCard))]);
-  return lotIsDouble(r) ? "Double " + name : name;
+  return {.form = PanelForm::Artist,
+          .artist = static_cast<Int>(artist(static_cast<int>(r.AucCard))),
+          .pair = lotIsDouble(r)};
 }
 
 }  // namespace canvora

@@ -1,6 +1,6 @@
 #pragma once
 // The lot on offer as every auction step reads and writes it: its kind, whether it is a
-// double, its cards' location code, and the panel's words for it and its high bid.
+// double, its cards' location code, and the panel's lines for it and its high bid.
 
 #include <string>
 
@@ -15,12 +15,14 @@ bool lotIsDouble(const GameRecord& r);
 // Gives every card of the lot the same location code.
 void setLotCode(GameRecord& r, Int code);
 
-// "High: Beatrix (12)": a seat and an amount in its plain digits.
-std::string highLine(int seat, int amount);
-// "Price: 25": a computer seat's fixed price while it waits for Doris.
-std::string priceLine(int price);
-// The lot as the panel names it: "Zephyl", "Double Zephyl".
-std::string lotTag(const GameRecord& r);
+// The high line: `seat` leads, or bought, with `amount`.
+PanelLine highLine(int seat, int amount);
+// The high line while a computer seat's fixed price waits for Doris.
+PanelLine priceLine(int price);
+// The artist line: the lot's artist, two paintings for a double.
+PanelLine lotTag(const GameRecord& r);
+// The seller line.
+PanelLine sellerLine(int seat);
 // A lot sold at a fixed price, on the status line; after a completed double, the sale's
 // words follow the completion's.
 void announceSale(Game& g, int buyer, int price);

@@ -1,10 +1,8 @@
 #include "rules/RoundEnd.h"
 
-#include "model/Captions.h"
 #include "model/Catalogue.h"
 #include "model/Counts.h"
 #include "model/LedgerWords.h"
-#include "model/NumberForms.h"
 #include "model/RuleNumbers.h"
 #include "rules/AuctionLogWriter.h"
 #include "rules/History.h"
@@ -74,10 +72,11 @@ void notePlaces(Game& g, const Places& p)
 }
 
 // A paid place as the panel shows it, its payout then its artist; nothing for an empty place.
-std::string placeLine(const Places& p, int place)
+PanelLine placeLine(const Places& p, int place)
 {
   const int a = p.artistAt[place];
-  return a == 0 ? std::string() : std::to_string(PayoutOfPlace[place]) + ": " + std::string(ArtistName[a]);
+  if (a == 0) return {.form = PanelForm::Blank};
+  return {.form = PanelForm::Place, .artist = static_cast<Int>(a), .place = static_cast<Int>(place)};
 }
 
 static_assert(PaidPlaces == 3, "the panel shows a paid place on each of its three lines");
@@ -85,11 +84,10 @@ static_assert(PaidPlaces == 3, "the panel shows a paid place on each of its thre
 void showRanking(Game& g, const Places& p)
 {
   TableFacts& t = g.table;
-  t.lotArtistLine = placeLine(p, 1);
-  t.kindOnOffer = 0;
-  t.lotKindLine = placeLine(p, 2);
-  t.lotSellerLine = placeLine(p, 3);
-  t.lotHighLine.clear();
+  t.panel.artist = placeLine(p, 1);
+  t.panel.kind = placeLine(p, 2);
+  t.panel.seller = placeLine(p, 3);
+  t.panel.high = {.form = PanelForm::Blank};
 }
 
 }  // namespace
@@ -119,7 +117,7 @@ void EndOfRound(Game& g, RoundEnding why)
     announce(g, {.kind = PhraseKind::SeatEndsRound, .seat = static_cast<Int>(seat)});
   }
   showRanking(g, places);
-  g.table.confirmCaption = "Round" + displayForm(g.Round);
+  g.table.confirm = {.says = ConfirmSays::NextRound, .round = g.Round};
   giveFocus(g, "BW_confirm");
 }
 
@@ -147,7 +145,7 @@ void EndOfGame(Game& g)
     if (g.winners[s]) announceMore(g, {.kind = PhraseKind::Wins, .seat = static_cast<Int>(s)});
   closeHistory(g, g.winners);
 
-  t.confirmCaption = Caption::ShowHistory;
+  t.confirm = {.says = ConfirmSays::History};
   t.confirmOpen = true;
   giveFocus(g, "BW_confirm");
   g.setTurnState(TurnState::GameOver);

@@ -46,6 +46,9 @@ ordered_json cellOf(const TableFacts& t);
 ordered_json cellOf(const HistoryFacts& h) { return historyJson(h); }
 ordered_json cellOf(const SeatRoundLedger& ledger) { return ledgerJson(ledger); }
 ordered_json cellOf(const Phrases& phrases) { return phrasesJson(phrases); }
+ordered_json cellOf(const PanelLine& line) { return panelLineJson(line); }
+ordered_json cellOf(const ConfirmCaption& caption) { return confirmJson(caption); }
+ordered_json cellOf(const BidBoxFacts& box) { return bidBoxJson(box); }
 
 template <class Element, std::size_t Size>
 ordered_json cellOf(const std::array<Element, Size>& a)
@@ -129,6 +132,17 @@ struct FieldReader {
     if (const std::string words = textOf(); !words.empty())
       phrases.push_back({.kind = PhraseKind::Verbatim, .verbatim = words});
   }
+  // Before format 6 the panel's lines were kept as their words, which stand until play
+  // writes them, and the Confirm caption and the bid box as theirs, read back into facts.
+  void operator()(PanelLine& line) const
+  {
+    line = format >= 6 ? panelLineOf(j, where) : PanelLine{.form = PanelForm::Verbatim, .verbatim = textOf()};
+  }
+  void operator()(ConfirmCaption& caption) const
+  {
+    caption = format >= 6 ? confirmOf(j, where) : confirmOfWords(textOf(), where);
+  }
+  void operator()(BidBoxFacts& box) const { box = format >= 6 ? bidBoxOf(j, where) : bidBoxOfText(textOf(), where); }
   std::string textOf() const
   {
     if (!j.is_string()) throw Refusal(where + " is not text");
@@ -159,6 +173,10 @@ void readObject(const ordered_json& j, const std::string& where, long format, Fi
 void FieldReader::operator()(TableFacts& t) const
 {
   readObject(j, where, format, [&](auto&& visit) { visitTableFacts(t, visit); });
+  // Before format 6 the kind on offer was kept apart from the kind line's words.
+  if (format < 6)
+    t.panel.kind.kind =
+        static_cast<Int>(wholeIn(member(j, where + ".", "kindOnOffer"), where + ".kindOnOffer", 0, AuctionKindCount));
   // The names of the controls never change: one board to look them up in serves every load.
   static Board names = initialBoard();
   if (!t.focus.empty() && !findControl(names, t.focus))
@@ -354,7 +372,7 @@ std::string loadSavedGame(Game& g, std::string_view text)
     }
     if (const std::string fault = consistencyFault(g); !fault.empty()) throw Refusal("not a sound game: " + fault);
     // A game kept while the panel still showed "High: ?" over a fixed price shows the price.
-    if (fixedPriceToDoris(g)) g.table.lotHighLine = priceLine(g.MaxBid);
+    if (format < 6 && fixedPriceToDoris(g)) g.table.panel.high = priceLine(g.MaxBid);
     if (weightsHash(g) != weights.get<std::string>()) loadWeightSet(g, g.network, *set);
     g.random->seed(state);
   } catch (const std::exception& e) {

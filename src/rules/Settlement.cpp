@@ -2,7 +2,6 @@
 
 #include "model/Captions.h"
 #include "model/Catalogue.h"
-#include "model/NumberForms.h"
 #include "model/Texts.h"
 #include "rules/AuctionKindRules.h"
 #include "rules/AuctionLogWriter.h"
@@ -94,7 +93,7 @@ Sale onceAroundWinner(Game& g, int enteredBid)
     if (g.Bids[HumanSeat] > g.Bids[leader]) leader = HumanSeat;
   }
   noteTurn(g, HumanSeat, leader == HumanSeat);
-  if (leader != 0 && g.Bids[leader] > 0) g.table.lotHighLine = highLine(leader, g.Bids[leader]);
+  if (leader != 0 && g.Bids[leader] > 0) g.table.panel.high = highLine(leader, g.Bids[leader]);
   for (int i = 1; i <= g.CurSeller; ++i) {
     const bool bidsLastButOne = i == g.CurSeller - 1;
     const bool isSeller = i == g.CurSeller;
@@ -102,7 +101,7 @@ Sale onceAroundWinner(Game& g, int enteredBid)
     const bool takesLead = g.Bids[i] > g.Bids[leader];
     if (takesLead) leader = i;
     noteTurn(g, i, takesLead);
-    if (takesLead) g.table.lotHighLine = highLine(leader, g.Bids[leader]);
+    if (takesLead) g.table.panel.high = highLine(leader, g.Bids[leader]);
   }
   const int price = g.Bids[leader];
   return price == 0 ? Sale{g.CurSeller, 0} : Sale{leader, price};
@@ -120,8 +119,8 @@ bool leaderOutbidsHuman(Game& g, int enteredBid)
   noteBid(g, HumanSeat, enteredBid);
   noteBid(g, leader, answer);
   g.MinBid = static_cast<Int>(answer + 1);
-  setBidBox(g, plainDigits(g.MinBid));
-  t.lotHighLine = highLine(leader, answer);
+  setBidAmount(g, g.MinBid);
+  t.panel.high = highLine(leader, answer);
   announce(g, {.kind = PhraseKind::Outbid, .seat = static_cast<Int>(leader)});
   t.bidBoxOpen = true;
   openStepButtons(t, true);
@@ -155,10 +154,10 @@ void completeSale(Game& g, const Sale& sale)
   // Paying notes the sale: what the table shows of it is written after, at the sale.
   paySale(g, sale.buyer, g.CurSeller, sale.price);
   closeBidControls(t);
-  t.confirmCaption = "OK";
+  t.confirm = {.says = ConfirmSays::Ok};
   g.setTurnState(TurnState::Settled);
-  setBidBox(g, displayForm(sale.price));
-  t.lotHighLine = highLine(sale.buyer, sale.price);
+  setBidAmount(g, sale.price);
+  t.panel.high = highLine(sale.buyer, sale.price);
   announce(g, {.kind = PhraseKind::Purchases,
                .seat = static_cast<Int>(sale.buyer),
                .artist = static_cast<Int>(artist(static_cast<int>(g.AucCard))),
@@ -219,7 +218,7 @@ void takeHumansFixedPrice(Game& g)
   if (buyer != 0) {
     paySale(g, buyer, HumanSeat, price);
     announceSale(g, buyer, price);
-    t.lotHighLine = highLine(buyer, price);
+    t.panel.high = highLine(buyer, price);
     UpdateHistory(g, buyer, HumanSeat, price, artist(static_cast<int>(g.AucCard)), lotIsDouble(g));
     setLotCode(g, Loc::boughtBy(buyer));
   } else {
@@ -230,7 +229,7 @@ void takeHumansFixedPrice(Game& g)
   }
   updateSeatDisplays(g);
   g.setTurnState(TurnState::FixedPriceBought);
-  t.confirmCaption = "OK";
+  t.confirm = {.says = ConfirmSays::Ok};
   closeBidControls(t);
 }
 

@@ -1,13 +1,14 @@
 #include "rules/Turn.h"
 
-#include "model/Captions.h"
 #include "model/Catalogue.h"
 #include "model/Counts.h"
 #include "model/NumberForms.h"
 #include "model/RuleNumbers.h"
+#include "rules/BidEntry.h"
 #include "rules/Bidding.h"
 #include "rules/DoubleAuction.h"
 #include "rules/Lifecycle.h"
+#include "rules/LotOnOffer.h"
 #include "rules/RoundEnd.h"
 #include "rules/SeatChoices.h"
 #include "rules/TableWrites.h"
@@ -26,7 +27,7 @@ void HoldAnAuction(Game& g)
 {
   TableFacts& t = g.table;
   g.amountKeptOnPass = 0;
-  t.bidBox.clear();
+  emptyBidBox(t);
   g.SecondCard = 0;
   g.AucCard = 0;
   if (g.CurSeller == 5) g.CurSeller = 1;
@@ -40,11 +41,10 @@ void HoldAnAuction(Game& g)
     }
     g.setTurnState(TurnState::HumanPicks);
     announce(g, {.kind = PhraseKind::PickPainting});
-    t.lotArtistLine = "Artist";
-    t.kindOnOffer = 0;
-    t.lotKindLine = Caption::AuctionType;
-    t.lotSellerLine = "Seller: " + std::string(SeatName[HumanSeat]);
-    t.lotHighLine = "High:";
+    t.panel.artist = {.form = PanelForm::ArtistHeading};
+    t.panel.kind = {.form = PanelForm::KindHeading};
+    t.panel.seller = sellerLine(HumanSeat);
+    t.panel.high = {.form = PanelForm::HighHeading};
     return;
   }
 

@@ -245,7 +245,7 @@ TEST_F(DriverTest, TypeReachesTheBidBoxOnlyWhenItTakesInput)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     TableFacts& table = driver.game().table;
-    table.bidBox = "0";
+    table.bidEntry = {.amount = 0, .typed = std::nullopt};
     table.bidBoxOpen = c.open;
     ASSERT_EQ(driver.execute(c.line, 1), ExitCode::Ok) << err.str();
     EXPECT_EQ(driver.game().board.BidBox.caption, c.caption);

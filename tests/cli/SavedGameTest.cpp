@@ -17,6 +17,7 @@
 #include "Fuzz.h"
 #include "ai/BuiltInWeightSets.h"
 #include "model/Captions.h"
+#include "model/PanelWords.h"
 #include "model/StatusWords.h"
 #include "players/Autopilot.h"
 #include "players/HeadlessGame.h"
@@ -168,6 +169,8 @@ TEST(SavedGame, EveryEarlierFormatStillLoads)
        "click AW_pass\nclick BW_confirm\n"},
       // A finished game: its history and the seats' accounts were kept as their words.
       {"format4-game-over.json", 4, "seed 1\nnewgame\nautoplay\n"},
+      // Doris sets a fixed price, typed as "007".
+      {"format5-price-typed.json", 5, "seed 2\nnewgame\ndblclick 4\ntype 007\n"},
   };
   for (const auto& [name, format, script] : files) {
     std::ostringstream out, err;
@@ -176,24 +179,30 @@ TEST(SavedGame, EveryEarlierFormatStillLoads)
     ASSERT_EQ(played.run(in), ExitCode::Ok) << err.str();
     ASSERT_EQ(loaded.execute("load " + (saves / name).string(), 1), ExitCode::Ok) << err.str();
     // The status line and the panel keep the words the file kept until play writes them
-    // again; the rest is the game the script plays today.
+    // again, the kind line with the kind on offer; the rest, the Confirm caption and the bid
+    // box read back into their facts among it, is the game the script plays today.
     std::ifstream file(saves / name);
     const json keptTable = json::parse(file)["record"]["table"];
     TableFacts& t = loaded.game().table;
-    EXPECT_EQ(statusWords(t.status), keptTable["status"].get<std::string>()) << name;
-    t.status = played.game().table.status;
-    for (auto [words, field] : {std::pair{&TableFacts::lotArtistLine, "lotArtistLine"},
-                                {&TableFacts::lotKindLine, "lotKindLine"},
-                                {&TableFacts::lotSellerLine, "lotSellerLine"},
-                                {&TableFacts::lotHighLine, "lotHighLine"},
-                                {&TableFacts::confirmCaption, "confirmCaption"}}) {
-      // A fixed price kept as "High: ?" is shown as the price it is.
-      if (words != &TableFacts::lotHighLine || !fixedPriceToDoris(loaded.game())) {
-        EXPECT_EQ(t.*words, keptTable[field].get<std::string>()) << name << " " << field;
-      }
-      t.*words = played.game().table.*words;
+    const TableFacts& today = played.game().table;
+    if (format < 5) {  // from format 5 the status line is kept as phrases
+      EXPECT_EQ(statusWords(t.status), keptTable["status"].get<std::string>()) << name;
+      t.status = today.status;
     }
+    EXPECT_EQ(kindOnOffer(t), keptTable["kindOnOffer"].get<int>()) << name;
+    for (auto [line, field] : {std::pair{&PanelLines::artist, "lotArtistLine"},
+                               {&PanelLines::kind, "lotKindLine"},
+                               {&PanelLines::seller, "lotSellerLine"},
+                               {&PanelLines::high, "lotHighLine"}}) {
+      // A fixed price kept as "High: ?" is shown as the price it is.
+      if (line != &PanelLines::high || !fixedPriceToDoris(loaded.game())) {
+        EXPECT_EQ(panelLineWords(t.panel.*line), keptTable[field].get<std::string>()) << name << " " << field;
+      }
+    }
+    t.panel = today.panel;
     redrawBoard(loaded.game());
+    EXPECT_EQ(loaded.game().board.BW_confirm.caption, keptTable["confirmCaption"].get<std::string>()) << name;
+    EXPECT_EQ(loaded.game().board.BidBox.caption, keptTable["bidBox"].get<std::string>()) << name;
     EXPECT_SAME(shown(loaded.game()), shown(played.game())) << name;
     EXPECT_EQ(loaded.game().gameId, "") << name;  // added in format 2
     AuctionLog kept;                              // the log added in format 3, without the causes of format 4
@@ -328,6 +337,22 @@ TEST_F(BadSave, IsRefusedInOneLineAndChangesNothing)
        "names no control: \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx..."},
       {edited([](json& j) { j["record"]["table"]["handSlotCard"][4] = 71; }), "handSlotCard[4] is 71"},
       {edited([](json& j) { j["record"]["table"]["historyShown"] = 1; }), "historyShown is not true or false"},
+      {edited([](json& j) {
+         j["record"]["table"]["lotHighLine"] = {{"form", "shouts"}};
+       }),
+       "lotHighLine.form names no panel line: shouts"},
+      {edited([](json& j) {
+         j["record"]["table"]["lotKindLine"] = {{"form", "kind"}, {"kind", 1}};
+       }),
+       "lotKindLine.kind is 1, out of range 2..5"},
+      {edited([](json& j) {
+         j["record"]["table"]["bidBox"] = {{"amount", 1}, {"typed", "1x"}};
+       }),
+       "bidBox.typed holds more than digits: 1x"},
+      {edited([](json& j) {
+         j["record"]["table"]["bidBox"] = {{"amount", 8}, {"typed", "007"}};
+       }),
+       "bidBox.amount is not the number typed"},
       {edited([](json& j) {
          j["purchases"] = json::array({{{"round", 9}}});
        }),

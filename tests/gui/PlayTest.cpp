@@ -11,6 +11,7 @@
 #include "model/Counts.h"
 #include "qt/MessageBoxes.h"
 #include "qt/TableWidgets.h"
+#include "rules/BidEntry.h"
 #include "rules/DrawBoard.h"
 #include "rules/SeatDisplays.h"
 
@@ -177,7 +178,7 @@ TEST(Play, TypingReachesTheGameWhichKeepsTheDigits)
   }
   // The limit is the player's: the game may write more, as "Cannot bid above" does with
   // money above 999, and typing after it is held to the length shown.
-  window->game().table.bidBox = "1045";
+  setBidAmount(window->game(), 1045);
   drawBoard(window->game());
   window->syncFromModel();
   EXPECT_EQ(bidBox(*window)->text(), QStringLiteral("1045"));

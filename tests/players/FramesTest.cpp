@@ -35,18 +35,21 @@ void expectFrameShowsItsHappening(const TableFrame& frame, const TableFacts& bef
       EXPECT_NE(board.act.words.find(std::to_string(e.amount)), std::string::npos) << where << ": " << board.act.words;
     }
   }
-  const std::string name(SeatName[e.seat >= 1 && e.seat <= SeatCount ? e.seat : 0]);
+  const PanelLine& high = frame.table.panel.high;
+  const std::string highWords = board.AW_High.caption;
   if (e.event == LogEvent::Bids && e.seat != HumanSeat) {
-    EXPECT_NE(frame.table.lotHighLine.find(name), std::string::npos) << where << ": " << frame.table.lotHighLine;
-    EXPECT_NE(frame.table.lotHighLine.find(std::to_string(e.amount)), std::string::npos) << where;
+    EXPECT_EQ(
+        high,
+        (PanelLine{.form = PanelForm::High, .seat = static_cast<Int>(e.seat), .amount = static_cast<Int>(e.amount)}))
+        << where << ": " << highWords;
   }
   if (e.event == LogEvent::SetsPrice && e.seat != HumanSeat) {
-    EXPECT_NE(frame.table.lotHighLine.find(std::to_string(e.amount)), std::string::npos) << where;
+    EXPECT_EQ(high, (PanelLine{.form = PanelForm::Price, .amount = static_cast<Int>(e.amount)}))
+        << where << ": " << highWords;
   }
   // A new lot shows no bid before one is made (an open auction's line waits for its opening).
   if (e.event == LogEvent::Offer && e.kind != kindNumber(AuctionKind::Open)) {
-    EXPECT_EQ(frame.table.lotHighLine.find_first_of("0123456789"), std::string::npos)
-        << where << ": " << frame.table.lotHighLine;
+    EXPECT_FALSE(fieldsOf(high.form).amount) << where << ": " << highWords;
   }
   if (e.event == LogEvent::Sold) {
     EXPECT_EQ(tilesOf(frame.table, e.artist), tilesOf(before, e.artist) + e.paintings) << where;

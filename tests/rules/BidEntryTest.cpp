@@ -18,9 +18,12 @@ std::unique_ptr<Game> awaitingBid(int minBid, int maxBid, const std::string& box
   g->Money[4] = 100;
   g->MinBid = static_cast<Int>(minBid);
   g->MaxBid = static_cast<Int>(maxBid);
-  g->table.kindOnOffer = static_cast<Int>(kindNumber(kind));
+  g->table.panel.kind = {.form = PanelForm::Kind, .kind = static_cast<Int>(kindNumber(kind))};
   openBidControls(g->table, true);
-  g->table.bidBox = box;
+  if (box.empty())
+    emptyBidBox(g->table);
+  else
+    setBidAmount(*g, std::stoi(box));
   return g;
 }
 
@@ -33,17 +36,38 @@ std::vector<std::string> messages(Game& g)
 
 }  // namespace
 
-TEST(BidBox, KeepsDigitsOnly)
+// What Doris types shows as she typed it, digits only, and its number is her amount.
+TEST(BidBox, ShowsTheDigitsTypedAndReadsTheirNumber)
 {
-  const std::pair<const char*, const char*> cases[] = {{"1a2", "12"}, {"-5", "5"}, {"", ""}, {"x", ""}, {"007", "007"}};
-  for (auto [typed, kept] : cases) {
-    auto g = awaitingBid(0, 50, "");
-    typeIntoBidBox(*g, typed);
-    EXPECT_EQ(fixture::shown(*g).BidBox.caption, kept) << typed;
+  struct Case {
+    const char* typed;
+    const char* shown;
+    int amount;
+  };
+  const Case cases[] = {{"1a2", "12", 12}, {"-5", "5", 5}, {"", "", 0}, {"x", "", 0}, {"007", "007", 7}, {"0", "0", 0}};
+  for (const Case& c : cases) {
+    auto g = awaitingBid(0, 50, "30");
+    typeIntoBidBox(*g, c.typed);
+    EXPECT_EQ(fixture::shown(*g).BidBox.caption, c.shown) << c.typed;
+    EXPECT_EQ(bidBoxAmount(*g), c.amount) << c.typed;
   }
+}
+
+// The amount the rules write replaces what was typed and shows as its digits; a box the
+// rules emptied shows nothing and reads 0.
+TEST(BidBox, ShowsTheAmountTheRulesWrite)
+{
   auto g = awaitingBid(0, 50, "");
-  setBidBox(*g, " 100");  // the program writes the display form
-  EXPECT_EQ(fixture::shown(*g).BidBox.caption, "100");
+  EXPECT_EQ(fixture::shown(*g).BidBox.caption, "");
+  EXPECT_EQ(bidBoxAmount(*g), 0);
+  typeIntoBidBox(*g, "007");
+  bidUP_Click(*g);
+  EXPECT_EQ(fixture::shown(*g).BidBox.caption, "8");
+  EXPECT_EQ(bidBoxAmount(*g), 8);
+  // Doris opening a once-around auction with less money than the first place pays.
+  setBidAmount(*g, -10);
+  EXPECT_EQ(fixture::shown(*g).BidBox.caption, "10");
+  EXPECT_EQ(bidBoxAmount(*g), 10);
 }
 
 TEST(BidBox, StepsStopAtTheBounds)
@@ -138,7 +162,7 @@ TEST(PassButton, RemembersTheAmountForCancel)
   EXPECT_TRUE(fixture::shown(*g).BidButton.enabled);
   EXPECT_TRUE(fixture::shown(*g).BidBox.enabled);
 
-  setBidBox(*g, "0");
+  setBidAmount(*g, 0);
   AW_pass_Click(*g);  // passing with 0 keeps the earlier amount
   EXPECT_EQ(g->amountKeptOnPass, 25);
 }

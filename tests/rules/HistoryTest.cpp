@@ -79,7 +79,7 @@ TEST(History, FinishedGameLayout)
 TEST(History, ConfirmShowsAndHidesTheHistory)
 {
   auto g = fixture::loadedGame();
-  g->table.confirmCaption = "Show History";
+  g->table.confirm = {.says = ConfirmSays::History};
   toggleHistory(*g);
   EXPECT_TRUE(fixture::shown(*g).History.visible);
   EXPECT_EQ(fixture::shown(*g).BW_confirm.caption, "Hide History");

@@ -49,7 +49,7 @@ TEST(Opening, OpenAuctionAmongTheComputerSeats)
   };
   for (const Case& c : cases) {
     auto g = lotOnOffer(OpenCard, c.seller, c.limits);
-    g->table.lotHighLine = "High:";
+    g->table.panel.high = {.form = PanelForm::HighHeading};
     g->random = std::make_unique<fixture::ScriptedRandom>(std::vector<double>{c.draw});
     openBidding(*g);
     EXPECT_EQ(g->HighBidder, c.leader) << c.name;

@@ -164,8 +164,9 @@ TEST(EndOfGame, NameLabelsShowTheWholeAmount)
 TEST(EndOfGame, ThePanelShowsTheLastRoundsPlaces)
 {
   auto g = roundInProgress(4);
-  g->table.lotArtistLine = "Double Tuvo";  // the last sale, which the places replace
-  g->table.lotHighLine = "High: Axel (40)";
+  g->table.panel.artist = {
+      .form = PanelForm::Artist, .artist = 2, .pair = true};  // the last sale, which the places replace
+  g->table.panel.high = {.form = PanelForm::High, .seat = 1, .amount = 40};
   place(*g, 13, 3, 6);  // Tuvo 3, Marisel 2, Ambrell 1
   place(*g, 26, 2, 7);
   g->CardLoc[1] = 8;

@@ -48,7 +48,7 @@ void answer(Game& g, int amount)
   if (amount < 0) {
     AW_pass_Click(g);
   } else {
-    setBidBox(g, std::to_string(amount));
+    setBidAmount(g, amount);
     BidButton_Click(g);
   }
   BW_confirm_Click(g);
@@ -198,7 +198,7 @@ TEST(HumansFixedPrice, OfferedRoundTheTable)
     auto g = auctionWaitingForHuman({FixedCard, 4, c.bids});
     g->GameState = State::HumanSetsPrice;
     g->Money[4] = static_cast<Int>(c.money);
-    setBidBox(*g, std::to_string(c.price));
+    setBidAmount(*g, c.price);
     BW_confirm_Click(*g);
     EXPECT_EQ(g->GameState, c.state) << c.name;
     EXPECT_EQ(g->CardLoc[FixedCard], c.cardCode) << c.name;

@@ -2,6 +2,7 @@
 
 #include "Reals.h"
 #include "model/LedgerWords.h"
+#include "model/PanelWords.h"
 #include "model/RecordFields.h"
 #include "model/StatusWords.h"
 #include "rules/FactsJson.h"
@@ -57,6 +58,12 @@ void addCell(ordered_json& j, const FieldInfo& f, const Field& field)
   } else if constexpr (std::is_same_v<Field, HistoryFacts>) {
     j[name] = historyText(field);
     j[name + "Facts"] = historyJson(field);
+  } else if constexpr (std::is_same_v<Field, PanelLine>) {
+    j[name] = panelLineWords(field);
+    j[name + "Facts"] = panelLineJson(field);
+  } else if constexpr (std::is_same_v<Field, BidBoxFacts>) {
+    j[name] = bidBoxWords(field);
+    j[name + "Facts"] = bidBoxJson(field);
   } else {
     j[name] = cell(field);
   }
@@ -65,7 +72,18 @@ void addCell(ordered_json& j, const FieldInfo& f, const Field& field)
 ordered_json tableJson(const TableFacts& t)
 {
   ordered_json j;
-  visitTableFacts(t, [&](const FieldInfo& f, const auto& field) { addCell(j, f, field); });
+  visitTableFacts(t, [&](const FieldInfo& f, const auto& field) {
+    using Field = std::decay_t<decltype(field)>;
+    // The kind on offer, which the kind line names, where the dump has always shown it.
+    if (f.name == "lotArtistLine") j["kindOnOffer"] = kindOnOffer(t);
+    if constexpr (std::is_same_v<Field, ConfirmCaption>) {
+      // Its words say what Confirm does to the history as it shows.
+      j[std::string(f.name)] = confirmWords(field, t.historyShown);
+      j[std::string(f.name) + "Facts"] = confirmJson(field);
+    } else {
+      addCell(j, f, field);
+    }
+  });
   return j;
 }
 

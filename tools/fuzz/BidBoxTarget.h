@@ -149,7 +149,8 @@ public:
   const std::string& fault() const { return fault_; }
 
 private:
-  const std::string& box() const { return g_.table.bidBox; }
+  // The box as the player sees it, drawn after every event.
+  const std::string& box() const { return g_.board.BidBox.caption; }
   int amount() const { return bidBoxAmount(g_); }
   std::size_t shownMessages() const { return static_cast<ScriptedDialogs&>(*g_.dialogs).shown.size(); }
   void fail(const std::string& what)
@@ -195,7 +196,7 @@ inline std::string bidBoxTarget(std::span<const std::uint8_t> data)
       case 6: run.otherKey(event); break;
       case 7: run.bid(); break;
       case 8: run.pass(); break;
-      default: run.type(g->table.bidBox + text); break;  // pasted once more at the end
+      default: run.type(g->board.BidBox.caption + text); break;  // pasted once more at the end
     }
     if (!run.fault().empty()) return run.fault();
   }

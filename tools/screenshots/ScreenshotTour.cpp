@@ -15,6 +15,7 @@
 
 #include "model/Captions.h"
 #include "model/Catalogue.h"
+#include "model/PanelWords.h"
 #include "model/StatusWords.h"
 #include "qt/AboutDialog.h"
 #include "qt/FrameShow.h"
@@ -137,8 +138,8 @@ private:
   std::pair<std::array<Int, CardCount + 1>, std::string> fingerprint() const
   {
     const TableFacts& t = g_.table;
-    return {g_.CardLoc, std::to_string(g_.GameState) + "|" + statusWords(t.status) + "|" + t.bidBox + "|" +
-                            std::to_string(static_cast<int>(t.standing))};
+    return {g_.CardLoc, std::to_string(g_.GameState) + "|" + statusWords(t.status) + "|" + bidBoxWords(t.bidEntry) +
+                            "|" + std::to_string(static_cast<int>(t.standing))};
   }
 
   // Confirm with the computers' moves shown slowly; where the next lot is a computer's
