@@ -9,6 +9,10 @@
 
 #include "CatalogueWords.h"
 #include "model/TextTemplate.h"
+#include "players/ComputerSeat.h"
+#include "players/WindowSeat.h"
+#include "rules/Events.h"
+#include "rules/Startup.h"
 
 namespace canvora::cli {
 namespace {
@@ -54,6 +58,31 @@ TEST(CatalogueWords, MarkNothingOnceTheCheckEnds)
     const CatalogueMarks marks;
   }
   EXPECT_EQ(translated(Kind), "Open");
+}
+
+// A thousand whole games, Doris's seat played through the window's events by the autopilot
+// or by a player choosing at random among what the rules allow: after every move, each
+// caption, tooltip, spoken name, message, log line and the placings come from the catalogue.
+TEST(CatalogueWords, MakeEveryTextOfAThousandGames)
+{
+  const CatalogueMarks marks;
+  for (int seed = 1; seed <= 1000; ++seed) {
+    Game g;
+    ScriptedDialogs& dialogs = handOverScriptedOutside(g).dialogs;
+    handOverComputerSeats(g);
+    startup(g, false);
+    g.random->seed(static_cast<std::uint64_t>(seed));
+    ASSERT_EQ(clickControl(g, "menuStartNewGame"), InputResult::Handled);
+    const auto player = makeSeatPlayer(seed % 2 == 0 ? "autopilot" : "random");
+    std::size_t logRead = 0;
+    do {
+      const std::string fault = wordsOutsideCatalogue(g, dialogs.shown, logRead);
+      ASSERT_EQ(fault, "") << "game " << seed;
+      dialogs.shown.clear();
+      logRead = g.auctionLog.size();
+    } while (step(g, *player));
+    ASSERT_EQ(g.GameState, State::GameOver) << "game " << seed;
+  }
 }
 
 }  // namespace
