@@ -9,6 +9,7 @@
 #include "model/LedgerWords.h"
 #include "model/NumberForms.h"
 #include "model/RuleNumbers.h"
+#include "rules/JsonReading.h"
 
 namespace canvora {
 namespace {
@@ -33,37 +34,6 @@ constexpr std::array<std::string_view, ConfirmSaysCount> ConfirmName = {"confirm
 
 // The largest amount the bid box reads from its digits (readNumber stops at seven).
 constexpr long LargestBoxAmount = 9'999'999;
-
-[[noreturn]] void refuse(const std::string& what) { throw std::runtime_error(what); }
-
-long wholeOf(const ordered_json& j, const std::string& where, long lo, long hi)
-{
-  if (!j.is_number_integer()) refuse(where + " is not a whole number");
-  const long v = j.get<long>();
-  if (v < lo || v > hi)
-    refuse(where + " is " + std::to_string(v) + ", out of range " + std::to_string(lo) + ".." + std::to_string(hi));
-  return v;
-}
-
-const ordered_json& field(const ordered_json& j, const std::string& where, const char* name)
-{
-  if (!j.is_object()) refuse(where + " is not an object");
-  const auto it = j.find(name);
-  if (it == j.end()) refuse(where + "." + name + " is missing");
-  return *it;
-}
-
-bool truthOf(const ordered_json& j, const std::string& where)
-{
-  if (!j.is_boolean()) refuse(where + " is not true or false");
-  return j.get<bool>();
-}
-
-std::string textOf(const ordered_json& j, const std::string& where)
-{
-  if (!j.is_string()) refuse(where + " is not text");
-  return j.get<std::string>();
-}
 
 int seatNamed(std::string_view name)
 {
@@ -193,25 +163,25 @@ ordered_json phrasesJson(const Phrases& phrases)
 
 Phrases phrasesOf(const ordered_json& j, const std::string& where)
 {
-  if (!j.is_array()) refuse(where + " is not a list");
+  if (!j.is_array()) throw Refusal(where + " is not a list");
   Phrases out;
   for (std::size_t i = 0; i < j.size(); ++i) {
     const std::string at = where + "[" + std::to_string(i) + "]";
-    const std::string name = textOf(field(j[i], at, "phrase"), at + ".phrase");
+    const std::string name = textIn(member(j[i], at + ".", "phrase"), at + ".phrase");
     int kind = -1;
     for (int k = 0; k < PhraseKindCount; ++k)
       if (PhraseName[k] == name) kind = k;
-    if (kind < 0) refuse(at + ".phrase names no phrase: " + name);
+    if (kind < 0) throw Refusal(at + ".phrase names no phrase: " + name);
     Phrase p;
     p.kind = static_cast<PhraseKind>(kind);
     if (p.kind == PhraseKind::Verbatim) {
-      p.verbatim = textOf(field(j[i], at, "text"), at + ".text");
+      p.verbatim = textIn(member(j[i], at + ".", "text"), at + ".text");
     } else {
-      p.seat = static_cast<Int>(wholeOf(field(j[i], at, "seat"), at + ".seat", 0, SeatCount));
-      p.other = static_cast<Int>(wholeOf(field(j[i], at, "other"), at + ".other", 0, SeatCount));
-      p.artist = static_cast<Int>(wholeOf(field(j[i], at, "artist"), at + ".artist", 0, ArtistCount));
-      p.amount = static_cast<Int>(wholeOf(field(j[i], at, "amount"), at + ".amount", -32768, 32767));
-      p.pair = truthOf(field(j[i], at, "pair"), at + ".pair");
+      p.seat = static_cast<Int>(wholeIn(member(j[i], at + ".", "seat"), at + ".seat", 0, SeatCount));
+      p.other = static_cast<Int>(wholeIn(member(j[i], at + ".", "other"), at + ".other", 0, SeatCount));
+      p.artist = static_cast<Int>(wholeIn(member(j[i], at + ".", "artist"), at + ".artist", 0, ArtistCount));
+      p.amount = static_cast<Int>(wholeIn(member(j[i], at + ".", "amount"), at + ".amount", -32768, 32767));
+      p.pair = truthIn(member(j[i], at + ".", "pair"), at + ".pair");
     }
     out.push_back(std::move(p));
   }
@@ -235,15 +205,15 @@ ordered_json panelLineJson(const PanelLine& line)
 
 PanelLine panelLineOf(const ordered_json& j, const std::string& where)
 {
-  const std::string name = textOf(field(j, where, "form"), where + ".form");
+  const std::string name = textIn(member(j, where + ".", "form"), where + ".form");
   int form = -1;
   for (int k = 0; k < PanelFormCount; ++k)
     if (PanelFormName[k] == name) form = k;
-  if (form < 0) refuse(where + ".form names no panel line: " + name);
+  if (form < 0) throw Refusal(where + ".form names no panel line: " + name);
   PanelLine line{.form = static_cast<PanelForm>(form)};
   const PanelFields f = fieldsOf(line.form);
   const auto whole = [&](bool given, const char* key, long lo, long hi) {
-    return given ? static_cast<Int>(wholeOf(field(j, where, key), where + "." + key, lo, hi)) : Int{0};
+    return given ? static_cast<Int>(wholeIn(member(j, where + ".", key), where + "." + key, lo, hi)) : Int{0};
   };
   line.seat = whole(f.seat, "seat", 0, SeatCount);
   line.artist = whole(f.artist, "artist", 0, ArtistCount);
@@ -252,8 +222,8 @@ PanelLine panelLineOf(const ordered_json& j, const std::string& where)
   // A verbatim line names a kind only where an older game kept one on offer.
   const bool verbatim = line.form == PanelForm::Verbatim;
   line.kind = whole(f.kind, "kind", verbatim ? 0 : FirstLotKindNumber, AuctionKindCount);
-  if (f.pair) line.pair = truthOf(field(j, where, "pair"), where + ".pair");
-  if (f.verbatim) line.verbatim = textOf(field(j, where, "text"), where + ".text");
+  if (f.pair) line.pair = truthIn(member(j, where + ".", "pair"), where + ".pair");
+  if (f.verbatim) line.verbatim = textIn(member(j, where + ".", "text"), where + ".text");
   return line;
 }
 
@@ -267,14 +237,14 @@ ordered_json confirmJson(const ConfirmCaption& caption)
 
 ConfirmCaption confirmOf(const ordered_json& j, const std::string& where)
 {
-  const std::string name = textOf(field(j, where, "says"), where + ".says");
+  const std::string name = textIn(member(j, where + ".", "says"), where + ".says");
   int says = -1;
   for (int k = 0; k < ConfirmSaysCount; ++k)
     if (ConfirmName[k] == name) says = k;
-  if (says < 0) refuse(where + ".says names no caption: " + name);
+  if (says < 0) throw Refusal(where + ".says names no caption: " + name);
   ConfirmCaption caption{.says = static_cast<ConfirmSays>(says)};
   if (caption.says == ConfirmSays::NextRound)
-    caption.round = static_cast<Int>(wholeOf(field(j, where, "round"), where + ".round", 0, RoundCount));
+    caption.round = static_cast<Int>(wholeIn(member(j, where + ".", "round"), where + ".round", 0, RoundCount));
   return caption;
 }
 
@@ -289,40 +259,40 @@ ordered_json bidBoxJson(const BidBoxFacts& box)
 BidBoxFacts bidBoxOf(const ordered_json& j, const std::string& where)
 {
   BidBoxFacts box;
-  const ordered_json& amount = field(j, where, "amount");
-  box.amount = amount.is_null() ? std::nullopt : std::optional(wholeOf(amount, where + ".amount", 0, LargestBoxAmount));
-  const ordered_json& typed = field(j, where, "typed");
+  const ordered_json& amount = member(j, where + ".", "amount");
+  box.amount = amount.is_null() ? std::nullopt : std::optional(wholeIn(amount, where + ".amount", 0, LargestBoxAmount));
+  const ordered_json& typed = member(j, where + ".", "typed");
   if (!typed.is_null()) {
-    box.typed = textOf(typed, where + ".typed");
+    box.typed = textIn(typed, where + ".typed");
     if (box.typed->find_first_not_of("0123456789") != std::string::npos)
-      refuse(where + ".typed holds more than digits: " + *box.typed);
-    if (box.amount != readNumber(*box.typed)) refuse(where + ".amount is not the number typed");
+      throw Refusal(where + ".typed holds more than digits: " + *box.typed);
+    if (box.amount != readNumber(*box.typed)) throw Refusal(where + ".amount is not the number typed");
   }
   return box;
 }
 
 SeatRoundLedger ledgerOf(const ordered_json& j, const std::string& where)
 {
-  if (!j.is_array()) refuse(where + " is not a list");
+  if (!j.is_array()) throw Refusal(where + " is not a list");
   SeatRoundLedger out;
   for (std::size_t i = 0; i < j.size(); ++i) {
     const std::string at = where + "[" + std::to_string(i) + "]";
-    const std::string name = textOf(field(j[i], at, "line"), at + ".line");
+    const std::string name = textIn(member(j[i], at + ".", "line"), at + ".line");
     LedgerEntry e;
     int kind = 0;
     for (int k = 1; k <= LedgerLineCount; ++k)
       if (LineName[k] == name) kind = k;
-    if (kind == 0) refuse(at + ".line names no entry: " + name);
+    if (kind == 0) throw Refusal(at + ".line names no entry: " + name);
     e.line = static_cast<LedgerLine>(kind);
     const bool sale = e.line == LedgerLine::SoldTo || e.line == LedgerLine::BoughtFrom;
     if (e.line != LedgerLine::RoundTotal)
-      e.artist = static_cast<Int>(wholeOf(field(j[i], at, "artist"), at + ".artist", 1, ArtistCount));
+      e.artist = static_cast<Int>(wholeIn(member(j[i], at + ".", "artist"), at + ".artist", 1, ArtistCount));
     if (sale) {
-      e.pair = truthOf(field(j[i], at, "pair"), at + ".pair");
-      e.other = static_cast<Int>(wholeOf(field(j[i], at, "other"), at + ".other", 0, SeatCount));
+      e.pair = truthIn(member(j[i], at + ".", "pair"), at + ".pair");
+      e.other = static_cast<Int>(wholeIn(member(j[i], at + ".", "other"), at + ".other", 0, SeatCount));
     }
     if (e.line != LedgerLine::KeptLoneDouble)
-      e.amount = static_cast<Int>(wholeOf(field(j[i], at, "amount"), at + ".amount", -32768, 32767));
+      e.amount = static_cast<Int>(wholeIn(member(j[i], at + ".", "amount"), at + ".amount", -32768, 32767));
     out.push_back(e);
   }
   return out;
@@ -331,22 +301,22 @@ SeatRoundLedger ledgerOf(const ordered_json& j, const std::string& where)
 HistoryFacts historyOf(const ordered_json& j, const std::string& where)
 {
   HistoryFacts h;
-  h.started = truthOf(field(j, where, "started"), where + ".started");
-  h.startDate = textOf(field(j, where, "startDate"), where + ".startDate");
-  h.startTime = textOf(field(j, where, "startTime"), where + ".startTime");
-  h.roundsWritten = truthOf(field(j, where, "roundsWritten"), where + ".roundsWritten");
-  const ordered_json& rounds = field(j, where, "rounds");
-  if (!rounds.is_array() || rounds.size() != h.rounds.size()) refuse(where + ".rounds is not 5 lists");
+  h.started = truthIn(member(j, where + ".", "started"), where + ".started");
+  h.startDate = textIn(member(j, where + ".", "startDate"), where + ".startDate");
+  h.startTime = textIn(member(j, where + ".", "startTime"), where + ".startTime");
+  h.roundsWritten = truthIn(member(j, where + ".", "roundsWritten"), where + ".roundsWritten");
+  const ordered_json& rounds = member(j, where + ".", "rounds");
+  if (!rounds.is_array() || rounds.size() != h.rounds.size()) throw Refusal(where + ".rounds is not 5 lists");
   for (std::size_t s = 0; s < h.rounds.size(); ++s) {
-    if (!rounds[s].is_array() || rounds[s].size() != h.rounds[s].size()) refuse(where + ".rounds is not 5 by 5");
+    if (!rounds[s].is_array() || rounds[s].size() != h.rounds[s].size()) throw Refusal(where + ".rounds is not 5 by 5");
     for (std::size_t r = 0; r < h.rounds[s].size(); ++r)
       h.rounds[s][r] = ledgerOf(rounds[s][r], where + ".rounds[" + std::to_string(s) + "][" + std::to_string(r) + "]");
   }
-  h.closed = truthOf(field(j, where, "closed"), where + ".closed");
-  const ordered_json& winners = field(j, where, "winners");
-  if (!winners.is_array() || winners.size() != h.winners.size()) refuse(where + ".winners is not 5 truths");
+  h.closed = truthIn(member(j, where + ".", "closed"), where + ".closed");
+  const ordered_json& winners = member(j, where + ".", "winners");
+  if (!winners.is_array() || winners.size() != h.winners.size()) throw Refusal(where + ".winners is not 5 truths");
   for (std::size_t s = 0; s < h.winners.size(); ++s)
-    h.winners[s] = truthOf(winners[s], where + ".winners[" + std::to_string(s) + "]");
+    h.winners[s] = truthIn(winners[s], where + ".winners[" + std::to_string(s) + "]");
   return h;
 }
 
@@ -356,10 +326,10 @@ SeatRoundLedger ledgerOfProse(const std::string& prose, const std::string& where
   std::string_view rest(prose);
   while (!rest.empty()) {
     const auto end = rest.find(LineBreak);
-    if (end == std::string_view::npos) refuse(where + " does not end its last line");
+    if (end == std::string_view::npos) throw Refusal(where + " does not end its last line");
     const std::string_view line = rest.substr(0, end);
     const auto entry = entryOfProse(line);
-    if (!entry) refuse(where + " holds a line no game writes: " + std::string(line));
+    if (!entry) throw Refusal(where + " holds a line no game writes: " + std::string(line));
     out.push_back(*entry);
     rest.remove_prefix(end + LineBreak.size());
   }
@@ -371,11 +341,12 @@ HistoryFacts historyOfProse(const std::string& prose, const std::string& where)
   HistoryFacts h;
   if (prose.empty()) return h;
   constexpr std::string_view Opening = "Canvora\r\nGame started on ";
-  if (!prose.starts_with(Opening)) refuse(where + " does not begin as a history");
+  if (!prose.starts_with(Opening)) throw Refusal(where + " does not begin as a history");
   const std::size_t lineEnd = prose.find(LineBreak, Opening.size());
   const std::string when = prose.substr(Opening.size(), lineEnd - Opening.size());
   const std::size_t at = when.rfind(" at ");
-  if (lineEnd == std::string::npos || at == std::string::npos) refuse(where + " does not say when the game began");
+  if (lineEnd == std::string::npos || at == std::string::npos)
+    throw Refusal(where + " does not say when the game began");
   h.started = true;
   h.startDate = when.substr(0, at);
   h.startTime = when.substr(at + 4);
@@ -393,12 +364,13 @@ ConfirmCaption confirmOfWords(const std::string& words, const std::string& where
   if (words == "Show History" || words == "Hide History") return {.says = ConfirmSays::History};
   if (const auto round = numberAfter(words, "Round "); round && *round >= 0 && *round <= RoundCount)
     return {.says = ConfirmSays::NextRound, .round = static_cast<Int>(*round)};
-  refuse(where + " is no caption this game writes: " + words);
+  throw Refusal(where + " is no caption this game writes: " + words);
 }
 
 BidBoxFacts bidBoxOfText(const std::string& text, const std::string& where)
 {
-  if (text.find_first_not_of("0123456789") != std::string::npos) refuse(where + " holds more than digits: " + text);
+  if (text.find_first_not_of("0123456789") != std::string::npos)
+    throw Refusal(where + " holds more than digits: " + text);
   if (text.empty()) return {.amount = std::nullopt, .typed = std::nullopt};
   const long amount = readNumber(text);
   if (text == std::to_string(amount)) return {.amount = amount, .typed = std::nullopt};

@@ -21,7 +21,7 @@ nlohmann::ordered_json panelLineJson(const PanelLine& line);
 nlohmann::ordered_json confirmJson(const ConfirmCaption& caption);
 nlohmann::ordered_json bidBoxJson(const BidBoxFacts& box);
 
-// Each throws std::runtime_error naming `where` for what it cannot read.
+// Each throws a Refusal (rules/JsonReading.h) naming `where` for what it cannot read.
 SeatRoundLedger ledgerOf(const nlohmann::ordered_json& j, const std::string& where);
 HistoryFacts historyOf(const nlohmann::ordered_json& j, const std::string& where);
 Phrases phrasesOf(const nlohmann::ordered_json& j, const std::string& where);

@@ -96,11 +96,7 @@ struct FieldReader {
   void operator()(long& v) const { v = wholeIn(j, where, info.lo, info.hi); }
   void operator()(StatusEnding& v) const { v = static_cast<StatusEnding>(wholeIn(j, where, info.lo, info.hi)); }
   void operator()(BidStanding& v) const { v = static_cast<BidStanding>(wholeIn(j, where, info.lo, info.hi)); }
-  void operator()(bool& v) const
-  {
-    if (!j.is_boolean()) throw Refusal(where + " is not true or false");
-    v = j.get<bool>();
-  }
+  void operator()(bool& v) const { v = truthIn(j, where); }
   void operator()(float& v) const
   {
     if (!j.is_number()) throw Refusal(where + " is not a number");
@@ -109,11 +105,7 @@ struct FieldReader {
       throw Refusal(where + " is out of range");
     v = static_cast<float>(d);
   }
-  void operator()(std::string& v) const
-  {
-    if (!j.is_string()) throw Refusal(where + " is not text");
-    v = j.get<std::string>();
-  }
+  void operator()(std::string& v) const { v = textIn(j, where); }
   void operator()(TableFacts& t) const;
   // Before format 5 a seat's account and the history were kept as their English words.
   void operator()(SeatRoundLedger& ledger) const
@@ -143,11 +135,7 @@ struct FieldReader {
     caption = format >= 6 ? confirmOf(j, where) : confirmOfWords(textOf(), where);
   }
   void operator()(BidBoxFacts& box) const { box = format >= 6 ? bidBoxOf(j, where) : bidBoxOfText(textOf(), where); }
-  std::string textOf() const
-  {
-    if (!j.is_string()) throw Refusal(where + " is not text");
-    return j.get<std::string>();
-  }
+  std::string textOf() const { return textIn(j, where); }
 
   template <class Element, std::size_t Size>
   void operator()(std::array<Element, Size>& a) const

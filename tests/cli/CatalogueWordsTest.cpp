@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CatalogueWords.h"
+#include "model/Catalogue.h"
 #include "model/TextTemplate.h"
 #include "players/ComputerSeat.h"
 #include "players/WindowSeat.h"
@@ -58,6 +59,31 @@ TEST(CatalogueWords, MarkNothingOnceTheCheckEnds)
     const CatalogueMarks marks;
   }
   EXPECT_EQ(translated(Kind), "Open");
+}
+
+// Words made anywhere else are found wherever the player meets them: on a control, in what
+// the screen reader says of it, in a message box.
+TEST(CatalogueWords, FindEnglishMadeOutsideTheCatalogueOnTheTable)
+{
+  const CatalogueMarks marks;
+  Game g;
+  handOverScriptedOutside(g);
+  handOverComputerSeats(g);
+  startup(g, false);
+  ASSERT_EQ(clickControl(g, "menuStartNewGame"), InputResult::Handled);
+  ASSERT_EQ(wordsOutsideCatalogue(g, {}), "");
+
+  const Board drawn = g.board;
+  g.board.BidUPUP.tooltip = "Raise by 10";
+  EXPECT_NE(wordsOutsideCatalogue(g, {}).find("BidUPUP tooltip"), std::string::npos);
+  g.board = drawn;
+  g.board.AW_Seller.caption = "Seller: " + std::string(SeatName[2]);
+  const std::string fault = wordsOutsideCatalogue(g, {});
+  // The screen reader's summary of the panel repeats the line, and may be met first.
+  EXPECT_NE(fault.find("Seller: Beatrix"), std::string::npos) << fault;
+  g.board = drawn;
+  EXPECT_NE(wordsOutsideCatalogue(g, {{"Cannot bid above 40", false, std::nullopt}}).find("a message box"),
+            std::string::npos);
 }
 
 // A thousand whole games, Doris's seat played through the window's events by the autopilot
