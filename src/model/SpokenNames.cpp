@@ -5,7 +5,6 @@
 
 #include "model/Captions.h"
 #include "model/Catalogue.h"
-#include "model/NumberForms.h"
 #include "model/RuleNumbers.h"
 #include "model/SpokenTexts.h"
 
@@ -87,10 +86,12 @@ Spoken auctionPanel(const GameRecord& r, const Board& b)
   return {lines.empty() ? translated(t::Panel) : fill(t::PanelLines, {{"lines", lines}}), ""};
 }
 
-// Tile k of a seat's bought row and its counter CardsBoughtLbl((seat - 1) * 5 + k).
-Spoken bought(const Board& b, int s, int k, bool counter)
+// Tile k of a seat's bought row and its counter CardsBoughtLbl((seat - 1) * 5 + k), from the
+// count the counter is drawn from.
+Spoken bought(const GameRecord& r, int s, int k, bool counter)
 {
-  const std::string count = trimmed(b.CardsBoughtLbl[(s - 1) * ArtistCount + k].caption);
+  const TableFacts& t = r.table;
+  const std::string count = t.seatsDrawn ? std::to_string(t.boughtShown[s][k]) : "";
   const std::string sentence = fill(t::Bought, {{"seat", seat(s)}, {"count", count}, {"artist", artistOf(k)}});
   if (counter) return {count, sentence};
   return {sentence, fill(t::BoughtTile, {{"artist", artistOf(k)}})};
@@ -107,12 +108,13 @@ Spoken seatName(const GameRecord& r, int s)
   return {name, t.sellerMarked[s] ? translated(texts::spoken::Sells) : ""};
 }
 
-Spoken valueBox(const Board& b, int i)
+Spoken valueBox(const GameRecord& record, int i)
 {
   const int a = (i - 1) / RoundCount + 1, r = (i - 1) % RoundCount + 1;
-  const std::string value = trimmed(b.ValueLbl[i].caption);
+  const int shown = record.table.valueShown[a][r];
+  const std::string value = shown == 0 ? "" : std::to_string(shown);
   const std::string artist = artistOf(a), round = std::to_string(r);
-  if (value.empty()) return {fill(t::NotValued, {{"artist", artist}, {"round", round}}), ""};
+  if (shown == 0) return {fill(t::NotValued, {{"artist", artist}, {"round", round}}), ""};
   return {fill(t::Value, {{"artist", artist}, {"round", round}, {"value", value}}), ""};
 }
 
@@ -165,12 +167,11 @@ std::string fixedWords(const Fixed& f, const TextTemplate* text)
   return fill(*text, {{"seat", std::string(SeatName[f.seat])}, {"artist", std::string(ArtistName[f.artist])}});
 }
 
-// A computer seat's count of cards, from its label: nothing before the game shows it.
-Spoken handSize(const Control& c, int s)
+// A computer seat's count of cards, as its label shows it: nothing before the game shows it.
+Spoken handSize(const GameRecord& r, int s)
 {
-  const std::string count = trimmed(c.caption);
-  if (count.empty()) return {fill(t::HandSize, {{"seat", seat(s)}}), ""};
-  return {fill(t::Holds, {{"seat", seat(s)}}, readNumber(count)), ""};
+  if (!r.table.seatsDrawn) return {fill(t::HandSize, {{"seat", seat(s)}}), ""};
+  return {fill(t::Holds, {{"seat", seat(s)}}, r.table.handCountShown[s]), ""};
 }
 
 }  // namespace
@@ -228,12 +229,12 @@ Spoken spokenFor(const GameRecord& record, const Board& board, const SpokenContr
     case Words::Unknown: return {};
     case Words::HandCard: return handCard(record, board, i);
     case Words::SeatName: return seatName(record, i);
-    case Words::ValueBox: return valueBox(board, i);
+    case Words::ValueBox: return valueBox(record, i);
     case Words::SoldCount: return soldCount(record, *control, i);
     case Words::ValuesSoFar: return valuesSoFar(record, *control, i);
-    case Words::BoughtCounter: return bought(board, (i - 1) / ArtistCount + 1, (i - 1) % ArtistCount + 1, true);
-    case Words::BoughtTile: return bought(board, i, spoken.artist, false);
-    case Words::HandSize: return handSize(*control, i);
+    case Words::BoughtCounter: return bought(record, (i - 1) / ArtistCount + 1, (i - 1) % ArtistCount + 1, true);
+    case Words::BoughtTile: return bought(record, i, spoken.artist, false);
+    case Words::HandSize: return handSize(record, i);
     case Words::Status: return status(record, *control);
     case Words::AuctionPanel: return auctionPanel(record, board);
     case Words::HighBid: return highBid(record, *control);

@@ -18,11 +18,16 @@ Spoken spokenOf(const GameRecord& r, const Board& b, const std::string& control)
 
 TEST(SpokenNames, WordsOfControlsAsTheBoardShowsThem)
 {
-  const GameRecord r;
+  // The counts are heard from the facts they are drawn from, whatever their labels say.
+  GameRecord r;
+  r.table.seatsDrawn = true;
+  r.table.handCountShown = {0, 1, 12, 0};
+  r.table.boughtShown[3][2] = 2;
+  r.table.valueShown[2][1] = 30;
   Board b = initialBoard();
-  b.CardsInHandLbl[1].caption = " 1";
-  b.CardsInHandLbl[2].caption = "12";
-  b.CardsBoughtLbl[12].caption = " 2";
+  b.CardsInHandLbl[1].caption = "garbled";
+  b.CardsBoughtLbl[12].caption = "garbled";
+  b.ValueLbl[5].caption = "garbled";
   b.BidPic.picture = cardFacePicture(1, AuctionKind::Hidden);
   b.WorthLbl[2].tooltip = "Tuvo's values";
   const struct {
@@ -32,7 +37,7 @@ TEST(SpokenNames, WordsOfControlsAsTheBoardShowsThem)
   } cases[] = {
       {"CardsInHandLbl(1)", "Axel holds 1 card", ""},
       {"CardsInHandLbl(2)", "Beatrix holds 12 cards", ""},
-      {"CardsInHandLbl(3)", "Clemens's hand size", ""},
+      {"CardsInHandLbl(3)", "Clemens holds 0 cards", ""},
       {"Shape4", "Axel's hand", ""},
       {"bShape", "Beatrix's hand", ""},
       {"Shape3", "Clemens's hand", ""},
@@ -47,8 +52,10 @@ TEST(SpokenNames, WordsOfControlsAsTheBoardShowsThem)
       {"BidPic", "On auction: Hidden Ambrell", ""},
       {"BidPicDub", "On auction: ", ""},
       {"c(2)", "Clemens bought 2 Tuvo", "paintings of Tuvo bought this round"},
+      {"ValueLbl(5)", "Tuvo, round 1: 30", ""},
+      {"ValueLbl(6)", "Tuvo, round 2: not valued yet", ""},
       {"Label3", "Tuvo", "values by round"},
-      {"WorthLbl(2)", "Tuvo, values so far 0", "Tuvo's values"},
+      {"WorthLbl(2)", "Tuvo, values so far 30", "Tuvo's values"},
       {"nameLbl(2)", "Beatrix", ""},
   };
   for (const auto& c : cases) {
@@ -56,6 +63,9 @@ TEST(SpokenNames, WordsOfControlsAsTheBoardShowsThem)
     EXPECT_EQ(spoken.name, c.name) << c.control;
     EXPECT_EQ(spoken.description, c.description) << c.control;
   }
+
+  // Before the seats are first drawn, no count shows.
+  EXPECT_EQ(spokenOf(GameRecord{}, b, "CardsInHandLbl(3)").name, "Clemens's hand size");
 
   // A panel of empty lines is heard as the panel alone.
   for (Control* line : {&b.AW_ArtName, &b.AW_AucType, &b.AW_Seller, &b.AW_High}) line->caption = "";
