@@ -1,5 +1,6 @@
 #include "model/SpokenNames.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -41,14 +42,14 @@ std::string faceWords(int picture)
   return kind ? cardWords(*kind, a) : artistOf(a);
 }
 
-Spoken handCard(const GameRecord& r, const Board& b, int slot)
+// A card of the hand and how many the hand shows, from the facts the hand is drawn from.
+Spoken handCard(const GameRecord& r, int slot)
 {
-  int shown = 0;
-  for (int k = 1; k <= HandSlots; ++k)
-    if (b.myHand[k].visible) ++shown;
-  return {fill(t::HandCard, {{"card", trimmed(b.myHand[slot].tooltip)},
-                             {"slot", std::to_string(slot)},
-                             {"count", std::to_string(shown)}}),
+  const TableFacts& table = r.table;
+  const int shown = static_cast<int>(std::count(table.handSlotShown.begin() + 1, table.handSlotShown.end(), true));
+  const int card = table.handSlotCard[slot];
+  const std::string words = card == 0 ? "" : cardWords(auctionKindOf(card), artist(card));
+  return {fill(t::HandCard, {{"card", words}, {"slot", std::to_string(slot)}, {"count", std::to_string(shown)}}),
           canOfferFromHand(r, slot) ? translated(t::HandCardOffers) : ""};
 }
 
@@ -227,7 +228,7 @@ Spoken spokenFor(const GameRecord& record, const Board& board, const SpokenContr
   const int i = spoken.index;
   switch (spoken.words) {
     case Words::Unknown: return {};
-    case Words::HandCard: return handCard(record, board, i);
+    case Words::HandCard: return handCard(record, i);
     case Words::SeatName: return seatName(record, i);
     case Words::ValueBox: return valueBox(record, i);
     case Words::SoldCount: return soldCount(record, *control, i);

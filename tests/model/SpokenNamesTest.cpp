@@ -24,10 +24,14 @@ TEST(SpokenNames, WordsOfControlsAsTheBoardShowsThem)
   r.table.handCountShown = {0, 1, 12, 0};
   r.table.boughtShown[3][2] = 2;
   r.table.valueShown[2][1] = 30;
+  for (const int k : {1, 2, 3}) r.table.handSlotShown[k] = true;
+  r.table.handSlotCard[2] = 1;  // Ambrell's first card, a double
   Board b = initialBoard();
   b.CardsInHandLbl[1].caption = "garbled";
   b.CardsBoughtLbl[12].caption = "garbled";
   b.ValueLbl[5].caption = "garbled";
+  b.myHand[2].tooltip = "garbled";
+  b.myHand[9].visible = true;
   b.BidPic.picture = cardFacePicture(1, AuctionKind::Hidden);
   b.WorthLbl[2].tooltip = "Tuvo's values";
   const struct {
@@ -53,6 +57,7 @@ TEST(SpokenNames, WordsOfControlsAsTheBoardShowsThem)
       {"BidPicDub", "On auction: ", ""},
       {"c(2)", "Clemens bought 2 Tuvo", "paintings of Tuvo bought this round"},
       {"ValueLbl(5)", "Tuvo, round 1: 30", ""},
+      {"myHand(2)", "Double Ambrell, card 2 of 3", ""},
       {"ValueLbl(6)", "Tuvo, round 2: not valued yet", ""},
       {"Label3", "Tuvo", "values by round"},
       {"WorthLbl(2)", "Tuvo, values so far 30", "Tuvo's values"},
