@@ -1,14 +1,15 @@
 #include "model/LedgerWords.h"
 
 #include "model/Catalogue.h"
+#include "model/NameWords.h"
 #include "model/StatusWords.h"
 #include "model/Texts.h"
 
 namespace canvora {
 namespace {
 
-std::string nameOf(int seat) { return seat >= 1 && seat <= SeatCount ? std::string(SeatName[seat]) : "?"; }
-std::string artistName(int a) { return a >= 1 && a <= ArtistCount ? std::string(ArtistName[a]) : "?"; }
+std::string nameOf(int seat) { return nameIn(SeatName, seat, 1); }
+std::string artistName(int a) { return nameIn(ArtistName, a, 1); }
 
 const TextTemplate& saleTemplate(const LedgerEntry& e)
 {

@@ -2,6 +2,7 @@
 
 #include "model/AuctionKinds.h"
 #include "model/Catalogue.h"
+#include "model/NameWords.h"
 #include "model/NumberForms.h"
 #include "model/RuleNumbers.h"
 #include "model/Texts.h"
@@ -11,8 +12,8 @@ namespace {
 
 // Slot 0 is the catalogue's empty name: a line the driver's calls write for no seat or artist
 // shows it as it always has.
-std::string seatName(int seat) { return seat >= 0 && seat <= SeatCount ? std::string(SeatName[seat]) : "?"; }
-std::string artistName(int a) { return a >= 0 && a <= ArtistCount ? std::string(ArtistName[a]) : "?"; }
+std::string seatName(int seat) { return nameIn(SeatName, seat, 0); }
+std::string artistName(int a) { return nameIn(ArtistName, a, 0); }
 
 std::string kindWords(int kind)
 {

@@ -1,13 +1,14 @@
 #include "model/StatusWords.h"
 
 #include "model/Catalogue.h"
+#include "model/NameWords.h"
 #include "model/Texts.h"
 
 namespace canvora {
 namespace {
 
-std::string seatName(int seat) { return seat >= 1 && seat <= SeatCount ? std::string(SeatName[seat]) : "?"; }
-std::string artistName(int a) { return a >= 1 && a <= ArtistCount ? std::string(ArtistName[a]) : "?"; }
+std::string seatName(int seat) { return nameIn(SeatName, seat, 1); }
+std::string artistName(int a) { return nameIn(ArtistName, a, 1); }
 
 // Which of the three sentences a seat's free lone double is told in: English says "his" or
 // "her" for a computer seat and "you" to the player, so each is a template of its own.

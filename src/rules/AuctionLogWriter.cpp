@@ -2,18 +2,12 @@
 
 #include "model/Catalogue.h"
 #include "model/LogTexts.h"
+#include "model/NameWords.h"
 #include "model/RuleNumbers.h"
 #include "model/TableFrame.h"
 
 namespace canvora {
 namespace {
-
-// Names out of range come from no game of ours; a line must still be made of them.
-template <std::size_t Size>
-std::string nameIn(const std::array<std::string_view, Size>& names, int i)
-{
-  return i >= 0 && static_cast<std::size_t>(i) < Size ? std::string(names[i]) : "?";
-}
 
 std::string kindWords(const LogEntry& e)
 {
