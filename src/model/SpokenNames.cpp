@@ -240,8 +240,7 @@ Spoken spokenFor(const GameRecord& record, const Board& board, const SpokenContr
     case Words::AuctionPanel: return auctionPanel(record, board);
     case Words::HighBid: return highBid(record, *control);
     case Words::OnAuction: return onAuction(*control);
-    case Words::ArtistHeader:
-      return {trimmed(control->caption.substr(0, control->caption.find('.'))), translated(t::ValuesByRound)};
+    case Words::ArtistHeader: return {trimmed(control->caption), translated(t::ValuesByRound)};
     case Words::StepButton: return {control->tooltip, ""};
     case Words::Fixed: {
       const Fixed& f = FixedWords[static_cast<std::size_t>(i)];
