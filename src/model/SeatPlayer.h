@@ -20,18 +20,24 @@ struct Offer {
   // The single that goes with a double, 0 for none; left unset, the seat is asked for it
   // (secondCard) once the double is on the table.
   std::optional<int> second;
+
+  bool operator==(const Offer&) const = default;
 };
 
 // What a seat adds to its own double on the table.
 struct SecondCard {
   int card = 0;           // a single of the double's artist, 0 for none
   bool takeBack = false;  // the double goes back into the hand and the seat offers again
+
+  bool operator==(const SecondCard&) const = default;
 };
 
 // An answer to an auction that waits for the seat at the window.
 struct BidAnswer {
   std::optional<int> typed;  // the amount put into the bid box first, if any
   bool bids = false;         // bids the box's amount; passes otherwise
+
+  bool operator==(const BidAnswer&) const = default;
 };
 
 class SeatPlayer {

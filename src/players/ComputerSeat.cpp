@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "ai/HandEvaluator.h"
@@ -123,6 +125,12 @@ BidAnswer ComputerSeat::bidOrPass(Game& g, int seat)
 
 // The boxes its own moves raise (ending the round, giving up a lone double) ask what it meant.
 bool ComputerSeat::answersYes(Game& /*g*/, int /*seat*/, const std::string& /*question*/) { return true; }
+
+void handOverSeat(Game& g, int seat, std::unique_ptr<SeatPlayer> player)
+{
+  if (seat < 1 || seat >= HumanSeat) throw std::logic_error("no computer seat " + std::to_string(seat));
+  g.seatPlayer[static_cast<std::size_t>(seat)] = std::move(player);
+}
 
 void handOverComputerSeats(Game& g)
 {

@@ -26,6 +26,8 @@ public:
 
 // Seats 1..3 get a computer seat each.
 void handOverComputerSeats(Game& g);
+// Seat 1..3 gets `player`: any player may sit in any of them.
+void handOverSeat(Game& g, int seat, std::unique_ptr<SeatPlayer> player);
 
 // A computer seller's pick from the n cards laid out in handScores: the best score, drawn at
 // random among equal scores; a double takes the seat's highest-numbered single of its

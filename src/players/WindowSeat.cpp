@@ -71,8 +71,9 @@ bool step(Game& g, SeatPlayer& player)
   }
 }
 
-std::unique_ptr<SeatPlayer> makeSeatPlayer(std::string_view name)
+std::unique_ptr<SeatPlayer> makeSeatPlayer(std::string_view name, const SearchOptions& search)
 {
+  if (name == SearchPlayerName) return std::make_unique<SearchPlayer>(search);
   if (name == "autopilot") return std::make_unique<Autopilot>();
   if (name == "passive") return std::make_unique<PassivePlayer>();
   if (name == "random") return std::make_unique<RandomPlayer>();

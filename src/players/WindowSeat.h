@@ -11,6 +11,7 @@
 
 #include "model/Game.h"
 #include "model/SeatPlayer.h"
+#include "players/SearchPlayer.h"
 
 namespace canvora {
 
@@ -20,11 +21,14 @@ namespace canvora {
 // alike for every player.
 bool step(Game& g, SeatPlayer& player);
 
-// The players a tournament may seat in seat 4, the autopilot first.
+// The players a tournament may seat in seat 4 that answer at once, the autopilot first.
 constexpr std::array<std::string_view, 4> SeatPlayerNames = {"autopilot", "passive", "random", "value"};
+// The player that looks ahead, at the cost of many playouts a decision.
+constexpr std::string_view SearchPlayerName = "search";
 
-// The player of that name, or none for a name not in SeatPlayerNames.
-std::unique_ptr<SeatPlayer> makeSeatPlayer(std::string_view name);
+// The player of that name (one of SeatPlayerNames, or SearchPlayerName with `search` its
+// budget), or none for any other name.
+std::unique_ptr<SeatPlayer> makeSeatPlayer(std::string_view name, const SearchOptions& search = {});
 
 // Steps until the game is over, checking the whole state after every step in debug builds;
 // false if it stopped before that.

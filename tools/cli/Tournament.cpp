@@ -62,10 +62,11 @@ struct GameOutcome {
   PurchaseTable purchases{};
 };
 
-// One thread's game and its player in seat 4.
+// One thread's game, its player in seat 4 and those it handed seats 1..3.
 struct Table {
   Game g;
   std::unique_ptr<SeatPlayer> human;
+  std::array<SeatPlayer*, HumanSeat> seated{};
 };
 
 GameOutcome playOne(Table& t, std::uint64_t seed)
@@ -74,6 +75,8 @@ GameOutcome playOne(Table& t, std::uint64_t seed)
   g.random->seed(seed);
   // The player's own draws follow the game's seed but not the game's sequence.
   t.human->newGame(seed * 0x9E3779B97F4A7C15ull + 1);
+  for (int s = 1; s < HumanSeat; ++s)
+    if (t.seated[s]) t.seated[s]->newGame(seed * 0x9E3779B97F4A7C15ull + 1 + static_cast<std::uint64_t>(s));
   NewGame(g);
   GameOutcome o;
   const bool finished = playToEnd(g, *t.human);
@@ -98,7 +101,15 @@ nlohmann::ordered_json tournament(const TournamentOptions& options)
     seatNetwork[s] = slot.get();
   }
 
-  if (!makeSeatPlayer(options.human)) throw ScriptError("no player '" + options.human + "'");
+  // Each game's search runs on its game's thread: the games share the cores.
+  const SearchOptions search{.playouts = options.budget, .threads = 1};
+  if (!makeSeatPlayer(options.human, search)) throw ScriptError("no player '" + options.human + "'");
+  for (int s = 1; s < HumanSeat; ++s) {
+    const std::string& name = options.players[static_cast<std::size_t>(s)];
+    if (name != "computer" && (name == SearchPlayerName || !makeSeatPlayer(name)))
+      throw ScriptError("no player '" + name + "' for seat " + std::to_string(s) +
+                        ": computer, autopilot, passive, random or value");
+  }
 
   SeatTotals totals;
   PurchaseTable purchases{};
@@ -111,7 +122,14 @@ nlohmann::ordered_json tournament(const TournamentOptions& options)
         startup(t->g, false);
         for (int s = 1; s <= SeatCount; ++s)
           if (seatNetwork[s]) t->g.seatNetwork[s] = seatNetwork[s];
-        t->human = makeSeatPlayer(options.human);
+        t->human = makeSeatPlayer(options.human, search);
+        for (int s = 1; s < HumanSeat; ++s) {
+          const std::string& name = options.players[static_cast<std::size_t>(s)];
+          if (name == "computer") continue;
+          auto player = makeSeatPlayer(name);
+          t->seated[s] = player.get();
+          handOverSeat(t->g, s, std::move(player));
+        }
         return t;
       },
       [&](Table& t, long i) { return playOne(t, options.seed + static_cast<std::uint64_t>(i)); },
@@ -135,6 +153,8 @@ nlohmann::ordered_json tournament(const TournamentOptions& options)
   report["seed"] = options.seed;
   report["sets"] = {sets[1], sets[2], sets[3], sets[4]};
   report["human"] = options.human;
+  report["players"] = {options.players[1], options.players[2], options.players[3], options.human};
+  if (options.human == SearchPlayerName) report["budget"] = options.budget;
   report["unfinished"] = totals.unfinished;
   report["wins"] = {totals.wins[1], totals.wins[2], totals.wins[3], totals.wins[4]};
   report["winShare"] = nlohmann::ordered_json::array();
@@ -192,9 +212,16 @@ OptionReader tournamentOptions(TournamentOptions& options)
     options.sets = {"", set, set, set, set};
   });
   reader.text("--human", "PLAYER",
-              "who plays seat 4: autopilot, passive, random or value; ladder plays the games once for each, one "
-              "line each (autopilot)",
+              "who plays seat 4: autopilot, passive, random, value or search; ladder plays the games once for "
+              "each, one line each (autopilot)",
               options.human);
+  for (std::size_t s = 1; s < HumanSeat; ++s)
+    reader.text("--player" + std::to_string(s), "PLAYER",
+                "who plays " + std::string(SeatName[s]) +
+                    "'s seat: computer, autopilot, passive, random or value "
+                    "(computer)",
+                options.players[s]);
+  reader.whole("--budget", "N", "the search player's playouts per candidate move (32)", 1, 100'000, options.budget);
   return reader;
 }
 
@@ -206,7 +233,10 @@ int tournamentCommand(int argc, char** argv, std::ostream& out, std::ostream& er
   if (const auto exit = readOptions(reader, "tournament", argc, argv, 2, out, err)) return *exit;
   try {
     std::vector<std::string> humans{options.human};
-    if (options.human == "ladder") humans.assign(SeatPlayerNames.begin(), SeatPlayerNames.end());
+    if (options.human == "ladder") {
+      humans.assign(SeatPlayerNames.begin(), SeatPlayerNames.end());
+      humans.emplace_back(SearchPlayerName);
+    }
     bool finished = true;
     for (const std::string& human : humans) {
       options.human = human;

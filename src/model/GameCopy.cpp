@@ -1,0 +1,22 @@
+#include "model/GameCopy.h"
+
+namespace canvora {
+
+void copyPlayInto(Game& to, const Game& from)
+{
+  static_cast<GameRecord&>(to) = from;
+  for (int seat = 1; seat <= SeatCount; ++seat)
+    to.seatNetwork[seat] = from.seatNetwork[seat] ? from.seatNetwork[seat] : &from.network;
+  to.networkObserver = nullptr;
+  to.frameRecorder = nullptr;
+  to.tally = from.tally;
+  to.purchases = from.purchases;
+  to.winners = from.winners;
+  to.exitRequested = false;
+  to.gameId = from.gameId;
+  to.captionsScrambled = false;
+  // Play never reads the log; a copy starts its own so that what it adds can be read back.
+  to.auctionLog.clear();
+}
+
+}  // namespace canvora

@@ -1,0 +1,92 @@
+#include "players/Playouts.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+
+#include "model/GameCopy.h"
+#include "players/ComputerSeat.h"
+#include "players/NamedLimits.h"
+#include "players/WindowSeat.h"
+#include "rules/UnseenCards.h"
+
+namespace canvora {
+
+PlayoutTable::PlayoutTable()
+{
+  dialogs = &handOverScriptedOutside(game).dialogs;
+  handOverComputerSeats(game);
+  game.random = std::make_unique<SeededRandom>(0);
+}
+
+std::uint64_t mixSeed(std::uint64_t a, std::uint64_t b)
+{
+  std::uint64_t z = a + 0x9e3779b97f4a7c15ULL * (b + 1);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+void laySeen(PlayoutTable& t, const Game& seen, std::uint64_t seed)
+{
+  Game& g = t.game;
+  copyPlayInto(g, seen);
+  t.dialogs->shown.clear();
+  t.dialogs->answers.clear();
+  forgetOthersThinking(g, HumanSeat);
+  g.random->seed(seed);
+  dealUnseenAfresh(g, HumanSeat, *g.random);
+  renameLimits(g, seen.auctionLog);
+}
+
+PlayoutResult playOn(PlayoutTable& t, const Move& move)
+{
+  Game& g = t.game;
+  MoveThenBase first(move, t.doris);
+  step(g, first);
+  playToEnd(g, t.doris);
+  PlayoutResult result;
+  int best = g.Money[1];
+  for (int seat = 2; seat < HumanSeat; ++seat) best = std::max<int>(best, g.Money[seat]);
+  result.margin = g.Money[HumanSeat] - best;
+  const auto sold = std::find_if(g.auctionLog.begin(), g.auctionLog.end(),
+                                 [](const LogEntry& e) { return e.event == LogEvent::Sold; });
+  if (sold != g.auctionLog.end()) {
+    result.lotPrice = sold->amount;
+    result.lotBuyer = sold->seat;
+  }
+  return result;
+}
+
+PlayoutPool::PlayoutPool(int threads)
+{
+  const int count = threads > 0 ? threads : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  for (int k = 0; k < count; ++k) tables_.push_back(std::make_unique<PlayoutTable>());
+}
+
+void PlayoutPool::run(int count, const std::function<void(PlayoutTable&, int)>& job)
+{
+  std::atomic<int> next{0};
+  std::exception_ptr failure;
+  std::mutex failureLock;
+  auto work = [&](PlayoutTable& table) {
+    for (int k = next++; k < count; k = next++) {
+      try {
+        job(table, k);
+      } catch (...) {
+        const std::lock_guard lock(failureLock);
+        if (!failure) failure = std::current_exception();
+        next = count;
+      }
+    }
+  };
+  std::vector<std::thread> helpers;
+  const int wanted = std::min(threads(), count);
+  for (int k = 1; k < wanted; ++k) helpers.emplace_back(work, std::ref(*tables_[k]));
+  work(*tables_[0]);
+  for (std::thread& helper : helpers) helper.join();
+  if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace canvora

@@ -1,0 +1,58 @@
+#pragma once
+// Playing a game on from one of Doris's decisions, on a table of the searcher's own: a copy
+// of the game with the cards she cannot see dealt afresh and the sealed limits named anew,
+// her move made, and the rest played by the autopilot in her seat and the computer seats in
+// theirs. Many at once, on every core: each thread keeps its own table.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "model/Game.h"
+#include "model/ScriptedOutside.h"
+#include "players/Autopilot.h"
+#include "players/SearchMoves.h"
+
+namespace canvora {
+
+// A whole table for playouts: the computer seats, the autopilot for Doris, Yes/No boxes
+// answered by whoever plays, and its own generator.
+struct PlayoutTable {
+  PlayoutTable();
+  Game game;
+  Autopilot doris;
+  ScriptedDialogs* dialogs = nullptr;
+};
+
+// How a playout ended for Doris.
+struct PlayoutResult {
+  int margin = 0;     // her money less the best other seat's at the game's end
+  int lotPrice = -1;  // what the first lot sold after her move went for; -1 when none was sold
+  int lotBuyer = 0;   // who bought it (the seller when it kept it)
+};
+
+// The same mixing of numbers everywhere a search draws a seed, so a choice replays.
+std::uint64_t mixSeed(std::uint64_t a, std::uint64_t b);
+
+// Lays `seen` (waiting on Doris) on the table as she may know it, the unseen cards dealt
+// by `seed`. `seen` is only read.
+void laySeen(PlayoutTable& t, const Game& seen, std::uint64_t seed);
+
+// Makes `move` on a table laid by laySeen and plays the game to its end.
+PlayoutResult playOn(PlayoutTable& t, const Move& move);
+
+// Runs jobs 0..count-1 over the threads, each on that thread's table; the caller's thread
+// works too. Rethrows the first failure once all have stopped.
+class PlayoutPool {
+public:
+  explicit PlayoutPool(int threads = 0);  // 0: one per core
+  int threads() const { return static_cast<int>(tables_.size()); }
+  void run(int count, const std::function<void(PlayoutTable&, int)>& job);
+
+private:
+  std::vector<std::unique_ptr<PlayoutTable>> tables_;
+};
+
+}  // namespace canvora

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "model/Consistency.h"
+#include "players/Autopilot.h"
+#include "players/ComputerSeat.h"
+#include "players/HeadlessGame.h"
+#include "players/SearchPlayer.h"
+#include "players/WindowSeat.h"
+#include "rules/Lifecycle.h"
+#include "rules/UnseenCards.h"
+#include "support/GameFixture.h"
+
+using namespace canvora;
+
+namespace {
+
+// A small budget: the tests weigh what a search touches and sees, not how well it plays.
+constexpr SearchOptions Small{.playouts = 3, .candidates = 4, .threads = 2};
+
+std::unique_ptr<Game> newGame(std::uint64_t seed)
+{
+  auto g = headlessGame();
+  g->random->seed(seed);
+  NewGame(*g);
+  return g;
+}
+
+// Everything a search could touch: the record, the log, the purchases, the generator, the boxes shown.
+struct Trace {
+  GameRecord record;
+  AuctionLog log;
+  std::vector<Purchase> purchases;
+  std::optional<std::uint64_t> random;
+  std::size_t shown;
+  PlayTally tally;
+
+  explicit Trace(const Game& g)
+      : record(g),
+        log(g.auctionLog),
+        purchases(g.purchases),
+        random(g.random->state()),
+        shown(fixture::dialogsOf(const_cast<Game&>(g)).shown.size()),
+        tally(g.tally)
+  {
+  }
+  void expectSame(const Trace& o, const std::string& where) const
+  {
+    EXPECT_TRUE(record == o.record) << where;
+    EXPECT_EQ(log, o.log) << where;
+    EXPECT_EQ(purchases, o.purchases) << where;
+    EXPECT_EQ(random, o.random) << where;
+    EXPECT_EQ(shown, o.shown) << where;
+    EXPECT_EQ(tally.networkEvaluations, o.tally.networkEvaluations) << where;
+  }
+};
+
+// The decision's unseen cards moved round among their places (counts kept), the other seats'
+// limits and the scratch tables scribbled over: what Doris cannot see, changed.
+void scrambleHidden(Game& g)
+{
+  std::vector<int> unseen;
+  for (int n = 1; n <= CardCount; ++n)
+    if (isUnseen(g, HumanSeat, n)) unseen.push_back(n);
+  std::vector<Int> places;
+  for (int n : unseen) places.push_back(g.CardLoc[n]);
+  std::rotate(places.begin(), places.begin() + static_cast<long>(places.size() / 3), places.end());
+  for (std::size_t k = 0; k < unseen.size(); ++k) g.CardLoc[unseen[k]] = places[k];
+  for (int seat = 1; seat < HumanSeat; ++seat) g.Bids[seat] = static_cast<Int>(g.Bids[seat] + 7 * seat);
+  g.networkCells[NetworkCellCount] = 0.77f;
+  g.handScores[7][1] = 123.0f;
+}
+
+std::vector<long> margins(const Judgement& j)
+{
+  std::vector<long> sums;
+  for (const Judged& m : j.moves) sums.push_back(m.marginSum);
+  return sums;
+}
+
+}  // namespace
+
+TEST(Search, NeverChangesTheGameItWeighsAndEverySeatPlaysOnAlike)
+{
+  const std::set<int> allKinds{State::HumanPicks, State::HumanSetsPrice, State::AwaitingBid, State::HumanMayComplete};
+  std::set<int> kinds;
+  for (std::uint64_t seed = 3; seed < 20 && (seed < 5 || kinds != allKinds); ++seed) {
+    auto searched = newGame(seed), plain = newGame(seed);
+    SearchPlayer search(Small);
+    search.newGame(seed);
+    Autopilot autopilot;
+    for (int step = 0; searched->turnState() != TurnState::GameOver && step < 2000; ++step) {
+      if (dorisDecides(*searched)) {
+        const Trace before(*searched);
+        const Judgement j = search.judge(*searched);
+        ASSERT_FALSE(j.moves.empty());
+        before.expectSame(Trace(*searched),
+                          "seed " + std::to_string(seed) + ", state " + std::to_string(searched->GameState));
+        kinds.insert(searched->GameState);
+      }
+      ASSERT_TRUE(canvora::step(*searched, autopilot));
+      ASSERT_TRUE(canvora::step(*plain, autopilot));
+      ASSERT_TRUE(static_cast<const GameRecord&>(*searched) == *plain) << "seed " << seed << " step " << step;
+    }
+    EXPECT_EQ(searched->auctionLog, plain->auctionLog);
+    EXPECT_EQ(searched->GameState, State::GameOver);
+  }
+  EXPECT_EQ(kinds, allKinds);
+}
+
+TEST(Search, SeesNothingItsSeatCannotAndChoosesAlikeOnAnyThreads)
+{
+  int compared = 0;
+  for (std::uint64_t seed : {5u, 8u}) {
+    auto g = newGame(seed);
+    Autopilot autopilot;
+    for (int step = 0; g->turnState() != TurnState::GameOver && step < 2000; ++step) {
+      if (dorisDecides(*g) && step % 3 == 0) {
+        auto scrambled = headlessGame();
+        static_cast<GameRecord&>(*scrambled) = *g;
+        scrambled->auctionLog = g->auctionLog;
+        scrambled->purchases = g->purchases;
+        scrambleHidden(*scrambled);
+        ASSERT_FALSE(static_cast<const GameRecord&>(*scrambled) == *g);
+        SearchPlayer one(Small), other(SearchOptions{Small.playouts, Small.candidates, 1});
+        one.newGame(seed);
+        other.newGame(seed);
+        const Judgement a = one.judge(*g), b = other.judge(*scrambled);
+        ASSERT_EQ(a.moves.size(), b.moves.size()) << "state " << g->GameState;
+        for (std::size_t k = 0; k < a.moves.size(); ++k) EXPECT_TRUE(a.moves[k].move == b.moves[k].move);
+        EXPECT_EQ(margins(a), margins(b)) << "seed " << seed << " state " << g->GameState;
+        EXPECT_EQ(a.best, b.best);
+        ++compared;
+      }
+      ASSERT_TRUE(canvora::step(*g, autopilot));
+    }
+  }
+  EXPECT_GT(compared, 10);
+}
+
+TEST(Search, PlaysWholeGamesInDorissSeatWithoutAFault)
+{
+  for (std::uint64_t seed : {2u, 9u}) {
+    auto g = newGame(seed);
+    auto player = makeSeatPlayer(SearchPlayerName, Small);
+    ASSERT_NE(player, nullptr);
+    player->newGame(seed);
+    for (int step = 0; g->turnState() != TurnState::GameOver && step < 2000; ++step) {
+      ASSERT_TRUE(canvora::step(*g, *player)) << "seed " << seed << " state " << g->GameState;
+      ASSERT_EQ(consistencyFault(*g), "") << "seed " << seed << " step " << step;
+    }
+    EXPECT_EQ(g->GameState, State::GameOver);
+  }
+}
