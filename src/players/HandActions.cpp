@@ -54,6 +54,12 @@ bool doubleClickCard(Game& g, int card)
 
 int highestAmount(const GameRecord& r, int seat) { return std::min<int>(r.MaxBid, r.Money[seat]); }
 
+Amounts amountsAllowed(const GameRecord& r, int seat)
+{
+  if (seat == HumanSeat) return {r.MinBid, highestAmount(r, seat)};
+  return {0, r.Money[seat]};
+}
+
 AnswersLent::AnswersLent(Game& g, std::function<bool(const std::string&)> answer) : g_(g)
 {
   // Wraps the player's boxes before taking them, so a game handed none still fails here.

@@ -27,6 +27,12 @@ inline bool click(Game& g, std::string_view name) { return handled(clickControl(
 bool doubleClickCard(Game& g, int card);
 // Money the seat may put into an amount now: the upper bound of the controls and its money.
 int highestAmount(const GameRecord& r, int seat);
+// The amounts a seat may name now: at the window, from the lowest bid the controls take to
+// highestAmount; in seats 1..3, whose limits and prices the rules ask for, 0 to its money.
+struct Amounts {
+  int least = 0, most = 0;
+};
+Amounts amountsAllowed(const GameRecord& r, int seat);
 
 // Lends the game an answerer for the Yes/No boxes of one step and gives the player's back
 // after; every box is still passed on to be recorded.

@@ -50,11 +50,14 @@ PlayoutResult playOn(PlayoutTable& t, const Move& move)
   int best = g.Money[1];
   for (int seat = 2; seat < HumanSeat; ++seat) best = std::max<int>(best, g.Money[seat]);
   result.margin = g.Money[HumanSeat] - best;
-  const auto sold = std::find_if(g.auctionLog.begin(), g.auctionLog.end(),
-                                 [](const LogEntry& e) { return e.event == LogEvent::Sold; });
-  if (sold != g.auctionLog.end()) {
-    result.lotPrice = sold->amount;
-    result.lotBuyer = sold->seat;
+  // The lot her move puts up, or the one on offer: the first sold before the round ends.
+  for (const LogEntry& e : g.auctionLog) {
+    if (e.event == LogEvent::RoundEnds) break;
+    if (e.event == LogEvent::Sold) {
+      result.lotPrice = e.amount;
+      result.lotBuyer = e.seat;
+      break;
+    }
   }
   return result;
 }

@@ -29,7 +29,7 @@ struct PlayoutTable {
 // How a playout ended for Doris.
 struct PlayoutResult {
   int margin = 0;     // her money less the best other seat's at the game's end
-  int lotPrice = -1;  // what the first lot sold after her move went for; -1 when none was sold
+  int lotPrice = -1;  // what the first lot sold after her move went for; -1 when the round ended first
   int lotBuyer = 0;   // who bought it (the seller when it kept it)
 };
 

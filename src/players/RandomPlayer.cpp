@@ -15,7 +15,7 @@ int wantedArtist(const GameRecord& r) { return artist(static_cast<int>(r.AucCard
 
 int RandomPlayer::amount(const GameRecord& r, int seat)
 {
-  const int low = r.MinBid, high = highestAmount(r, seat);
+  const auto [low, high] = amountsAllowed(r, seat);
   return high <= low ? low : low + randomDraw(random_, high - low + 1) - 1;
 }
 

@@ -15,14 +15,14 @@ std::uint64_t decisionSeed(const Game& g, std::uint64_t seed)
   return s;
 }
 
-Judgement SearchPlayer::judge(const Game& g)
+Judgement SearchPlayer::judge(const Game& g, Lone lone)
 {
   const std::uint64_t seed = decisionSeed(g, seed_);
   laySeen(seen_, g, mixSeed(seed, 0));
   Judgement judgement;
   for (const Move& move : candidatesFor(seen_.game, base_, options_.candidates)) judgement.moves.push_back({move});
   const int candidates = static_cast<int>(judgement.moves.size());
-  if (candidates < 2) return judgement;
+  if (candidates == 0 || (candidates == 1 && lone == Lone::Taken)) return judgement;
   const int playouts = std::max(options_.playouts, 1);
   std::vector<PlayoutResult> results(static_cast<std::size_t>(candidates) * playouts);
   // Playout p deals alike for every candidate: the moves are weighed on the same cards.

@@ -49,8 +49,10 @@ public:
   explicit SearchPlayer(SearchOptions options = {});
 
   void newGame(std::uint64_t seed) override { seed_ = seed; }
-  // Weighs Doris's decision in `g`, which waits on one (dorisDecides); `g` is only read.
-  Judgement judge(const Game& g);
+  // Weighs Doris's decision in `g`, which waits on one (dorisDecides); `g` is only read. A
+  // lone candidate is played out only when asked for its figures.
+  enum class Lone { Taken, Weighed };
+  Judgement judge(const Game& g, Lone lone = Lone::Taken);
 
   Offer offerCard(Game& g, int seat) override;
   SecondCard secondCard(Game& g, int seat) override;

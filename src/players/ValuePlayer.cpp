@@ -134,7 +134,8 @@ int ValuePlayer::fixedPrice(Game& g, int seat)
   const int a = artist(static_cast<int>(g.AucCard));
   const int lot = lotIsDouble(g) ? 2 : 1;
   const int price = static_cast<int>(std::lround(lot * ValueShare * foreseenPayout(g, soldCount(g), a, lot)));
-  return std::clamp(price, static_cast<int>(g.MinBid), std::max<int>(g.MinBid, highestAmount(g, seat)));
+  const auto [least, most] = amountsAllowed(g, seat);
+  return std::clamp(price, least, std::max(least, most));
 }
 
 Offer ValuePlayer::offerCard(Game& g, int seat) { return chooseOffer(g, seat); }

@@ -102,9 +102,10 @@ TEST(Tournament, AFolderWithoutTablesIsRefused)
 
 TEST(Tournament, TheHumanSeatTakesEachPlayerOfTheLadder)
 {
-  const char* argv[] = {"canvora-cli", "tournament", "--games", "20", "--seed", "2", "--human", "ladder"};
+  const char* argv[] = {"canvora-cli", "tournament", "--games", "20",       "--seed",
+                        "2",           "--human",    "ladder",  "--budget", "1"};
   std::ostringstream out, err;
-  ASSERT_EQ(tournamentCommand(8, const_cast<char**>(argv), out, err), 0) << err.str();
+  ASSERT_EQ(tournamentCommand(10, const_cast<char**>(argv), out, err), 0) << err.str();
   std::istringstream lines(out.str());
   std::string line;
   std::vector<std::string> humans;
@@ -125,7 +126,7 @@ TEST(Tournament, TheHumanSeatTakesEachPlayerOfTheLadder)
     EXPECT_GT(computerPaintings, 0);
     EXPECT_EQ(round1["computerOverpaidShare"], wilson(computerOverpaid, computerPaintings));
   }
-  EXPECT_EQ(humans, (std::vector<std::string>{"autopilot", "passive", "random", "value"}));
+  EXPECT_EQ(humans, (std::vector<std::string>{"autopilot", "passive", "random", "value", "search"}));
 
   // The autopilot's report is the plain tournament's; a passive Doris buys nothing at a price.
   TournamentOptions plain{20, 2, {}}, passive{20, 2, {}};
@@ -133,6 +134,35 @@ TEST(Tournament, TheHumanSeatTakesEachPlayerOfTheLadder)
   const auto a = tournament(plain), p = tournament(passive);
   EXPECT_EQ(nlohmann::ordered_json::parse(out.str().substr(0, out.str().find('\n'))), a);
   for (int r = 0; r < 4; ++r) EXPECT_EQ(p["purchases"][r]["meanPrice"][3], 0.0) << r;
+}
+
+TEST(Tournament, AnyPlayerTakesSeatsOneToThreeAndTheComputerIsTheDefault)
+{
+  TournamentOptions plain{12, 4, {}}, computer{12, 4, {}}, others{12, 4, {}};
+  computer.players = {"", "computer", "computer", "computer"};
+  others.players = {"", "value", "random", "autopilot"};
+  const auto a = tournament(plain), c = tournament(computer), o = tournament(others);
+  EXPECT_EQ(a, c);
+  EXPECT_EQ(o["players"], (nlohmann::ordered_json{"value", "random", "autopilot", "autopilot"}));
+  EXPECT_EQ(o["unfinished"], 0);
+  EXPECT_NE(o["money"], a["money"]);
+
+  struct Case {
+    std::vector<const char*> args;
+    const char* says;
+  };
+  const Case refused[] = {
+      {{"--player2", "search"}, "no player 'search' for seat 2"},
+      {{"--player1", "greedy"}, "no player 'greedy' for seat 1"},
+      {{"--budget", "0"}, "--budget"},
+  };
+  for (const Case& c : refused) {
+    std::vector<const char*> argv{"canvora-cli", "tournament", "--games", "1"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    std::ostringstream out, err;
+    EXPECT_EQ(tournamentCommand(static_cast<int>(argv.size()), const_cast<char**>(argv.data()), out, err), 2);
+    EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
+  }
 }
 
 TEST(Tournament, AnUnknownHumanIsRefused)

@@ -81,6 +81,27 @@ TEST(SeatPlayers, EveryPlayerPlaysWholeGamesThroughTheHandlersWithoutARefusal)
   EXPECT_EQ(makeSeatPlayer("ladder"), nullptr);
 }
 
+TEST(SeatPlayers, AnyPlayerSitsInAnyComputerSeatForWholeGames)
+{
+  for (std::string_view name : SeatPlayerNames)
+    for (int seat = 1; seat < HumanSeat; ++seat) {
+      auto g = fixture::loadedGame();
+      handOverComputerSeats(*g);
+      auto player = makeSeatPlayer(name);
+      player->newGame(static_cast<std::uint64_t>(seat));
+      handOverSeat(*g, seat, std::move(player));
+      g->random->seed(static_cast<std::uint64_t>(seat) * 5);
+      NewGame(*g);
+      auto autopilot = makeSeatPlayer("autopilot");
+      for (int step = 0; g->GameState != State::GameOver && step < 5000; ++step) {
+        ASSERT_TRUE(canvora::step(*g, *autopilot)) << name << " in seat " << seat;
+        ASSERT_EQ(consistencyFault(*g), "") << name << " in seat " << seat << " after step " << step;
+      }
+      EXPECT_EQ(g->GameState, State::GameOver) << name << " in seat " << seat;
+    }
+  EXPECT_THROW(handOverSeat(*fixture::loadedGame(), HumanSeat, makeSeatPlayer("value")), std::logic_error);
+}
+
 TEST(SeatPlayers, AGameReplaysFromItsSeeds)
 {
   for (std::string_view name : SeatPlayerNames) {

@@ -8,6 +8,7 @@
 #include "CallProcedure.h"
 #include "CommandArgs.h"
 #include "Dump.h"
+#include "HintCommand.h"
 #include "PlayerInput.h"
 #include "SetField.h"
 #include "players/Autopilot.h"
@@ -119,7 +120,7 @@ void Driver::dispatch(std::string_view line)
     std::string_view name;
     Command run;
   };
-  static const std::array<Entry, 14> Commands = {{
+  static const std::array<Entry, 15> Commands = {{
       {"seed",
        [](Driver& d, Game&, Args& a) {
          const long long seed = a.whole("seed", 0, INT64_MAX);
@@ -144,6 +145,7 @@ void Driver::dispatch(std::string_view line)
        }},
       {"set", [](Driver&, Game& g, Args& a) { setCommand(g, a); }},
       {"call", [](Driver& d, Game& g, Args& a) { callCommand(g, a, d.out_); }},
+      {"hint", [](Driver& d, Game& g, Args& a) { hintCommand(g, a, d.out_); }},
       {"dump",
        [](Driver& d, Game&, Args& a) {
          a.finish("dump");
