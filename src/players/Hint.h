@@ -10,7 +10,7 @@
 namespace canvora {
 
 // The hint's playouts per candidate: what keeps a hint under a second on two cores.
-constexpr int HintPlayouts = 64;
+constexpr int HintPlayouts = 128;
 
 // None where Doris has nothing to decide. `g` is only read: the hint never changes the game.
 std::optional<HintFacts> hintFor(const Game& g, SearchPlayer& search);

@@ -129,7 +129,8 @@ QAccessibleInterface* tableFactory(const QString&, QObject* object)
   auto* w = qobject_cast<QWidget*>(object);
   if (!w) return nullptr;
   const QString name = w->objectName();
-  if (name == QLatin1String("status") || name == QLatin1String("Shape1") || name == QLatin1String("happening"))
+  if (name == QLatin1String("status") || name == QLatin1String("Shape1") || name == QLatin1String("happening") ||
+      name == QLatin1String("hintLine"))
     return new AnnouncerAccessible(w);
   if (name == QLatin1String("table")) return new TableAccessible(w);
   return nullptr;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "players/ComputerSeat.h"
+#include "players/Hint.h"
 #include "qt/AboutDialog.h"
 #include "qt/Accessibility.h"
 #include "qt/ActBubble.h"
@@ -16,6 +17,7 @@
 #include "qt/EngineWords.h"
 #include "qt/FrameShow.h"
 #include "qt/GameKeeper.h"
+#include "qt/HintLine.h"
 #include "qt/KeyboardPlay.h"
 #include "qt/MessageBoxes.h"
 #include "qt/OpponentsWords.h"
@@ -52,7 +54,8 @@ std::unique_ptr<Game> gameInThePlayersWords()
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent, bool keepsGames) : QMainWindow(parent), game_(gameInThePlayersWords())
+MainWindow::MainWindow(QWidget* parent, bool keepsGames)
+    : QMainWindow(parent), game_(gameInThePlayersWords()), hintPlayouts_(HintPlayouts)
 {
   setObjectName(QStringLiteral("canvoraMainWindow"));
   game_->dialogs = std::make_unique<MessageBoxes>(this);
@@ -84,7 +87,7 @@ MainWindow::MainWindow(QWidget* parent, bool keepsGames) : QMainWindow(parent), 
   menus_ = std::make_unique<WindowMenus>(
       *this, game_->board, *keeper_, frameShow_->pace(),
       MenuCommands{[this](const std::string& name) { forwardClick(name); }, [this] { newGameRequested(); },
-                   [this] { showStatistics(); }, [this] { showAuctionLog(); },
+                   [this] { showStatistics(); }, [this] { showAuctionLog(); }, [this] { showHint(); },
                    [this](MovePace pace) { setMovePace(pace); }});
   setUpKeyboardPlay(*this);
   setUpTableShortcuts(*this);
@@ -112,6 +115,10 @@ void MainWindow::buildResultLine()
   placings_->setWordWrap(true);
   placings_->installEventFilter(this);
   fitResultLine();
+  hint_ = new HintLine(this);
+  // The line takes room as it appears: the window grows by it, not the table shrinks.
+  connect(hint_, &HintLine::hintShown, this, [this] { keepTableSize(table_->size()); });
+  statusBar()->addWidget(hint_, 1);
   statusBar()->addWidget(placings_, 1);
   statusBar()->setAccessibleName(tr("Game result"));
   // The window's edges resize it; a grip would only make the result line taller.
@@ -145,6 +152,7 @@ void MainWindow::forward(Handler&& handler)
   frameShow_->showRest();
   const bool outermost = handlersRunning_ == 0;
   if (outermost) frameShow_->watch(*game_);
+  hint_->clear();
   ++handlersRunning_;
   handler(*game_);
   --handlersRunning_;
@@ -164,6 +172,12 @@ void MainWindow::forward(Handler&& handler)
     showNotices();
   }
   if (game_->exitRequested) close();
+}
+
+void MainWindow::showHint()
+{
+  // The same game asks the same: the hint's draws follow the game's id.
+  hint_->ask(*game_, std::hash<std::string>{}(game_->gameId), hintPlayouts_);
 }
 
 void MainWindow::runAsEvent(const std::function<void(Game&)>& handler) { forward(handler); }

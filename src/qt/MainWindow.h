@@ -28,6 +28,7 @@ class ActBubble;
 class AuctionLogWindow;
 class FrameShow;
 class GameKeeper;
+class HintLine;
 class SpokenTable;
 class TableBindings;
 class WindowMenus;
@@ -68,6 +69,11 @@ public:
   QString placings() const;
   // Game > Statistics, shown modal.
   void showStatistics();
+  // Game > Hint: the line under the table, worked out off the window's thread.
+  void showHint();
+  HintLine& hintLine() { return *hint_; }
+  // The hint's playouts per candidate move; a test makes them few.
+  void setHintPlayouts(int playouts) { hintPlayouts_ = playouts; }
   // Runs `handler` on the game as an event's handler runs: then the table is drawn and the
   // game kept. For moves that come from no widget, such as the autopilot's.
   void runAsEvent(const std::function<void(Game&)>& handler);
@@ -129,6 +135,8 @@ private:
   SpokenTable* spoken_ = nullptr;
   std::unique_ptr<GameKeeper> keeper_;
   QLabel* placings_ = nullptr;
+  HintLine* hint_ = nullptr;
+  int hintPlayouts_;
   FrameShow* frameShow_ = nullptr;
   ActBubble* actBubble_ = nullptr;
   // Said once its showing has ended, so that nothing tells the end before it is shown.

@@ -55,6 +55,10 @@ void WindowMenus::buildGameMenu(QMenu* menu, MovePace pace)
   log->setObjectName(QStringLiteral("auctionLog"));
   log->setShortcut(QKeySequence(Qt::Key_L));
   QObject::connect(log, &QAction::triggered, &window_, [this] { commands_.auctionLog(); });
+  QAction* hint = menu->addAction(tr("&Hint"));
+  hint->setObjectName(QStringLiteral("hint"));
+  hint->setShortcut(QKeySequence(Qt::Key_H));
+  QObject::connect(hint, &QAction::triggered, &window_, [this] { commands_.hint(); });
   addSeparator(menu, "sepbar2");
   addItem(menu, "leave");
 }

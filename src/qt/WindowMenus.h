@@ -24,7 +24,7 @@ class GameKeeper;
 // What the menus ask of the window.
 struct MenuCommands {
   std::function<void(const std::string& controlName)> click;  // a board item's handler
-  std::function<void()> newGame, statistics, auctionLog;
+  std::function<void()> newGame, statistics, auctionLog, hint;
   std::function<void(MovePace)> choosePace;
 };
 

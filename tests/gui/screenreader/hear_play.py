@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Listens on the accessibility bus as a screen reader does while a game is played through the
 window, and checks what it hears: the status line's new text and the auction panel's new lot,
-each as a text change of a status bar and a change of its name, the panel once per move.
+each as a text change of a status bar and a change of its name, the panel once per move; and
+the hint Game > Hint gives, from its line.
 
     hear_play.py WINDOW [EVENTS_OUT]
 
@@ -126,6 +127,23 @@ def main():
         check_announced("New Game", start, status, PROMPT)
         if status.name != PROMPT:
             failures.append(f"the status line says {status.name!r}")
+
+        # Game > Hint at her first decision: the hint is heard from its own line, once it has come.
+        start = len(ear.heard)
+        hint_item = pump("the Hint menu item",
+                         lambda: next((n for n in walk(frame) if n.getRole() == pyatspi.ROLE_MENU_ITEM and
+                                       n.name == "Hint"), None))
+        hint_item.queryAction().doAction(0)
+
+        def hint_heard():
+            return [h for h in ear.since(start) if h[0].startswith("object:text-changed:insert") and
+                    h[2] == "status bar" and str(h[4]).startswith("Hint: ")]
+        pump(None, hint_heard, 20)
+        heard = [str(h[4]) for h in hint_heard()]
+        lines.append("# Hint")
+        lines.extend(f"heard | {h}" for h in heard)
+        if len(heard) != 1 or not heard[0].startswith("Hint: offer your "):
+            failures.append(f"the hint heard: {heard}, not once a card to offer")
 
         # Doris offers a single as a screen reader's user does, by pressing the card.
         cards = [n for n in walk(frame) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and ", card " in n.name]
