@@ -127,6 +127,11 @@ QString GameKeeper::afterMove()
   return QString::fromStdString(placingsText(g_));
 }
 
+void GameKeeper::hintShown()
+{
+  if (gameInProgress() && noteHinted(statistics_, g_.gameId)) writeStatistics();
+}
+
 void GameKeeper::abandon()
 {
   countAbandoned(statistics_, levelOfGame());

@@ -47,6 +47,9 @@ public:
   bool gameInProgress() const;
   // Counts the game in progress as abandoned.
   void abandon();
+  // The player has seen a hint in the game in progress: its end counts among the games
+  // with hints.
+  void hintShown();
   // Before New Game: the chosen opponents' tables and a new id for the game.
   void prepareNewGame();
 

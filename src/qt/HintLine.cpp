@@ -40,13 +40,16 @@ void HintLine::ask(const Game& g, std::uint64_t seed, int playouts)
     search.newGame(seed);
     const std::optional<HintFacts> facts = hintFor(*copy, search);
     const QString words = QString::fromStdString(facts ? hintWords(*facts) : nothingToDecideWords());
+    const bool given = facts.has_value();
     // Back on the window's thread, where the line is looked for: the window may have gone.
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [self, words, ask] {
+        [self, words, ask, given] {
           if (!self) return;
           self->working_ = false;
-          if (ask == self->asked_) self->show(words);
+          if (ask != self->asked_) return;
+          self->show(words);
+          if (given) Q_EMIT self->hintGiven();
         },
         Qt::QueuedConnection);
   });

@@ -25,6 +25,8 @@ public:
 Q_SIGNALS:
   // The line as it goes out to a listening screen reader.
   void hintShown(const QString& text);
+  // A hint has come for a decision of the player's (not the wait, nor "nothing to decide").
+  void hintGiven();
 
 private:
   void show(const QString& text);

@@ -118,6 +118,7 @@ void MainWindow::buildResultLine()
   hint_ = new HintLine(this);
   // The line takes room as it appears: the window grows by it, not the table shrinks.
   connect(hint_, &HintLine::hintShown, this, [this] { keepTableSize(table_->size()); });
+  connect(hint_, &HintLine::hintGiven, this, [this] { keeper_->hintShown(); });
   statusBar()->addWidget(hint_, 1);
   statusBar()->addWidget(placings_, 1);
   statusBar()->setAccessibleName(tr("Game result"));

@@ -34,7 +34,10 @@ QStringList rowOf(const LevelStatistics& l)
           l.finished == 0 ? none : QString::number(l.bestMoney),
           //: How often the player finished 1st, 2nd, 3rd and 4th.
           StatisticsDialog::tr("%1 / %2 / %3 / %4").arg(l.places[1]).arg(l.places[2]).arg(l.places[3]).arg(l.places[4]),
-          streakText(l.currentStreak, l.longestStreak)};
+          streakText(l.currentStreak, l.longestStreak),
+          //: Games won of games finished: %1 won of %2.
+          StatisticsDialog::tr("%1 of %2").arg(l.won - l.wonWithHints).arg(l.finished - l.finishedWithHints),
+          StatisticsDialog::tr("%1 of %2").arg(l.wonWithHints).arg(l.finishedWithHints)};
 }
 
 }  // namespace
@@ -48,13 +51,17 @@ StatisticsDialog::StatisticsDialog(const PlayerStatistics& statistics, std::func
   table_->setObjectName(QStringLiteral("statisticsTable"));
   table_->setAccessibleName(tr("Statistics by opponents"));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->setColumnCount(8);
+  table_->setColumnCount(10);
   table_->setHorizontalHeaderLabels({//: A column's heading: the number of games played to their end.
                                      tr("Finished"), tr("Won"), tr("Abandoned"), tr("Win share"),
                                      //: A column's heading: the money the player ended a game with, on average.
                                      tr("Mean money"), tr("Best money"),
                                      //: A column's heading: how often the player finished in each place.
-                                     tr("1st / 2nd / 3rd / 4th"), tr("Winning streak")});
+                                     tr("1st / 2nd / 3rd / 4th"), tr("Winning streak"),
+                                     //: A column's heading: games won of those finished without asking for a hint.
+                                     tr("Won without hints"),
+                                     //: A column's heading: games won of those in which the player asked for a hint.
+                                     tr("Won with hints")});
   table_->setRowCount(static_cast<int>(std::size(AllOpponents)) + 1);
   QStringList levels;
   for (const Opponents level : AllOpponents) levels << opponentsWords(level);

@@ -38,9 +38,11 @@ const TextTemplate& placingOf(int seat, bool first, bool tied)
   return tied ? t::YouCameAfterShared : t::YouCameAfter;
 }
 
-void countIn(LevelStatistics& l, const Outcome& o)
+void countIn(LevelStatistics& l, const Outcome& o, bool hinted)
 {
   ++l.finished;
+  l.finishedWithHints += hinted;
+  l.wonWithHints += hinted && o.won;
   l.moneySum += o.money;
   l.bestMoney = l.finished == 1 ? o.money : std::max<long>(l.bestMoney, o.money);
   ++l.places[o.place];
@@ -69,12 +71,14 @@ ordered_json levelJson(const LevelStatistics& l)
           {"bestMoney", l.bestMoney},
           {"places", l.places},
           {"currentStreak", l.currentStreak},
-          {"longestStreak", l.longestStreak}};
+          {"longestStreak", l.longestStreak},
+          {"finishedWithHints", l.finishedWithHints},
+          {"wonWithHints", l.wonWithHints}};
 }
 
 long count(const ordered_json& j, const std::string& where, long lo = 0) { return wholeFrom(j, where, lo); }
 
-LevelStatistics levelFrom(const ordered_json& j, const std::string& where)
+LevelStatistics levelFrom(const ordered_json& j, const std::string& where, long format)
 {
   LevelStatistics l;
   l.finished = count(member(j, where + ".", "finished"), where + ".finished");
@@ -92,7 +96,12 @@ LevelStatistics levelFrom(const ordered_json& j, const std::string& where)
   }
   l.currentStreak = count(member(j, where + ".", "currentStreak"), where + ".currentStreak");
   l.longestStreak = count(member(j, where + ".", "longestStreak"), where + ".longestStreak");
-  if (l.places[0] != 0 || placed != l.finished || l.won > l.finished || l.wonShared > l.won || l.places[1] != l.won ||
+  if (format >= 2) {
+    l.finishedWithHints = count(member(j, where + ".", "finishedWithHints"), where + ".finishedWithHints");
+    l.wonWithHints = count(member(j, where + ".", "wonWithHints"), where + ".wonWithHints");
+  }
+  if (l.finishedWithHints > l.finished || l.wonWithHints > l.won || l.wonWithHints > l.finishedWithHints ||
+      l.places[0] != 0 || placed != l.finished || l.won > l.finished || l.wonShared > l.won || l.places[1] != l.won ||
       l.currentStreak > l.longestStreak || l.longestStreak > l.won)
     throw Refusal(where + " does not add up");
   return l;
@@ -139,8 +148,19 @@ bool countFinished(PlayerStatistics& s, Opponents level, const Outcome& outcome,
     s.countedGames.push_back(gameId);
     if (s.countedGames.size() > PlayerStatistics::CountedGamesKept) s.countedGames.erase(s.countedGames.begin());
   }
-  countIn(s.level(level), outcome);
-  countIn(s.all, outcome);
+  const auto hint = std::ranges::find(s.hintedGames, gameId);
+  const bool hinted = !gameId.empty() && hint != s.hintedGames.end();
+  if (hinted) s.hintedGames.erase(hint);
+  countIn(s.level(level), outcome, hinted);
+  countIn(s.all, outcome, hinted);
+  return true;
+}
+
+bool noteHinted(PlayerStatistics& s, const std::string& gameId)
+{
+  if (gameId.empty() || std::ranges::find(s.hintedGames, gameId) != s.hintedGames.end()) return false;
+  s.hintedGames.push_back(gameId);
+  if (s.hintedGames.size() > PlayerStatistics::CountedGamesKept) s.hintedGames.erase(s.hintedGames.begin());
   return true;
 }
 
@@ -158,6 +178,7 @@ std::string statisticsText(const PlayerStatistics& s)
   for (const Opponents level : AllOpponents) j["levels"][std::string(opponentsName(level))] = levelJson(s.level(level));
   j["all"] = levelJson(s.all);
   j["countedGames"] = s.countedGames;
+  j["hintedGames"] = s.hintedGames;
   return j.dump(1) + "\n";
 }
 
@@ -173,14 +194,22 @@ std::string readStatistics(std::string_view text, PlayerStatistics& s)
     PlayerStatistics read;
     for (const Opponents level : AllOpponents) {
       const std::string name(opponentsName(level));
-      read.level(level) = levelFrom(member(member(j, "", "levels"), "levels.", name.c_str()), "levels." + name);
+      read.level(level) = levelFrom(member(member(j, "", "levels"), "levels.", name.c_str()), "levels." + name, format);
     }
-    read.all = levelFrom(member(j, "", "all"), "all");
+    read.all = levelFrom(member(j, "", "all"), "all", format);
     const ordered_json& counted = member(j, "", "countedGames");
     if (!counted.is_array()) throw Refusal("countedGames is not a list");
     for (const ordered_json& id : counted) {
       if (!id.is_string()) throw Refusal("countedGames holds something not text");
       read.countedGames.push_back(id.get<std::string>());
+    }
+    if (format >= 2) {
+      const ordered_json& hinted = member(j, "", "hintedGames");
+      if (!hinted.is_array()) throw Refusal("hintedGames is not a list");
+      for (const ordered_json& id : hinted) {
+        if (!id.is_string()) throw Refusal("hintedGames holds something not text");
+        read.hintedGames.push_back(id.get<std::string>());
+      }
     }
     s = std::move(read);
     return {};

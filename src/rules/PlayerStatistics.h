@@ -22,6 +22,8 @@ struct LevelStatistics {
   long bestMoney = 0;
   std::array<long, SeatCount + 1> places{};  // [1..4]: how often Doris came so
   long currentStreak = 0, longestStreak = 0;
+  // Of the finished games, those in which the player asked for a hint, and of those the won.
+  long finishedWithHints = 0, wonWithHints = 0;
 
   bool operator==(const LevelStatistics&) const = default;
 };
@@ -33,6 +35,9 @@ struct PlayerStatistics {
   // between counting it and dropping it) counts once. Only the latest can come back.
   std::vector<std::string> countedGames;
   static constexpr std::size_t CountedGamesKept = 64;
+  // The games in progress in which the player has seen a hint, by id, so that the kept game
+  // itself holds nothing of it; a finished game is taken off when it is counted.
+  std::vector<std::string> hintedGames;
 
   LevelStatistics& level(Opponents o) { return byLevel[static_cast<std::size_t>(o)]; }
   const LevelStatistics& level(Opponents o) const { return byLevel[static_cast<std::size_t>(o)]; }
@@ -52,14 +57,19 @@ Outcome outcomeOf(const Game& g, int seat = HumanSeat);
 // place, first to last, tied seats sharing the better place.
 std::string placingsText(const Game& g);
 
-// Counts a finished game once by its id; false when the id was counted before.
+// The player has seen a hint in the game of that id; false when it was noted before (or the
+// game has no id).
+bool noteHinted(PlayerStatistics& s, const std::string& gameId);
+// Counts a finished game once by its id, with hints if noteHinted named it; false when the id
+// was counted before.
 bool countFinished(PlayerStatistics& s, Opponents level, const Outcome& outcome, const std::string& gameId);
 // An abandoned game is not won and ends a winning streak.
 void countAbandoned(PlayerStatistics& s, Opponents level);
 
 // The statistics as JSON with a format number, and back: empty on success, otherwise one
 // line naming what is wrong (the statistics are then left as they were).
-constexpr int StatisticsFormat = 1;
+// Format 2 adds the games with hints (none in format 1).
+constexpr int StatisticsFormat = 2;
 std::string statisticsText(const PlayerStatistics& s);
 std::string readStatistics(std::string_view text, PlayerStatistics& s);
 

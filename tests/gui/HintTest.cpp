@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "GuiSupport.h"
+#include "qt/GameKeeper.h"
 #include "qt/HintLine.h"
 
 namespace canvora::guitest {
@@ -56,8 +57,10 @@ TEST(Hint, HFromTheTableAndFromTheBidBoxShowsAndSaysALineAndLeavesTheGameAsItWas
   EXPECT_TRUE(Untouched(window->game()) == before);
   ASSERT_GE(said.count(), 2);  // the wait, then the hint
   EXPECT_EQ(said.last().at(0).toString(), offer);
-  // Asked again about the same state, the same.
+  // Asked again about the same state, the same; the game will count among those with hints.
   EXPECT_EQ(pressH(*window), offer);
+  ASSERT_FALSE(window->game().gameId.empty());
+  EXPECT_EQ(window->keeper().statistics().hintedGames, std::vector<std::string>{window->game().gameId});
 
   // A move clears it: it spoke of a state play has left.
   openHiddenAuctionByAxel(*window, {0, 20, 5, 9}, 60);

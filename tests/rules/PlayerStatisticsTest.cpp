@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "rules/PlayerStatistics.h"
 #include "support/GameFixture.h"
 
@@ -117,7 +119,8 @@ TEST(PlayerStatistics, AFileThatDoesNotAddUpIsRefusedAndChangesNothing)
       {"", "not JSON"},
       {good.substr(0, good.size() / 2), "not JSON"},
       {"{}", "not Canvora statistics"},
-      {edited("\"format\": 1", "\"format\": 2"), "newer than this game reads"},
+      {edited("\"format\": 2", "\"format\": 3"), "newer than this game reads"},
+      {edited("\"wonWithHints\": 0", "\"wonWithHints\": 1"), "does not add up"},
       {edited("\"finished\": 1", "\"finished\": 2"), "does not add up"},
       {edited("\"finished\": 0", "\"finished\": -1"), "below 0"},
       // Too large for a count: refused, not wrapped round to a negative one.
@@ -129,6 +132,45 @@ TEST(PlayerStatistics, AFileThatDoesNotAddUpIsRefusedAndChangesNothing)
     EXPECT_NE(refusal.find(says), std::string::npos) << refusal << " / " << says;
     EXPECT_EQ(kept, s);
   }
+}
+
+TEST(PlayerStatistics, GamesWithAHintAreCountedApartAndAFileOfTheFirstFormatReadsAsWithoutHints)
+{
+  PlayerStatistics s;
+  EXPECT_TRUE(noteHinted(s, "a"));
+  EXPECT_FALSE(noteHinted(s, "a"));
+  EXPECT_FALSE(noteHinted(s, ""));
+  EXPECT_TRUE(noteHinted(s, "b"));
+  countFinished(s, Opponents::Expert, outcomeWith({1, 2, 3, 500}), "a");    // won, hinted
+  countFinished(s, Opponents::Expert, outcomeWith({600, 2, 3, 500}), "b");  // lost, hinted
+  countFinished(s, Opponents::Expert, outcomeWith({1, 2, 3, 500}), "c");    // won, no hint
+  countFinished(s, Opponents::Expert, outcomeWith({1, 2, 3, 500}), "a");    // counted already
+  const LevelStatistics& expert = s.level(Opponents::Expert);
+  EXPECT_EQ(expert.finished, 3);
+  EXPECT_EQ(expert.won, 2);
+  EXPECT_EQ(expert.finishedWithHints, 2);
+  EXPECT_EQ(expert.wonWithHints, 1);
+  EXPECT_EQ(s.all.finishedWithHints, 2);
+  EXPECT_TRUE(s.hintedGames.empty());
+  noteHinted(s, "d");  // a game in progress with a hint stays noted in the file
+  PlayerStatistics read;
+  ASSERT_EQ(readStatistics(statisticsText(s), read), "");
+  EXPECT_EQ(read, s);
+
+  // The file an earlier version wrote: no hints, no games noted.
+  nlohmann::ordered_json first = nlohmann::ordered_json::parse(statisticsText(s));
+  first["format"] = 1;
+  first.erase("hintedGames");
+  for (auto* level :
+       {&first["all"], &first["levels"]["Expert"], &first["levels"]["Beginner"], &first["levels"]["Standard"]}) {
+    level->erase("finishedWithHints");
+    level->erase("wonWithHints");
+  }
+  PlayerStatistics old;
+  ASSERT_EQ(readStatistics(first.dump(), old), "");
+  EXPECT_EQ(old.level(Opponents::Expert).finished, 3);
+  EXPECT_EQ(old.level(Opponents::Expert).finishedWithHints, 0);
+  EXPECT_TRUE(old.hintedGames.empty());
 }
 
 }  // namespace
