@@ -116,7 +116,7 @@ void kindBonus(const Game& g, AuctionKind kind, float& estimate, float& singles,
   switch (kind) {
     case AuctionKind::Hidden: addIfSet(estimate, 0.1); break;
     case AuctionKind::FixedPrice:
-      if (g.networkCells[OutputCell] >= EstimateKnee) {  // whatever the last network run left
+      if (g.lastNetworkOutput >= EstimateKnee) {
         addIfSet(singles, 0.05);
         addIfSet(doubles, 0.05);
       }

@@ -156,6 +156,7 @@ float calcneurons(Game& g, int player, int zartist, LotSize lot, int Auctioneer,
     forwardPass(cells, w);
     keepAnswer(question, &cells[1]);
   }
+  g.lastNetworkOutput = cells[OutputCell];
   if (g.networkObserver) g.networkObserver->evaluated(g, player, zartist, lot, Auctioneer);
   return cells[OutputCell];
 }

@@ -75,12 +75,11 @@ constexpr Int RoundValued = static_cast<Int>(TurnState::RoundValued);
 constexpr Int GameOver = static_cast<Int>(TurnState::GameOver);
 }  // namespace State
 
-// Scratch fields: networkCells, handScores, estimatedValue and the running totals ArtValue[a][0]. The
-// network's input encoding (calcneurons) writes networkCells and the running totals, the card
-// evaluator (SetUpHand) handScores and estimatedValue; the seat weighing a move reads them straight
-// after, and the round's end rewrites the running totals before the bank pays by them.
-// A look ahead that must leave no trace keeps them with ScratchKept (model/ScratchKept.h):
-// the autopilot for the human's seat, and the next seller's foresight.
+// Scratch fields: networkCells and lastNetworkOutput, handScores, estimatedValue and the running totals ArtValue[a][0].
+// The network's input encoding (calcneurons) writes networkCells and the running totals, the card evaluator (SetUpHand)
+// handScores and estimatedValue; the seat weighing a move reads them straight after, and the round's end rewrites the
+// running totals before the bank pays by them. A look ahead that must leave no trace keeps them with ScratchKept
+// (model/ScratchKept.h): the autopilot for the human's seat, and the next seller's foresight.
 struct GameRecord {
   std::array<Int, CardCount + 1> CardLoc{};
   Int GameState = 0;  // the TurnState's number; the engine reads and writes it as turnState()
@@ -98,7 +97,10 @@ struct GameRecord {
   Int amountKeptOnPass = 0;
   Int MinBid = 0;
   Int MaxBid = 0;
-  std::array<float, NetworkCellCount + 1> networkCells{};                    // scratch
+  std::array<float, NetworkCellCount + 1> networkCells{};  // scratch
+  // What the last network run gave (networkCells' output cell), named apart: the evaluator's
+  // fixed-price bonus reads it, so it is part of play, kept and restored with the cells.
+  float lastNetworkOutput = 0;
   std::array<std::array<float, RoundCount + 1>, WeightCount + 1> Weights{};  // [weight number][round]
   std::array<std::array<float, 2>, 22> PlayParamA{};                         // [row 1..21][column 1]
   std::array<std::array<float, 2>, 23> PlayParamB{};                         // [row 1..20][column 1]

@@ -17,6 +17,8 @@ struct FieldInfo {
   // The weight and play-parameter tables: a kept game names them by a hash of their
   // contents rather than holding them (rules/SavedGame).
   bool namedByHash = false;
+  // The first format of a kept game that holds the field (rules/SavedGame).
+  int keptSince = 1;
 };
 
 // Calls visit(FieldInfo, field) for the table facts, in the dump's order.
@@ -77,6 +79,7 @@ void visitRecordFields(Record& r, Visit&& visit)
   visit(FieldInfo{"MinBid"}, r.MinBid);
   visit(FieldInfo{"MaxBid"}, r.MaxBid);
   visit(FieldInfo{"Neuron"}, r.networkCells);
+  visit(FieldInfo{.name = "lastNetworkOutput", .keptSince = 7}, r.lastNetworkOutput);
   visit(FieldInfo{"PlayParamA", 0, 0, true}, r.PlayParamA);
   visit(FieldInfo{"PlayParamB", 0, 0, true}, r.PlayParamB);
   // One parameter set and row is all the tables hold; slot 0 is never written.

@@ -19,6 +19,7 @@ public:
       : r_(r),
         scope_(scope),
         networkCells_(r.networkCells),
+        lastNetworkOutput_(r.lastNetworkOutput),
         handScores_(r.handScores),
         estimatedValue_(r.estimatedValue)
   {
@@ -30,6 +31,7 @@ public:
     r_.estimatedValue = estimatedValue_;
     if (scope_ == NetworkCellsStay) return;
     r_.networkCells = networkCells_;
+    r_.lastNetworkOutput = lastNetworkOutput_;
     for (int a = 0; a <= ArtistCount; ++a) r_.ArtValue[a][0] = runningTotals_[a];
   }
   ScratchKept(const ScratchKept&) = delete;
@@ -39,6 +41,7 @@ private:
   GameRecord& r_;
   Scope scope_;
   std::array<float, NetworkCellCount + 1> networkCells_;
+  float lastNetworkOutput_;
   std::array<std::array<float, HandSlots + 1>, 8> handScores_;
   Int estimatedValue_;
   std::array<Int, ArtistCount + 1> runningTotals_;

@@ -152,7 +152,7 @@ void readObject(const ordered_json& j, const std::string& where, long format, Fi
 {
   if (!j.is_object()) throw Refusal(where + " is not an object");
   visitFields([&](const FieldInfo& f, auto& field) {
-    if (f.namedByHash) return;
+    if (f.namedByHash || f.keptSince > format) return;
     const std::string name(f.name);
     FieldReader{member(j, where + ".", name), where + "." + name, f, format}(field);
   });
@@ -347,6 +347,8 @@ std::string loadSavedGame(Game& g, std::string_view text)
     const std::uint64_t state = randomState(member(j, "", "random"));
     readObject(member(j, "", "record"), "record", format,
                [&](auto&& visit) { visitRecordFields(static_cast<GameRecord&>(g), visit); });
+    // Before format 7 the last network output was only the output cell.
+    if (format < 7) g.lastNetworkOutput = g.networkCells[OutputCell];
     g.purchases = purchasesOf(member(j, "", "purchases"));
     FieldReader{member(j, "", "winners"), "winners", FieldInfo{"winners"}}(g.winners);
     g.gameId.clear();

@@ -16,8 +16,9 @@ namespace canvora {
 // "gameId" (empty in a format 1 save), format 3 "auctionLog" (empty before), format 4 what
 // ended each round in its "roundEnds" entry (untold before), format 5 the seats' accounts and
 // the history as entries (their English words before), format 6 the auction panel's lines,
-// the Confirm button's caption and the bid box as facts (their words before).
-constexpr int SavedGameFormat = 6;
+// the Confirm button's caption and the bid box as facts (their words before), format 7 the
+// last network output named apart (the output cell before).
+constexpr int SavedGameFormat = 7;
 
 // The game as a kept game's text. Throws std::logic_error for a game whose random numbers
 // are scripted, which cannot be kept.

@@ -34,6 +34,7 @@ void dealUnseenAfresh(GameRecord& r, int seat, Random& random)
 void forgetOthersThinking(GameRecord& r, int seat)
 {
   r.networkCells = {};
+  r.lastNetworkOutput = 0;
   r.handScores = {};
   r.estimatedValue = 0;
   for (int other = 1; other <= SeatCount; ++other)

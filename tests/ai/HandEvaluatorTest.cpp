@@ -231,6 +231,29 @@ TEST(SetUpHand, FixedPriceBonusReadsTheLastRunEvenWithoutItsOwn)
   }
 }
 
+TEST(SetUpHand, FixedPriceBonusFollowsTheNamedLastOutputNotTheCells)
+{
+  // No card of the hand makes a run: artist 5 has four sold. What stands from before decides.
+  struct Case {
+    float last, cell;
+    float singles;
+  };
+  const Case cases[] = {{0.9f, 0.1f, 5.05f}, {0.1f, 0.9f, 5.0f}};
+  for (const Case& c : cases) {
+    auto g = roundWithOutput(1, Half);
+    fixture::bought(*g, 5, 4, 1);
+    const int fixed = first(5, AuctionKind::FixedPrice);
+    g->CardLoc[fixed] = Seat;
+    fixture::put(*g, 5, AuctionKind::Hidden, 1, Seat);
+    g->lastNetworkOutput = c.last;
+    g->networkCells[OutputCell] = c.cell;
+    const long runs = g->tally.networkEvaluations;
+    SetUpHand(*g, Seat, 0);
+    ASSERT_EQ(g->tally.networkEvaluations, runs);
+    EXPECT_EQ(columnOf(*g, fixed).singles, c.singles) << "last output " << c.last;
+  }
+}
+
 // Round 1, every network output 0.5. Seat 2 bought two Tuvos, seat 1 three Ambrells, so
 // the order is Ambrell, Tuvo, Marisel and seat 2's Tuvos are worth 30 + 10 = 40 each. Its
 // hand: a Tuvo double and two once-around Tuvos, a hidden Marisel. Worked by hand, as rows

@@ -171,6 +171,8 @@ TEST(SavedGame, EveryEarlierFormatStillLoads)
       {"format4-game-over.json", 4, "seed 1\nnewgame\nautoplay\n"},
       // Doris sets a fixed price, typed as "007".
       {"format5-price-typed.json", 5, "seed 2\nnewgame\ndblclick 4\ntype 007\n"},
+      // Doris offered a card and the seats weighed it: the network's last output was the output cell.
+      {"format6-offer-weighed.json", 6, "seed 4\nnewgame\ndblclick 3\n"},
   };
   for (const auto& [name, format, script] : files) {
     std::ostringstream out, err;
@@ -189,23 +191,26 @@ TEST(SavedGame, EveryEarlierFormatStillLoads)
       EXPECT_EQ(statusWords(t.status), keptTable["status"].get<std::string>()) << name;
       t.status = today.status;
     }
-    EXPECT_EQ(kindOnOffer(t), keptTable["kindOnOffer"].get<int>()) << name;
-    for (auto [line, field] : {std::pair{&PanelLines::artist, "lotArtistLine"},
-                               {&PanelLines::kind, "lotKindLine"},
-                               {&PanelLines::seller, "lotSellerLine"},
-                               {&PanelLines::high, "lotHighLine"}}) {
-      // A fixed price kept as "High: ?" is shown as the price it is.
-      if (line != &PanelLines::high || !fixedPriceToDoris(loaded.game())) {
-        EXPECT_EQ(panelLineWords(t.panel.*line), keptTable[field].get<std::string>()) << name << " " << field;
+    if (format < 6) {  // from format 6 the panel, the Confirm caption and the bid box are kept as facts
+      EXPECT_EQ(kindOnOffer(t), keptTable["kindOnOffer"].get<int>()) << name;
+      for (auto [line, field] : {std::pair{&PanelLines::artist, "lotArtistLine"},
+                                 {&PanelLines::kind, "lotKindLine"},
+                                 {&PanelLines::seller, "lotSellerLine"},
+                                 {&PanelLines::high, "lotHighLine"}}) {
+        // A fixed price kept as "High: ?" is shown as the price it is.
+        if (line != &PanelLines::high || !fixedPriceToDoris(loaded.game())) {
+          EXPECT_EQ(panelLineWords(t.panel.*line), keptTable[field].get<std::string>()) << name << " " << field;
+        }
       }
+      t.panel = today.panel;
+      redrawBoard(loaded.game());
+      EXPECT_EQ(loaded.game().board.BW_confirm.caption, keptTable["confirmCaption"].get<std::string>()) << name;
+      EXPECT_EQ(loaded.game().board.BidBox.caption, keptTable["bidBox"].get<std::string>()) << name;
     }
-    t.panel = today.panel;
-    redrawBoard(loaded.game());
-    EXPECT_EQ(loaded.game().board.BW_confirm.caption, keptTable["confirmCaption"].get<std::string>()) << name;
-    EXPECT_EQ(loaded.game().board.BidBox.caption, keptTable["bidBox"].get<std::string>()) << name;
     EXPECT_SAME(shown(loaded.game()), shown(played.game())) << name;
-    EXPECT_EQ(loaded.game().gameId, "") << name;  // added in format 2
-    AuctionLog kept;                              // the log added in format 3, without the causes of format 4
+    EXPECT_EQ(loaded.game().lastNetworkOutput, loaded.game().networkCells[OutputCell]) << name;  // named in format 7
+    EXPECT_EQ(loaded.game().gameId, "") << name;                                                 // added in format 2
+    AuctionLog kept;  // the log added in format 3, without the causes of format 4
     if (format >= 3) {
       kept = played.game().auctionLog;
       for (LogEntry& e : kept)
