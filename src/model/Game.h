@@ -74,6 +74,8 @@ struct Game : GameRecord {
   std::string gameId;
   // A test mode: every caption is garbled as soon as it is drawn, to show that play reads none.
   bool captionsScrambled = false;
+  // Each computer seat's own table to think on (rules/ThinkingTable.h), made when first asked.
+  std::array<std::unique_ptr<Game>, HumanSeat> thinkingTables;
 };
 
 }  // namespace canvora

@@ -1,10 +1,17 @@
 #include "model/GameCopy.h"
 
+#include "model/RecordFields.h"
+
 namespace canvora {
+
+void copyRecordButWeights(GameRecord& to, const GameRecord& from)
+{
+  visitRecordFieldsOf([](const FieldInfo&, auto& into, const auto& field) { into = field; }, to, from);
+}
 
 void copyPlayInto(Game& to, const Game& from)
 {
-  static_cast<GameRecord&>(to) = from;
+  copyRecordButWeights(to, from);
   for (int seat = 1; seat <= SeatCount; ++seat)
     to.seatNetwork[seat] = from.seatNetwork[seat] ? from.seatNetwork[seat] : &from.network;
   to.networkObserver = nullptr;

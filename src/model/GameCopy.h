@@ -10,4 +10,7 @@ namespace canvora {
 
 void copyPlayInto(Game& to, const Game& from);
 
+// Every field of the record but the weights, which nothing reads once laid out.
+void copyRecordButWeights(GameRecord& to, const GameRecord& from);
+
 }  // namespace canvora

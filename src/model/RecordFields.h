@@ -58,36 +58,44 @@ void visitTableFacts(Facts& t, Visit&& visit)
   visit(FieldInfo{"focus"}, t.focus);
 }
 
-// Calls visit(FieldInfo, field) for every field of the record but Weights, in the dump's
-// order; the table facts come last, as one field named "table".
+// Calls visit(FieldInfo, field, ...) with the same field of each record, for every field of
+// the record but Weights, in the dump's order; the table facts come last, as one field named
+// "table".
+template <class Visit, class... Records>
+void visitRecordFieldsOf(Visit&& visit, Records&... r)
+{
+  visit(FieldInfo{"CardLoc", Loc::Deck, Loc::HumanOnBlock}, r.CardLoc...);
+  visit(FieldInfo{"GameState", 0, State::GameOver}, r.GameState...);
+  visit(FieldInfo{"Round", 0, RoundCount}, r.Round...);
+  visit(FieldInfo{"CurSeller", 0, SeatCount}, r.CurSeller...);
+  visit(FieldInfo{"AucCard", 0, CardCount}, r.AucCard...);
+  visit(FieldInfo{"SecondCard", 0, CardCount}, r.SecondCard...);
+  visit(FieldInfo{"Money"}, r.Money...);
+  visit(FieldInfo{"ArtValue"}, r.ArtValue...);
+  visit(FieldInfo{"RoundLog"}, r.RoundLog...);
+  visit(FieldInfo{"HandEval"}, r.handScores...);
+  visit(FieldInfo{"Bids"}, r.Bids...);
+  visit(FieldInfo{"HighBidder", 0, SeatCount}, r.HighBidder...);
+  visit(FieldInfo{"HumanBid"}, r.amountKeptOnPass...);
+  visit(FieldInfo{"MinBid"}, r.MinBid...);
+  visit(FieldInfo{"MaxBid"}, r.MaxBid...);
+  visit(FieldInfo{"Neuron"}, r.networkCells...);
+  visit(FieldInfo{.name = "lastNetworkOutput", .keptSince = 7}, r.lastNetworkOutput...);
+  visit(FieldInfo{"PlayParamA", 0, 0, true}, r.PlayParamA...);
+  visit(FieldInfo{"PlayParamB", 0, 0, true}, r.PlayParamB...);
+  // One parameter set and row is all the tables hold; slot 0 is never written.
+  visit(FieldInfo{"ParamSet", 0, 1}, r.ParamSet...);
+  visit(FieldInfo{"ParamRow", 0, 1}, r.ParamRow...);
+  visit(FieldInfo{"EstValue"}, r.estimatedValue...);
+  visit(FieldInfo{"bankNet", LONG_MIN, LONG_MAX}, r.bankNet...);
+  visit(FieldInfo{"table"}, r.table...);
+}
+
+// One record's fields, as above.
 template <class Record, class Visit>
 void visitRecordFields(Record& r, Visit&& visit)
 {
-  visit(FieldInfo{"CardLoc", Loc::Deck, Loc::HumanOnBlock}, r.CardLoc);
-  visit(FieldInfo{"GameState", 0, State::GameOver}, r.GameState);
-  visit(FieldInfo{"Round", 0, RoundCount}, r.Round);
-  visit(FieldInfo{"CurSeller", 0, SeatCount}, r.CurSeller);
-  visit(FieldInfo{"AucCard", 0, CardCount}, r.AucCard);
-  visit(FieldInfo{"SecondCard", 0, CardCount}, r.SecondCard);
-  visit(FieldInfo{"Money"}, r.Money);
-  visit(FieldInfo{"ArtValue"}, r.ArtValue);
-  visit(FieldInfo{"RoundLog"}, r.RoundLog);
-  visit(FieldInfo{"HandEval"}, r.handScores);
-  visit(FieldInfo{"Bids"}, r.Bids);
-  visit(FieldInfo{"HighBidder", 0, SeatCount}, r.HighBidder);
-  visit(FieldInfo{"HumanBid"}, r.amountKeptOnPass);
-  visit(FieldInfo{"MinBid"}, r.MinBid);
-  visit(FieldInfo{"MaxBid"}, r.MaxBid);
-  visit(FieldInfo{"Neuron"}, r.networkCells);
-  visit(FieldInfo{.name = "lastNetworkOutput", .keptSince = 7}, r.lastNetworkOutput);
-  visit(FieldInfo{"PlayParamA", 0, 0, true}, r.PlayParamA);
-  visit(FieldInfo{"PlayParamB", 0, 0, true}, r.PlayParamB);
-  // One parameter set and row is all the tables hold; slot 0 is never written.
-  visit(FieldInfo{"ParamSet", 0, 1}, r.ParamSet);
-  visit(FieldInfo{"ParamRow", 0, 1}, r.ParamRow);
-  visit(FieldInfo{"EstValue"}, r.estimatedValue);
-  visit(FieldInfo{"bankNet", LONG_MIN, LONG_MAX}, r.bankNet);
-  visit(FieldInfo{"table"}, r.table);
+  visitRecordFieldsOf(visit, r);
 }
 
 }  // namespace canvora

@@ -3,8 +3,9 @@
 // handed to seats 1..3 whenever their seat must decide (the computer seats' own judgement is
 // players/ComputerSeat.h); Doris's seat is a person at the window, or a scripted player whose
 // choices the step loop of players/WindowSeat.h turns into the events a person would cause.
-// A player may think with the network and the evaluator; what it leaves in the scratch
-// tables is its own affair, as the seats after it read them.
+// A computer seat's player is handed a table of its own, laid from the game as its seat
+// sees it (rules/ThinkingTable.h): it may think there, or on copies, as it likes; the game
+// takes back only its answers, the draws its moves take and the network's last output.
 
 #include <cstdint>
 #include <optional>

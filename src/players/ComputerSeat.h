@@ -1,8 +1,9 @@
 #pragma once
 // The computer seats' judgement: the card evaluator picks the lot and the completion of a
-// lone double, the network prices the limit and the fixed price. Its thinking leaves its
-// traces in the scratch tables, which the seats after it read, and it draws its ties from
-// the game's generator, so the order in which the rules ask is part of play.
+// lone double, the network prices the limit and the fixed price. It thinks on the table the
+// rules lay for its seat (rules/ThinkingTable.h), whose last network output the rules take
+// back for the evaluator, and it draws its ties from the game's generator, so the order in
+// which the rules ask is part of play.
 
 #include <array>
 #include <optional>

@@ -13,6 +13,7 @@ std::unique_ptr<Game> copyToWeigh(const Game& g)
   handOverComputerSeats(*copy);
   copy->network = g.network;
   copyPlayInto(*copy, g);
+  copy->Weights = g.Weights;  // what its own network was laid out from
   // Its own weights where the game priced with its own, so nothing points back into it.
   for (int seat = 1; seat <= SeatCount; ++seat)
     if (!g.seatNetwork[seat]) copy->seatNetwork[seat] = nullptr;

@@ -70,9 +70,9 @@ int nextSellersCap(Game& g, int next, int limit)
   count[lotArtist] += lotIsDouble(g) ? 2 : 1;
 
   // The lot's cards are recoded as the next seller's purchase while its hand is weighed; the
-  // codes and the evaluator's tables are given back after. The network's cells stay as the
-  // weighing leaves them: the card evaluator reads the output cell of whatever network run
-  // came last (a fixed-price card's bonus), and in play the foresight's run is that one.
+  // codes and the evaluator's tables are given back after. The network's cells and its last
+  // output stay as the weighing leaves them: the rules take that output back from the seat's
+  // table, and the card evaluator reads it (a fixed-price card's bonus).
   const ScratchKept kept(g, ScratchKept::NetworkCellsStay);
   const Int aucCardCode = g.AucCard ? g.CardLoc[g.AucCard] : 0;
   const Int secondCardCode = g.SecondCard ? g.CardLoc[g.SecondCard] : 0;

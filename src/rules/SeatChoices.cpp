@@ -5,6 +5,7 @@
 
 #include "model/Catalogue.h"
 #include "model/Counts.h"
+#include "rules/ThinkingTable.h"
 
 namespace canvora {
 namespace {
@@ -38,7 +39,9 @@ Offer askOffer(Game& g, int seat)
 {
   SeatPlayer& player = *g.seatPlayer[seat];
   for (;;) {
-    Offer offer = player.offerCard(g, seat);
+    Game& t = thinkingTable(g, seat, SeatQuestion::Offer);
+    Offer offer = player.offerCard(t, seat);
+    keepWhatTheRulesRead(g, t);
     require(offer.card == 0 || holds(g, seat, offer.card), seat,
             "offered card " + std::to_string(offer.card) + ", which it does not hold");
     require(offer.card != 0 || cardsInHand(g, seat) == 0, seat, "offered nothing from a hand of cards");
@@ -47,9 +50,10 @@ Offer askOffer(Game& g, int seat)
       return {offer.card, 0};
     }
     if (!offer.second) {
-      g.AucCard = static_cast<Int>(offer.card);
-      const SecondCard second = player.secondCard(g, seat);
-      g.AucCard = 0;
+      Game& asked = thinkingTable(g, seat, SeatQuestion::Offer);
+      asked.AucCard = static_cast<Int>(offer.card);
+      const SecondCard second = player.secondCard(asked, seat);
+      keepWhatTheRulesRead(g, asked);
       if (second.takeBack) continue;
       offer.second = second.card;
     }
@@ -61,24 +65,37 @@ Offer askOffer(Game& g, int seat)
 
 int askCompletion(Game& g, int seat)
 {
-  const int card = g.seatPlayer[seat]->completeLoneDouble(g, seat);
+  Game& t = thinkingTable(g, seat, SeatQuestion::Completion);
+  const int card = g.seatPlayer[seat]->completeLoneDouble(t, seat);
+  keepWhatTheRulesRead(g, t);
   require(isSecondCardFor(g, seat, g.AucCard, card), seat,
           "completed the lone double with card " + std::to_string(card));
   return card;
 }
 
-int askLimit(Game& g, int seat) { return amount(g, seat, g.seatPlayer[seat]->bidLimit(g, seat), "named a limit of"); }
+int askLimit(Game& g, int seat)
+{
+  Game& t = thinkingTable(g, seat, SeatQuestion::Limit);
+  const int limit = g.seatPlayer[seat]->bidLimit(t, seat);
+  keepWhatTheRulesRead(g, t);
+  return amount(g, seat, limit, "named a limit of");
+}
 
 int askNextSellersLimit(Game& g, int seat, int limit)
 {
-  const int lowered = g.seatPlayer[seat]->nextSellersLimit(g, seat, limit);
+  Game& t = thinkingTable(g, seat, SeatQuestion::NextSellersLimit);
+  const int lowered = g.seatPlayer[seat]->nextSellersLimit(t, seat, limit);
+  keepWhatTheRulesRead(g, t);
   require(lowered >= 0 && lowered <= limit, seat, "raised its limit as the next seller");
   return lowered;
 }
 
 int askFixedPrice(Game& g, int seat)
 {
-  return amount(g, seat, g.seatPlayer[seat]->fixedPrice(g, seat), "set a fixed price of");
+  Game& t = thinkingTable(g, seat, SeatQuestion::FixedPrice);
+  const int price = g.seatPlayer[seat]->fixedPrice(t, seat);
+  keepWhatTheRulesRead(g, t);
+  return amount(g, seat, price, "set a fixed price of");
 }
 
 }  // namespace canvora
