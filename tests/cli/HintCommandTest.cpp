@@ -1,4 +1,5 @@
-// The driver's hint: a line for each kind of decision Doris faces, the game left as it was.
+// The driver's hint: a line for each kind of decision Doris faces, the game left as it was;
+// and its level, the computer seats of the next new game.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "Driver.h"
+#include "ai/BuiltInWeightSets.h"
 #include "players/Autopilot.h"
 #include "players/SearchMoves.h"
 
@@ -77,4 +79,26 @@ TEST(HintCommand, SaysWhatToDoInEachKindOfDecisionAndLeavesTheGameAsItWas)
   Driver d(out, err);
   EXPECT_NE(run(d, out, "newgame\nhint 0\n").code, 0);
   EXPECT_NE(err.str().find("hint's playouts 0 out of range 1..100000"), std::string::npos) << err.str();
+}
+
+TEST(LevelCommand, ChoosesTheComputerSeatsOfTheNextNewGameOnly)
+{
+  const std::pair<const char*, const char*> levels[] = {
+      {"beginner", "baseline"}, {"standard", "generation1"}, {"expert", "shipped"}};
+  for (const auto& [level, set] : levels) {
+    std::ostringstream out, err;
+    Driver d(out, err);
+    ASSERT_EQ(run(d, out, "seed 2\nnewgame\n").code, 0);
+    const std::string before = weightsHash(d.game());
+    ASSERT_EQ(run(d, out, std::string("level ") + level + "\n").code, 0) << err.str();
+    EXPECT_EQ(weightsHash(d.game()), before) << "the game in progress keeps its seats";
+    ASSERT_EQ(run(d, out, "newgame\n").code, 0);
+    const auto played = weightSetWithHash(weightsHash(d.game()));
+    ASSERT_TRUE(played.has_value()) << level;
+    EXPECT_EQ(weightSetName(*played), set) << level;
+  }
+  std::ostringstream out, err;
+  Driver d(out, err);
+  EXPECT_EQ(run(d, out, "level grandmaster\n").code, cli::ExitCode::BadLine);
+  EXPECT_NE(err.str().find("no level 'grandmaster': beginner, standard or expert"), std::string::npos) << err.str();
 }

@@ -1,6 +1,7 @@
 #include "Driver.h"
 
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -11,6 +12,7 @@
 #include "HintCommand.h"
 #include "PlayerInput.h"
 #include "SetField.h"
+#include "ai/BuiltInWeightSets.h"
 #include "players/Autopilot.h"
 #include "players/ComputerSeat.h"
 #include "rules/AuctionLogWriter.h"
@@ -120,7 +122,7 @@ void Driver::dispatch(std::string_view line)
     std::string_view name;
     Command run;
   };
-  static const std::array<Entry, 15> Commands = {{
+  static const std::array<Entry, 16> Commands = {{
       {"seed",
        [](Driver& d, Game&, Args& a) {
          const long long seed = a.whole("seed", 0, INT64_MAX);
@@ -128,9 +130,27 @@ void Driver::dispatch(std::string_view line)
          d.random_->seed(static_cast<std::uint64_t>(seed));
        }},
       {"newgame",
-       [](Driver&, Game& g, Args& a) {
+       [](Driver& d, Game& g, Args& a) {
          a.finish("newgame");
+         if (d.nextLevel_) {
+           const WeightSet set = weightSetOf(*d.nextLevel_);
+           if (weightSetWithHash(weightsHash(g)) != set) loadWeightSet(g, g.network, set);
+         }
          menuStartNewGame_Click(g);
+       }},
+      {"level",
+       [](Driver& d, Game&, Args& a) {
+         const std::string name(a.word("level"));
+         a.finish("level");
+         for (const Opponents level : AllOpponents) {
+           std::string lower(opponentsName(level));
+           for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+           if (name == lower) {
+             d.nextLevel_ = level;
+             return;
+           }
+         }
+         throw ScriptError("no level '" + name + "': beginner, standard or expert");
        }},
       {"dblclick", [](Driver&, Game& g, Args& a) { dblclickCommand(g, a); }},
       {"click", [](Driver&, Game& g, Args& a) { clickCommand(g, a); }},

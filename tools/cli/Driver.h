@@ -4,9 +4,11 @@
 
 #include <istream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
+#include "ai/BuiltInWeightSets.h"
 #include "model/Game.h"
 #include "model/ScriptedOutside.h"
 
@@ -42,6 +44,8 @@ private:
   SeededRandom* random_;
   ScriptedDialogs* dialogs_;
   RecordingShell* shell_;
+  // Chosen by `level`: the computer seats of the next new game; none keeps the game's own.
+  std::optional<Opponents> nextLevel_;
 };
 
 }  // namespace canvora::cli
