@@ -2,7 +2,7 @@
 # Pictures of the game's window under a real X server, for checking the layout by eye:
 # builds canvora-screenshots (the game's window dealt from a seed), starts it under Xvfb, and
 # lets it play one game through the window's own widgets, saving start.png, auction.png,
-# fixed-price.png, frame-1.png to frame-3.png (a computer's once-around auction shown frame by
+# hint.png (the hint for that auction), fixed-price.png, frame-1.png to frame-3.png (a computer's once-around auction shown frame by
 # frame), end.png, log.png, history.png and about.png.
 #
 #   tools/screenshots.sh [output folder] [seed] [scale] [screen] [maximised]

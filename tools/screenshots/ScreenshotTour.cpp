@@ -19,6 +19,7 @@
 #include "model/StatusWords.h"
 #include "qt/AboutDialog.h"
 #include "qt/FrameShow.h"
+#include "qt/HintLine.h"
 #include "qt/MainWindow.h"
 
 namespace canvora::gui {
@@ -117,6 +118,10 @@ private:
       if (!auctionSeen && (g_.GameState == State::AwaitingBid || g_.GameState == State::HumanSetsPrice)) {
         shot("auction");
         auctionSeen = true;
+        // The hint under the table for the same decision.
+        w_.showHint();
+        while (w_.hintLine().working()) QApplication::processEvents(QEventLoop::AllEvents, 50);
+        shot("hint");
       }
       if (!fixedPriceSeen_ && g_.GameState == State::AwaitingBid && fixedPriceOnOffer(g_) &&
           g_.CurSeller != HumanSeat) {
