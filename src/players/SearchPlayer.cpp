@@ -57,30 +57,36 @@ std::optional<Move> SearchPlayer::bestMove(const Game& g, int seat)
   return j.moves[static_cast<std::size_t>(j.best)].move;
 }
 
+namespace {
+
+// The best move's answer to the question, or the base player's where there was none to weigh.
+template <class Field, class Base>
+auto answerOf(const std::optional<Move>& move, Field Move::*field, Base base)
+{
+  return move ? (*move).*field : base();
+}
+
+}  // namespace
+
 Offer SearchPlayer::offerCard(Game& g, int seat)
 {
-  const auto move = bestMove(g, seat);
-  return move ? move->offer : base_.offerCard(g, seat);
+  return answerOf(bestMove(g, seat), &Move::offer, [&] { return base_.offerCard(g, seat); });
 }
 SecondCard SearchPlayer::secondCard(Game& g, int seat)
 {
-  const auto move = bestMove(g, seat);
-  return move ? move->second : base_.secondCard(g, seat);
+  return answerOf(bestMove(g, seat), &Move::second, [&] { return base_.secondCard(g, seat); });
 }
 int SearchPlayer::completeLoneDouble(Game& g, int seat)
 {
-  const auto move = bestMove(g, seat);
-  return move ? move->completion : base_.completeLoneDouble(g, seat);
+  return answerOf(bestMove(g, seat), &Move::completion, [&] { return base_.completeLoneDouble(g, seat); });
 }
 int SearchPlayer::fixedPrice(Game& g, int seat)
 {
-  const auto move = bestMove(g, seat);
-  return move ? move->price : base_.fixedPrice(g, seat);
+  return answerOf(bestMove(g, seat), &Move::price, [&] { return base_.fixedPrice(g, seat); });
 }
 BidAnswer SearchPlayer::bidOrPass(Game& g, int seat)
 {
-  const auto move = bestMove(g, seat);
-  return move ? move->bid : base_.bidOrPass(g, seat);
+  return answerOf(bestMove(g, seat), &Move::bid, [&] { return base_.bidOrPass(g, seat); });
 }
 // Asked only in seats 1..3, where it does not sit.
 int SearchPlayer::bidLimit(Game& g, int seat) { return base_.bidLimit(g, seat); }
