@@ -114,10 +114,12 @@ void MainWindow::buildResultLine()
   // A window narrower than the natural one keeps the whole sentence, on two lines.
   placings_->setWordWrap(true);
   placings_->installEventFilter(this);
-  fitResultLine();
+  // The hint takes the result's line while it shows (a move clears it, and no hint shows
+  // with a result): the table keeps its place whenever a hint comes or goes.
   hint_ = new HintLine(this);
-  // The line takes room as it appears: the window grows by it, not the table shrinks.
-  connect(hint_, &HintLine::hintShown, this, [this] { keepTableSize(table_->size()); });
+  hint_->installEventFilter(this);
+  fitResultLine();
+  connect(hint_, &HintLine::hintShown, this, [this] { showStatusLine(); });
   connect(hint_, &HintLine::hintGiven, this, [this] { keeper_->hintShown(); });
   statusBar()->addWidget(hint_, 1);
   statusBar()->addWidget(placings_, 1);
@@ -153,7 +155,10 @@ void MainWindow::forward(Handler&& handler)
   frameShow_->showRest();
   const bool outermost = handlersRunning_ == 0;
   if (outermost) frameShow_->watch(*game_);
-  hint_->clear();
+  if (hint_->isVisible()) {
+    hint_->clear();
+    showStatusLine();
+  }
   ++handlersRunning_;
   handler(*game_);
   --handlersRunning_;
@@ -292,12 +297,23 @@ void MainWindow::showPlacings(const QString& text)
   keepTableSize(table);
 }
 
+void MainWindow::showStatusLine()
+{
+  const QSize table = table_->size();
+  placings_->setVisible(hint_->isHidden());
+  fitResultLine();
+  keepTableSize(table);
+}
+
 void MainWindow::fitResultLine()
 {
   // A line's room is kept from the start, so that the table keeps its size when one appears.
   // Fixed: the status bar's layout sizes a wrapped label by a guess, not by its width.
-  const int lines = std::max(placings_->fontMetrics().height(), placings_->heightForWidth(placings_->width()));
-  if (placings_->minimumHeight() != lines || placings_->maximumHeight() != lines) placings_->setFixedHeight(lines);
+  QLabel* shown = hint_ && hint_->isVisible() ? static_cast<QLabel*>(hint_) : placings_;
+  const int width = std::max(placings_->width(), hint_ ? hint_->width() : 0);
+  const int lines = std::max(shown->fontMetrics().height(), shown->heightForWidth(width));
+  for (QLabel* line : {static_cast<QLabel*>(placings_), static_cast<QLabel*>(hint_)})
+    if (line && (line->minimumHeight() != lines || line->maximumHeight() != lines)) line->setFixedHeight(lines);
 }
 
 void MainWindow::showNotices()

@@ -107,6 +107,8 @@ private:
   void buildResultLine();
   void showPlacings(const QString& text);
   void fitResultLine();
+  // The hint or the result in the status bar's one line.
+  void showStatusLine();
   void syncAboutBox();
   // Draws a frame of the computers' moves on the table, or the board as play left it.
   void showFrame(const TableFrame* frame);

@@ -14,6 +14,7 @@
 #include "qt/AuctionLogWindow.h"
 #include "qt/ControlSync.h"
 #include "qt/GameKeeper.h"
+#include "qt/HintLine.h"
 #include "qt/MainWindow.h"
 #include "qt/TableBindings.h"
 #include "qt/TableWidgets.h"
@@ -121,7 +122,7 @@ void MainWindow::settleResize()
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
   if (watched == table_ && event->type() == QEvent::Resize) rescaleTable();
-  if (watched == placings_ && event->type() == QEvent::Resize) fitResultLine();
+  if ((watched == placings_ || watched == hint_) && event->type() == QEvent::Resize) fitResultLine();
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -51,7 +51,10 @@ TEST(Hint, HFromTheTableAndFromTheBidBoxShowsAndSaysALineAndLeavesTheGameAsItWas
 
   ASSERT_EQ(window->game().turnState(), TurnState::HumanPicks);
   const Untouched before(window->game());
+  // The hint takes the result's line: the table stays where it was as it comes and goes.
+  const QRect table = window->table()->geometry();
   const QString offer = pressH(*window);
+  EXPECT_EQ(window->table()->geometry(), table);
   EXPECT_TRUE(offer.startsWith(QStringLiteral("Hint: offer your "))) << offer.toStdString();
   EXPECT_TRUE(window->hintLine().isVisible());
   EXPECT_TRUE(Untouched(window->game()) == before);
@@ -69,6 +72,7 @@ TEST(Hint, HFromTheTableAndFromTheBidBoxShowsAndSaysALineAndLeavesTheGameAsItWas
   click(*window, "bidUP");
   EXPECT_TRUE(window->hintLine().text().isEmpty());
   EXPECT_FALSE(window->hintLine().isVisible());
+  EXPECT_EQ(window->table()->geometry(), table);
 
   QWidget* box = widget(*window, "BidBox");
   box->setFocus();
