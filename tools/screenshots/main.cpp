@@ -27,6 +27,9 @@ int main(int argc, char** argv)
   reader.text("--out", "DIR",
               "save start.png, auction.png, end.png, log.png, history.png and about.png here, then quit", out);
   int maximised = 0;
+  int hintPlayouts = 0;
+  reader.whole("--hint-playouts", "N", "the hint's playouts per candidate move (the game's own)", 0, 100'000,
+               hintPlayouts);
   reader.whole("--maximised", "0|1", "1: fill the screen's free area, as a maximised window does", 0, 1, maximised);
   if (const auto exit = canvora::cli::readOptions(reader, "canvora-screenshots", argc, argv, 1, std::cout, std::cerr))
     return *exit;
@@ -34,6 +37,7 @@ int main(int argc, char** argv)
   QApplication app(argc, argv);
   canvora::gui::setUpApplication();
   canvora::gui::MainWindow window;
+  if (hintPlayouts > 0) window.setHintPlayouts(hintPlayouts);
   window.setMovePace(canvora::gui::MovePace::Instant);
   // Placed as the game places itself: scaled to fit a screen too small for the table.
   window.placeOnScreen();

@@ -86,7 +86,9 @@ class Ear:
 
 def main():
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-    game = subprocess.Popen([GAME, "--seed", "1"], env=env)
+    # Few playouts for the hint: what is heard is checked here, not how well it plays, and a
+    # sanitised build is many times slower.
+    game = subprocess.Popen([GAME, "--seed", "1", "--hint-playouts", "4"], env=env)
     failures, lines = [], []
     try:
         app = pump("the game on the accessibility bus", application)
