@@ -14,6 +14,7 @@
 #include "model/HandedOver.h"
 #include "model/NetworkWeights.h"
 #include "model/Random.h"
+#include "model/ReplayPoint.h"
 #include "model/SeatPlayer.h"
 #include "model/Shell.h"
 
@@ -76,6 +77,9 @@ struct Game : GameRecord {
   bool captionsScrambled = false;
   // Each computer seat's own table to think on (rules/ThinkingTable.h), made when first asked.
   std::array<std::unique_ptr<Game>, HumanSeat> thinkingTables;
+  // Kept only while a seat that looks ahead sits (model/ReplayPoint.h); shared with the
+  // seats' tables, so that the seat asked can read it.
+  std::shared_ptr<ReplayPoint> replay;
 };
 
 }  // namespace canvora

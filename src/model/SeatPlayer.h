@@ -47,6 +47,9 @@ public:
   // Called before each game; a player that draws at random restarts its draws from `seed`,
   // so that a game replays whatever was played before it. One that draws nothing ignores it.
   virtual void newGame(std::uint64_t /*seed*/) {}
+  // A player that plays the handler it is asked in again (model/ReplayPoint.h): the game
+  // keeps a replay point while one sits.
+  virtual bool replaysHandlers() const { return false; }
 
   // The seat's turn to sell.
   virtual Offer offerCard(Game& g, int seat) = 0;

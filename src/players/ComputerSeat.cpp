@@ -130,11 +130,18 @@ void handOverSeat(Game& g, int seat, std::unique_ptr<SeatPlayer> player)
 {
   if (seat < 1 || seat >= HumanSeat) throw std::logic_error("no computer seat " + std::to_string(seat));
   g.seatPlayer[static_cast<std::size_t>(seat)] = std::move(player);
+  bool replays = false;
+  for (int s = 1; s < HumanSeat; ++s) replays = replays || (g.seatPlayer[s] && g.seatPlayer[s]->replaysHandlers());
+  if (!replays)
+    g.replay.reset();
+  else if (!g.replay)
+    g.replay = std::make_shared<ReplayPoint>();
 }
 
 void handOverComputerSeats(Game& g)
 {
   for (int seat = 1; seat < HumanSeat; ++seat) g.seatPlayer[seat] = std::make_unique<ComputerSeat>();
+  g.replay.reset();
 }
 
 }  // namespace canvora

@@ -4,11 +4,13 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <stdexcept>
 
 #include "model/GameCopy.h"
 #include "players/ComputerSeat.h"
 #include "players/NamedLimits.h"
 #include "players/WindowSeat.h"
+#include "rules/ReplayPoints.h"
 #include "rules/UnseenCards.h"
 
 namespace canvora {
@@ -16,7 +18,7 @@ namespace canvora {
 PlayoutTable::PlayoutTable()
 {
   dialogs = &handOverScriptedOutside(game).dialogs;
-  handOverComputerSeats(game);
+  handOverReplaySeats(game, seats);
   game.random = std::make_unique<SeededRandom>(0);
 }
 
@@ -40,17 +42,17 @@ void laySeen(PlayoutTable& t, const Game& seen, std::uint64_t seed)
   renameLimits(g, seen.auctionLog);
 }
 
-PlayoutResult playOn(PlayoutTable& t, const Move& move)
+namespace {
+
+PlayoutResult resultFor(const Game& g, int seat)
 {
-  Game& g = t.game;
-  MoveThenBase first(move, t.doris);
-  step(g, first);
-  playToEnd(g, t.doris);
   PlayoutResult result;
-  int best = g.Money[1];
-  for (int seat = 2; seat < HumanSeat; ++seat) best = std::max<int>(best, g.Money[seat]);
-  result.margin = g.Money[HumanSeat] - best;
-  // The lot her move puts up, or the one on offer: the first sold before the round ends.
+  int best = 0;
+  for (int other = 1; other <= SeatCount; ++other)
+    if (other != seat) best = std::max<int>(best, g.Money[other]);
+  result.margin = g.Money[seat] - best;
+  // For Doris: the lot her move puts up, or the one on offer, the first sold before the
+  // round ends.
   for (const LogEntry& e : g.auctionLog) {
     if (e.event == LogEvent::RoundEnds) break;
     if (e.event == LogEvent::Sold) {
@@ -60,6 +62,36 @@ PlayoutResult playOn(PlayoutTable& t, const Move& move)
     }
   }
   return result;
+}
+
+}  // namespace
+
+PlayoutResult playOn(PlayoutTable& t, const Move& move)
+{
+  Game& g = t.game;
+  MoveThenBase first(move, t.doris);
+  step(g, first);
+  playToEnd(g, t.doris);
+  return resultFor(g, HumanSeat);
+}
+
+PlayoutResult playOnFrom(PlayoutTable& t, const ReplayPoint& point, const SeatFork& fork)
+{
+  Game& g = t.game;
+  const Game& waiting = *point.waiting;
+  copyPlayInto(g, waiting);
+  g.auctionLog = waiting.auctionLog;
+  g.random->seed(waiting.random->state().value_or(0));
+  t.dialogs->shown.clear();
+  t.dialogs->answers.assign(point.yesNo.begin(), point.yesNo.end());
+  t.seats.follow(point, fork);
+  replayEvent(g, point.event);
+  const bool forked = t.seats.forked();
+  t.seats.stop();
+  t.dialogs->answers.clear();
+  if (!forked) throw std::logic_error("a replayed handler never reached the question weighed");
+  playToEnd(g, t.doris);
+  return resultFor(g, fork.seat);
 }
 
 PlayoutPool::PlayoutPool(int threads)

@@ -13,6 +13,7 @@
 #include "model/Game.h"
 #include "model/ScriptedOutside.h"
 #include "players/Autopilot.h"
+#include "players/ReplaySeats.h"
 #include "players/SearchMoves.h"
 
 namespace canvora {
@@ -24,11 +25,12 @@ struct PlayoutTable {
   Game game;
   Autopilot doris;
   ScriptedDialogs* dialogs = nullptr;
+  ReplaySeats seats{game};
 };
 
-// How a playout ended for Doris.
+// How a playout ended for the seat that looks ahead.
 struct PlayoutResult {
-  int margin = 0;     // her money less the best other seat's at the game's end
+  int margin = 0;     // its money less the best other seat's at the game's end
   int lotPrice = -1;  // what the first lot sold after her move went for; -1 when the round ended first
   int lotBuyer = 0;   // who bought it (the seller when it kept it)
 };
@@ -42,6 +44,11 @@ void laySeen(PlayoutTable& t, const Game& seen, std::uint64_t seed);
 
 // Makes `move` on a table laid by laySeen and plays the game to its end.
 PlayoutResult playOn(PlayoutTable& t, const Move& move);
+
+// Plays the handler of `point` again on the table up to the fork's question, makes the
+// fork's move there on cards dealt afresh for its seat, and plays the game to its end. The
+// margin is the fork's seat's.
+PlayoutResult playOnFrom(PlayoutTable& t, const ReplayPoint& point, const SeatFork& fork);
 
 // Runs jobs 0..count-1 over the threads, each on that thread's table; the caller's thread
 // works too. Rethrows the first failure once all have stopped.

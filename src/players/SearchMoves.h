@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/Game.h"
+#include "model/ReplayPoint.h"
 #include "model/SeatPlayer.h"
 
 namespace canvora {
@@ -28,6 +29,11 @@ bool dorisDecides(const Game& g);
 // nothing to weigh. The game is a table the searcher may read: its own copy, the unseen
 // cards already dealt afresh.
 std::vector<Move> candidatesFor(Game& seen, SeatPlayer& base, int most);
+
+// The answers worth playing out for computer seat `seat` asked `call` (`limit`: the one a
+// next seller may lower), the base player's own first, at most `most` of them. Amounts are
+// spread about the base's own, within what the seat may name.
+std::vector<SeatAnswer> seatCandidatesFor(Game& seen, int seat, SeatCall call, SeatPlayer& base, int limit, int most);
 
 // Gives the move to the first question of the step it is asked in, then asks the base; so a
 // playout makes the move and plays on as the base would.

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "model/GameCopy.h"
+
 namespace canvora {
 
 SearchPlayer::SearchPlayer(SearchOptions options) : options_(options), pool_(options.threads) {}
@@ -26,7 +28,7 @@ Judgement SearchPlayer::judge(const Game& g, Lone lone)
   const int playouts = std::max(options_.playouts, 1);
   std::vector<PlayoutResult> results(static_cast<std::size_t>(candidates) * playouts);
   // Playout p deals alike for every candidate: the moves are weighed on the same cards.
-  pool_.run(static_cast<int>(results.size()), [&](PlayoutTable& table, int job) {
+  runPlayouts(static_cast<int>(results.size()), [&](PlayoutTable& table, int job) {
     const int candidate = job / playouts, p = job % playouts;
     laySeen(table, g, mixSeed(seed, static_cast<std::uint64_t>(p) + 1));
     results[static_cast<std::size_t>(job)] = playOn(table, judgement.moves[static_cast<std::size_t>(candidate)].move);
@@ -48,9 +50,55 @@ Judgement SearchPlayer::judge(const Game& g, Lone lone)
   return judgement;
 }
 
+void SearchPlayer::runPlayouts(int count, const std::function<void(PlayoutTable&, int)>& job)
+{
+  if (options_.wait)
+    options_.wait([&] { pool_.run(count, job); });
+  else
+    pool_.run(count, job);
+}
+
+std::optional<SeatAnswer> SearchPlayer::bestSeatAnswer(Game& t, int seat, SeatCall call, int limit)
+{
+  const ReplayPoint* point = t.replay.get();
+  if (!point || !point->replayable || !point->waiting) return std::nullopt;
+  std::uint64_t seed = mixSeed(seed_, point->waiting->auctionLog.size());
+  for (std::uint64_t part : {static_cast<std::uint64_t>(point->answers.size()), static_cast<std::uint64_t>(seat),
+                             static_cast<std::uint64_t>(call)})
+    seed = mixSeed(seed, part);
+  // The candidates are drawn up on a copy of the seat's table, so that the base's draws
+  // stay off the game's generator.
+  copyPlayInto(seen_.game, t);
+  seen_.game.random->seed(mixSeed(seed, 0));
+  const std::vector<SeatAnswer> candidates =
+      seatCandidatesFor(seen_.game, seat, call, seatBase_, limit, options_.candidates);
+  if (candidates.size() <= 1) return std::nullopt;
+  const int count = static_cast<int>(candidates.size());
+  const int playouts = std::max(options_.playouts, 1);
+  std::vector<int> margins(static_cast<std::size_t>(count) * playouts);
+  const std::size_t at = point->answers.size();
+  runPlayouts(static_cast<int>(margins.size()), [&](PlayoutTable& table, int job) {
+    const int candidate = job / playouts, p = job % playouts;
+    const SeatFork fork{seat, at, candidates[static_cast<std::size_t>(candidate)],
+                        mixSeed(seed, static_cast<std::uint64_t>(p) + 1)};
+    margins[static_cast<std::size_t>(job)] = playOnFrom(table, *point, fork).margin;
+  });
+  long bestSum = 0;
+  int best = -1;
+  for (int c = 0; c < count; ++c) {
+    long sum = 0;
+    for (int p = 0; p < playouts; ++p) sum += margins[static_cast<std::size_t>(c * playouts + p)];
+    if (best < 0 || sum > bestSum) {
+      best = c;
+      bestSum = sum;
+    }
+  }
+  return candidates[static_cast<std::size_t>(best)];
+}
+
 std::optional<Move> SearchPlayer::bestMove(const Game& g, int seat)
 {
-  if (seat != HumanSeat) throw std::logic_error("the search player looks ahead from Doris's seat only");
+  if (seat != HumanSeat) throw std::logic_error("the search player weighs Doris's waiting decisions only here");
   // Where only one answer is allowed (she cannot afford the lot), the autopilot gives it.
   if (!dorisDecides(g)) return std::nullopt;
   const Judgement j = judge(g);
@@ -60,8 +108,8 @@ std::optional<Move> SearchPlayer::bestMove(const Game& g, int seat)
 namespace {
 
 // The best move's answer to the question, or the base player's where there was none to weigh.
-template <class Field, class Base>
-auto answerOf(const std::optional<Move>& move, Field Move::*field, Base base)
+template <class Answer, class Field, class Base>
+auto answerOf(const std::optional<Answer>& move, Field Answer::*field, Base base)
 {
   return move ? (*move).*field : base();
 }
@@ -70,27 +118,46 @@ auto answerOf(const std::optional<Move>& move, Field Move::*field, Base base)
 
 Offer SearchPlayer::offerCard(Game& g, int seat)
 {
+  if (seat != HumanSeat)
+    return answerOf(bestSeatAnswer(g, seat, SeatCall::Offer), &SeatAnswer::offer,
+                    [&] { return seatBase_.offerCard(g, seat); });
   return answerOf(bestMove(g, seat), &Move::offer, [&] { return base_.offerCard(g, seat); });
 }
 SecondCard SearchPlayer::secondCard(Game& g, int seat)
 {
+  // In seats 1..3 its offers carry their second card; a base's double may still ask.
+  if (seat != HumanSeat) return seatBase_.secondCard(g, seat);
   return answerOf(bestMove(g, seat), &Move::second, [&] { return base_.secondCard(g, seat); });
 }
 int SearchPlayer::completeLoneDouble(Game& g, int seat)
 {
+  if (seat != HumanSeat)
+    return answerOf(bestSeatAnswer(g, seat, SeatCall::Completion), &SeatAnswer::amount,
+                    [&] { return seatBase_.completeLoneDouble(g, seat); });
   return answerOf(bestMove(g, seat), &Move::completion, [&] { return base_.completeLoneDouble(g, seat); });
 }
 int SearchPlayer::fixedPrice(Game& g, int seat)
 {
+  if (seat != HumanSeat)
+    return answerOf(bestSeatAnswer(g, seat, SeatCall::FixedPrice), &SeatAnswer::amount,
+                    [&] { return seatBase_.fixedPrice(g, seat); });
   return answerOf(bestMove(g, seat), &Move::price, [&] { return base_.fixedPrice(g, seat); });
 }
 BidAnswer SearchPlayer::bidOrPass(Game& g, int seat)
 {
   return answerOf(bestMove(g, seat), &Move::bid, [&] { return base_.bidOrPass(g, seat); });
 }
-// Asked only in seats 1..3, where it does not sit.
-int SearchPlayer::bidLimit(Game& g, int seat) { return base_.bidLimit(g, seat); }
-int SearchPlayer::nextSellersLimit(Game& g, int seat, int limit) { return base_.nextSellersLimit(g, seat, limit); }
+// Asked only in seats 1..3.
+int SearchPlayer::bidLimit(Game& g, int seat)
+{
+  return answerOf(bestSeatAnswer(g, seat, SeatCall::Limit), &SeatAnswer::amount,
+                  [&] { return seatBase_.bidLimit(g, seat); });
+}
+int SearchPlayer::nextSellersLimit(Game& g, int seat, int limit)
+{
+  return answerOf(bestSeatAnswer(g, seat, SeatCall::NextSellersLimit, limit), &SeatAnswer::amount,
+                  [&] { return seatBase_.nextSellersLimit(g, seat, limit); });
+}
 // Its own moves raise the boxes on purpose, as the autopilot's do.
 bool SearchPlayer::answersYes(Game& g, int seat, const std::string& question)
 {

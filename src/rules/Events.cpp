@@ -8,6 +8,7 @@
 #include "rules/DrawBoard.h"
 #include "rules/HandClicks.h"
 #include "rules/MenuCommands.h"
+#include "rules/ReplayPoints.h"
 
 namespace canvora {
 namespace {
@@ -51,7 +52,10 @@ InputResult clickControl(Game& g, std::string_view name)
     if (target.name != name) continue;
     drawBoard(g);
     if (!takesInput(g, target.control)) return InputResult::Ignored;
-    target.handler(g);
+    {
+      const HandlerReplayed replayed(g, {PlayerEvent::Kind::Click, std::string(name)});
+      target.handler(g);
+    }
     drawBoard(g);
     return InputResult::Handled;
   }
@@ -63,7 +67,10 @@ InputResult doubleClickHand(Game& g, int k)
   if (k < 1 || k > HandSlots) return InputResult::UnknownControl;
   drawBoard(g);
   if (!takesInput(g, "myHand(" + std::to_string(k) + ")")) return InputResult::Ignored;
-  myHand_DblClick(g, k);
+  {
+    const HandlerReplayed replayed(g, {PlayerEvent::Kind::DoubleClick, {}, k});
+    myHand_DblClick(g, k);
+  }
   drawBoard(g);
   return InputResult::Handled;
 }
@@ -72,7 +79,10 @@ InputResult typeIntoBidBox(Game& g, const std::string& text)
 {
   drawBoard(g);
   if (!takesInput(g, "BidBox")) return InputResult::Ignored;
-  BidBox_Change(g, text);
+  {
+    const HandlerReplayed replayed(g, {PlayerEvent::Kind::Type, text});
+    BidBox_Change(g, text);
+  }
   drawBoard(g);
   return InputResult::Handled;
 }
@@ -94,7 +104,10 @@ InputResult releaseKeyInBidBox(Game& g, int keyCode)
 {
   drawBoard(g);
   if (!takesInput(g, "BidBox")) return InputResult::Ignored;
-  BidBox_KeyUp(g, keyCode);
+  {
+    const HandlerReplayed replayed(g, {PlayerEvent::Kind::KeyUp, {}, keyCode});
+    BidBox_KeyUp(g, keyCode);
+  }
   drawBoard(g);
   return InputResult::Handled;
 }

@@ -5,6 +5,7 @@
 
 #include "model/Catalogue.h"
 #include "model/Counts.h"
+#include "rules/ReplayPoints.h"
 #include "rules/ThinkingTable.h"
 
 namespace canvora {
@@ -42,6 +43,7 @@ Offer askOffer(Game& g, int seat)
     Game& t = thinkingTable(g, seat, SeatQuestion::Offer);
     Offer offer = player.offerCard(t, seat);
     keepWhatTheRulesRead(g, t);
+    noteAnswer(g, {.seat = seat, .call = SeatCall::Offer, .offer = offer});
     require(offer.card == 0 || holds(g, seat, offer.card), seat,
             "offered card " + std::to_string(offer.card) + ", which it does not hold");
     require(offer.card != 0 || cardsInHand(g, seat) == 0, seat, "offered nothing from a hand of cards");
@@ -54,6 +56,7 @@ Offer askOffer(Game& g, int seat)
       asked.AucCard = static_cast<Int>(offer.card);
       const SecondCard second = player.secondCard(asked, seat);
       keepWhatTheRulesRead(g, asked);
+      noteAnswer(g, {.seat = seat, .call = SeatCall::Second, .second = second});
       if (second.takeBack) continue;
       offer.second = second.card;
     }
@@ -68,6 +71,7 @@ int askCompletion(Game& g, int seat)
   Game& t = thinkingTable(g, seat, SeatQuestion::Completion);
   const int card = g.seatPlayer[seat]->completeLoneDouble(t, seat);
   keepWhatTheRulesRead(g, t);
+  noteAnswer(g, {.seat = seat, .call = SeatCall::Completion, .amount = card});
   require(isSecondCardFor(g, seat, g.AucCard, card), seat,
           "completed the lone double with card " + std::to_string(card));
   return card;
@@ -78,6 +82,7 @@ int askLimit(Game& g, int seat)
   Game& t = thinkingTable(g, seat, SeatQuestion::Limit);
   const int limit = g.seatPlayer[seat]->bidLimit(t, seat);
   keepWhatTheRulesRead(g, t);
+  noteAnswer(g, {.seat = seat, .call = SeatCall::Limit, .amount = limit});
   return amount(g, seat, limit, "named a limit of");
 }
 
@@ -86,6 +91,7 @@ int askNextSellersLimit(Game& g, int seat, int limit)
   Game& t = thinkingTable(g, seat, SeatQuestion::NextSellersLimit);
   const int lowered = g.seatPlayer[seat]->nextSellersLimit(t, seat, limit);
   keepWhatTheRulesRead(g, t);
+  noteAnswer(g, {.seat = seat, .call = SeatCall::NextSellersLimit, .amount = lowered});
   require(lowered >= 0 && lowered <= limit, seat, "raised its limit as the next seller");
   return lowered;
 }
@@ -95,6 +101,7 @@ int askFixedPrice(Game& g, int seat)
   Game& t = thinkingTable(g, seat, SeatQuestion::FixedPrice);
   const int price = g.seatPlayer[seat]->fixedPrice(t, seat);
   keepWhatTheRulesRead(g, t);
+  noteAnswer(g, {.seat = seat, .call = SeatCall::FixedPrice, .amount = price});
   return amount(g, seat, price, "set a fixed price of");
 }
 

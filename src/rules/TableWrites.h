@@ -6,6 +6,7 @@
 
 #include "model/Game.h"
 #include "rules/DrawBoard.h"
+#include "rules/ReplayPoints.h"
 
 namespace canvora {
 
@@ -69,7 +70,9 @@ inline void tell(Game& g, const std::string& text)
 inline bool askYesNo(Game& g, const std::string& text)
 {
   drawBoard(g);
-  return g.dialogs->askYesNo(text);
+  const bool yes = g.dialogs->askYesNo(text);
+  noteYesNo(g, yes);
+  return yes;
 }
 
 }  // namespace canvora

@@ -44,6 +44,7 @@ Game& thinkingTable(Game& g, int seat, SeatQuestion question)
   t.networkObserver = g.networkObserver;
   t.random = std::make_unique<LentRandom>(*g.random);
   t.tally.networkEvaluations = 0;
+  t.replay = g.replay;
   layUnseenInOrder(t, seat);
   // The next seller weighs its limit again with every limit shown to it.
   if (question != SeatQuestion::NextSellersLimit)

@@ -62,8 +62,9 @@ TEST(HintCommand, SaysWhatToDoInEachKindOfDecisionAndLeavesTheGameAsItWas)
       EXPECT_EQ(run(d, out, "hint 2\n").out, hint.out) << "asked twice, seed " << seed << " step " << step;
       ASSERT_EQ(hint.out.find('\n'), hint.out.size() - 1) << hint.out;
       const std::string line = hint.out.substr(0, hint.out.size() - 1);
-      if (!dorisDecides(d.game()))
+      if (!dorisDecides(d.game())) {
         EXPECT_EQ(line, "Hint: there is nothing for you to decide now.") << "state " << d.game().GameState;
+      }
       movesByState[d.game().GameState].insert(moveWords(line));
       ASSERT_TRUE(autopilotStep(d.game()));
     }

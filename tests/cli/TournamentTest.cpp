@@ -138,21 +138,26 @@ TEST(Tournament, TheHumanSeatTakesEachPlayerOfTheLadder)
 
 TEST(Tournament, AnyPlayerTakesSeatsOneToThreeAndTheComputerIsTheDefault)
 {
-  TournamentOptions plain{12, 4, {}}, computer{12, 4, {}}, others{12, 4, {}};
+  TournamentOptions plain{12, 4, {}}, computer{12, 4, {}}, others{12, 4, {}}, searching{4, 4, {}};
   computer.players = {"", "computer", "computer", "computer"};
   others.players = {"", "value", "random", "autopilot"};
-  const auto a = tournament(plain), c = tournament(computer), o = tournament(others);
+  searching.players = {"", "computer", "search", "computer"};
+  searching.budget = 2;
+  const auto a = tournament(plain), c = tournament(computer), o = tournament(others), s = tournament(searching);
   EXPECT_EQ(a, c);
   EXPECT_EQ(o["players"], (nlohmann::ordered_json{"value", "random", "autopilot", "autopilot"}));
   EXPECT_EQ(o["unfinished"], 0);
   EXPECT_NE(o["money"], a["money"]);
+  EXPECT_EQ(s["players"], (nlohmann::ordered_json{"computer", "search", "computer", "autopilot"}));
+  EXPECT_EQ(s["budget"], 2);
+  EXPECT_EQ(s["unfinished"], 0);
 
   struct Case {
     std::vector<const char*> args;
     const char* says;
   };
   const Case refused[] = {
-      {{"--player2", "search"}, "no player 'search' for seat 2"},
+      {{"--player2", "greedy"}, "no player 'greedy' for seat 2"},
       {{"--player1", "greedy"}, "no player 'greedy' for seat 1"},
       {{"--budget", "0"}, "--budget"},
   };

@@ -7,6 +7,7 @@
 #include "players/Autopilot.h"
 #include "players/ComputerSeat.h"
 #include "players/HeadlessGame.h"
+#include "players/ReplaySeats.h"
 #include "players/SearchPlayer.h"
 #include "players/WindowSeat.h"
 #include "rules/Lifecycle.h"
@@ -18,7 +19,7 @@ using namespace canvora;
 namespace {
 
 // A small budget: the tests weigh what a search touches and sees, not how well it plays.
-constexpr SearchOptions Small{.playouts = 3, .candidates = 4, .threads = 2};
+const SearchOptions Small{.playouts = 3, .candidates = 4, .threads = 2};
 
 std::unique_ptr<Game> newGame(std::uint64_t seed)
 {
@@ -59,16 +60,17 @@ struct Trace {
 
 // The decision's unseen cards moved round among their places (counts kept), the other seats'
 // limits and the scratch tables scribbled over: what Doris cannot see, changed.
-void scrambleHidden(Game& g)
+void scrambleHidden(Game& g, int seat = HumanSeat)
 {
   std::vector<int> unseen;
   for (int n = 1; n <= CardCount; ++n)
-    if (isUnseen(g, HumanSeat, n)) unseen.push_back(n);
+    if (isUnseen(g, seat, n)) unseen.push_back(n);
   std::vector<Int> places;
   for (int n : unseen) places.push_back(g.CardLoc[n]);
   std::rotate(places.begin(), places.begin() + static_cast<long>(places.size() / 3), places.end());
   for (std::size_t k = 0; k < unseen.size(); ++k) g.CardLoc[unseen[k]] = places[k];
-  for (int seat = 1; seat < HumanSeat; ++seat) g.Bids[seat] = static_cast<Int>(g.Bids[seat] + 7 * seat);
+  for (int other = 1; other <= SeatCount; ++other)
+    if (other != seat) g.Bids[other] = static_cast<Int>(g.Bids[other] + 7 * other);
   g.networkCells[NetworkCellCount] = 0.77f;
   g.handScores[7][1] = 123.0f;
 }
@@ -124,7 +126,8 @@ TEST(Search, SeesNothingItsSeatCannotAndChoosesAlikeOnAnyThreads)
         scrambled->purchases = g->purchases;
         scrambleHidden(*scrambled);
         ASSERT_FALSE(static_cast<const GameRecord&>(*scrambled) == *g);
-        SearchPlayer one(Small), other(SearchOptions{Small.playouts, Small.candidates, 1});
+        SearchPlayer one(Small),
+            other(SearchOptions{.playouts = Small.playouts, .candidates = Small.candidates, .threads = 1});
         one.newGame(seed);
         other.newGame(seed);
         const Judgement a = one.judge(*g), b = other.judge(*scrambled);
@@ -138,6 +141,46 @@ TEST(Search, SeesNothingItsSeatCannotAndChoosesAlikeOnAnyThreads)
     }
   }
   EXPECT_GT(compared, 10);
+}
+
+TEST(Search, ASeatsLookAheadDealsFromWhatItSeesAlone)
+{
+  auto g = newGame(7);
+  Autopilot autopilot;
+  while (g->turnState() != TurnState::AwaitingBid) ASSERT_TRUE(canvora::step(*g, autopilot));
+  const int seat = 2;
+  struct Case {
+    SeatCall call;
+    std::vector<SeatAnswer> before;  // the answers the handler took before the seat's question
+  };
+  const std::vector<Case> cases = {
+      {SeatCall::Limit, {{.seat = 1, .call = SeatCall::Limit, .amount = 30}}},
+      {SeatCall::FixedPrice,
+       {{.seat = 2, .call = SeatCall::Offer},
+        {.seat = 1, .call = SeatCall::Limit, .amount = 40},
+        {.seat = 3, .call = SeatCall::Limit, .amount = 50}}},
+      {SeatCall::Offer, {}},
+  };
+  for (const Case& c : cases) {
+    auto seen = headlessGame(), scrambled = headlessGame();
+    for (Game* copy : {seen.get(), scrambled.get()}) static_cast<GameRecord&>(*copy) = *g;
+    scrambleHidden(*scrambled, seat);
+    ASSERT_FALSE(static_cast<const GameRecord&>(*scrambled) == *seen);
+    for (Game* copy : {seen.get(), scrambled.get()}) {
+      copy->random->seed(99);
+      dealForSeat(*copy, seat, c.call, c.before);
+    }
+    const std::string where = "call " + std::to_string(static_cast<int>(c.call));
+    EXPECT_EQ(seen->CardLoc, scrambled->CardLoc) << where;
+    EXPECT_EQ(seen->Bids, scrambled->Bids) << where;
+    EXPECT_EQ(seen->random->state(), scrambled->random->state()) << where;
+    EXPECT_NE(seen->CardLoc, g->CardLoc) << where;
+    for (int n = 1; n <= CardCount; ++n) {
+      if (g->CardLoc[n] == seat) {
+        EXPECT_EQ(seen->CardLoc[n], seat) << where << ", card " << n;
+      }
+    }
+  }
 }
 
 TEST(Search, PlaysWholeGamesInDorissSeatWithoutAFault)

@@ -83,11 +83,13 @@ TEST(SeatPlayers, EveryPlayerPlaysWholeGamesThroughTheHandlersWithoutARefusal)
 
 TEST(SeatPlayers, AnyPlayerSitsInAnyComputerSeatForWholeGames)
 {
-  for (std::string_view name : SeatPlayerNames)
+  std::vector<std::string_view> names(SeatPlayerNames.begin(), SeatPlayerNames.end());
+  names.push_back(SearchPlayerName);
+  for (std::string_view name : names)
     for (int seat = 1; seat < HumanSeat; ++seat) {
       auto g = fixture::loadedGame();
       handOverComputerSeats(*g);
-      auto player = makeSeatPlayer(name);
+      auto player = makeSeatPlayer(name, {.playouts = 1, .candidates = 3, .threads = 2});
       player->newGame(static_cast<std::uint64_t>(seat));
       handOverSeat(*g, seat, std::move(player));
       g->random->seed(static_cast<std::uint64_t>(seat) * 5);

@@ -44,12 +44,17 @@ TEST(UnseenCards, ADealAfreshKeepsEachPlacesCountAndWhatTheSeatSeesAndForgetsThe
   EXPECT_EQ(dealt.CardLoc, rearranged.CardLoc);
   EXPECT_EQ(countsByPlace(dealt), countsByPlace(before));
   EXPECT_NE(dealt.CardLoc, before.CardLoc);
-  for (int n = 1; n <= CardCount; ++n)
-    if (!isUnseen(before, HumanSeat, n)) EXPECT_EQ(dealt.CardLoc[n], before.CardLoc[n]) << "card " << n;
+  for (int n = 1; n <= CardCount; ++n) {
+    if (!isUnseen(before, HumanSeat, n)) {
+      EXPECT_EQ(dealt.CardLoc[n], before.CardLoc[n]) << "card " << n;
+    }
+  }
   EXPECT_FALSE(isUnseen(before, HumanSeat, lot));
   EXPECT_FALSE(isUnseen(before, 1, lot));
   // Seat 2 sees its own hand and not Doris's.
-  for (int n = 1; n <= CardCount; ++n)
-    if (before.CardLoc[n] == 2 || before.CardLoc[n] == HumanSeat)
+  for (int n = 1; n <= CardCount; ++n) {
+    if (before.CardLoc[n] == 2 || before.CardLoc[n] == HumanSeat) {
       EXPECT_EQ(isUnseen(before, 2, n), before.CardLoc[n] == HumanSeat) << "card " << n;
+    }
+  }
 }

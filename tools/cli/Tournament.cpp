@@ -1,5 +1,6 @@
 #include "Tournament.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -106,9 +107,9 @@ nlohmann::ordered_json tournament(const TournamentOptions& options)
   if (!makeSeatPlayer(options.human, search)) throw ScriptError("no player '" + options.human + "'");
   for (int s = 1; s < HumanSeat; ++s) {
     const std::string& name = options.players[static_cast<std::size_t>(s)];
-    if (name != "computer" && (name == SearchPlayerName || !makeSeatPlayer(name)))
+    if (name != "computer" && !makeSeatPlayer(name, search))
       throw ScriptError("no player '" + name + "' for seat " + std::to_string(s) +
-                        ": computer, autopilot, passive, random or value");
+                        ": computer, autopilot, passive, random, value or search");
   }
 
   SeatTotals totals;
@@ -126,7 +127,7 @@ nlohmann::ordered_json tournament(const TournamentOptions& options)
         for (int s = 1; s < HumanSeat; ++s) {
           const std::string& name = options.players[static_cast<std::size_t>(s)];
           if (name == "computer") continue;
-          auto player = makeSeatPlayer(name);
+          auto player = makeSeatPlayer(name, search);
           t->seated[s] = player.get();
           handOverSeat(t->g, s, std::move(player));
         }
@@ -154,7 +155,9 @@ nlohmann::ordered_json tournament(const TournamentOptions& options)
   report["sets"] = {sets[1], sets[2], sets[3], sets[4]};
   report["human"] = options.human;
   report["players"] = {options.players[1], options.players[2], options.players[3], options.human};
-  if (options.human == SearchPlayerName) report["budget"] = options.budget;
+  if (options.human == SearchPlayerName ||
+      std::find(options.players.begin(), options.players.end(), SearchPlayerName) != options.players.end())
+    report["budget"] = options.budget;
   report["unfinished"] = totals.unfinished;
   report["wins"] = {totals.wins[1], totals.wins[2], totals.wins[3], totals.wins[4]};
   report["winShare"] = nlohmann::ordered_json::array();

@@ -22,7 +22,8 @@ struct TournamentOptions {
   // Who plays seat 4: one of SeatPlayerNames or the search player. Only the autopilot and the
   // search player's playouts price with seat 4's set.
   std::string human = "autopilot";
-  // Who plays seats 1..3: the computer seat, or one of SeatPlayerNames. Slot 0 is unused.
+  // Who plays seats 1..3: the computer seat, one of SeatPlayerNames or the search player.
+  // Slot 0 is unused.
   std::array<std::string, 4> players{"", "computer", "computer", "computer"};
   int budget = 32;  // the search player's playouts per candidate
   int threads = 1;  // the command's default is all cores

@@ -1,0 +1,10 @@
+#include "model/ReplayPoint.h"
+
+#include "model/Game.h"
+
+namespace canvora {
+
+ReplayPoint::ReplayPoint() = default;
+ReplayPoint::~ReplayPoint() = default;
+
+}  // namespace canvora
