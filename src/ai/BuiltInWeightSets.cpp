@@ -73,6 +73,7 @@ std::string_view opponentsName(Opponents level)
     case Opponents::Beginner: return "Beginner";
     case Opponents::Standard: return "Standard";
     case Opponents::Expert: return "Expert";
+    case Opponents::Master: return "Master";
   }
   return "Expert";
 }
@@ -81,6 +82,13 @@ std::optional<Opponents> opponentsPlaying(WeightSet set)
 {
   for (const Opponents level : AllOpponents)
     if (weightSetOf(level) == set) return level;
+  return std::nullopt;
+}
+
+std::optional<Opponents> opponentsNamed(std::string_view name, WeightSet set)
+{
+  for (const Opponents level : AllOpponents)
+    if (opponentsName(level) == name && weightSetOf(level) == set) return level;
   return std::nullopt;
 }
 

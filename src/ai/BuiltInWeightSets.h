@@ -18,19 +18,24 @@ enum class WeightSet {
 };
 constexpr WeightSet AllWeightSets[] = {WeightSet::Shipped, WeightSet::Generation1, WeightSet::Baseline};
 
-// The strength of the computer seats a player may choose, by the weight set they price with.
-enum class Opponents { Beginner, Standard, Expert };
-constexpr Opponents AllOpponents[] = {Opponents::Beginner, Opponents::Standard, Opponents::Expert};
+// The strength of the computer seats a player may choose, by the weight set they price with;
+// Master prices as Expert and looks ahead (players/Levels.h).
+enum class Opponents { Beginner, Standard, Expert, Master };
+constexpr Opponents AllOpponents[] = {Opponents::Beginner, Opponents::Standard, Opponents::Expert, Opponents::Master};
 constexpr WeightSet weightSetOf(Opponents level)
 {
   return level == Opponents::Beginner   ? WeightSet::Baseline
          : level == Opponents::Standard ? WeightSet::Generation1
                                         : WeightSet::Shipped;
 }
-// "Beginner", "Standard", "Expert"
+// "Beginner", "Standard", "Expert", "Master"
 std::string_view opponentsName(Opponents level);
-// The level that plays with the set; none for a set no level plays with.
+// The first level that plays with the set (Expert, not Master, for the shipped set); none for
+// a set no level plays with.
 std::optional<Opponents> opponentsPlaying(WeightSet set);
+
+// The level of that name ("Master") playing with `set`; none for another name or set.
+std::optional<Opponents> opponentsNamed(std::string_view name, WeightSet set);
 
 // "shipped", "generation1", "baseline"
 std::string_view weightSetName(WeightSet set);

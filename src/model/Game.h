@@ -73,6 +73,9 @@ struct Game : GameRecord {
   // Given by whoever keeps the game (the window, at New Game) so that a finished game is
   // counted once in the player's statistics; kept with the game, never read by play.
   std::string gameId;
+  // The level of the computer seats, as Game > Opponents names it ("Master"), given with the
+  // id by whoever starts the game; empty where nobody said. Kept with the game; play never reads it.
+  std::string opponents;
   // A test mode: every caption is garbled as soon as it is drawn, to show that play reads none.
   bool captionsScrambled = false;
   // Each computer seat's own table to think on (rules/ThinkingTable.h), made when first asked.

@@ -21,6 +21,7 @@ void copyPlayInto(Game& to, const Game& from)
   to.winners = from.winners;
   to.exitRequested = false;
   to.gameId = from.gameId;
+  to.opponents = from.opponents;
   to.captionsScrambled = false;
   // Play never reads the log; a copy starts its own so that what it adds can be read back.
   to.auctionLog.clear();

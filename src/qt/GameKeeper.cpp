@@ -93,6 +93,7 @@ void GameKeeper::restore()
     return;
   }
   playing_ = levelOfGame();
+  seatLevel(g_, *playing_, seedOfGameId(g_.gameId), master_);
   // The window gives the focus to where play left it.
   ++g_.board.focusMoves;
 }
@@ -102,8 +103,9 @@ bool GameKeeper::gameInProgress() const { return g_.GameState != State::NoGame &
 Opponents GameKeeper::levelOfGame() const
 {
   const auto set = weightSetWithHash(weightsHash(g_));
-  const auto level = set ? opponentsPlaying(*set) : std::nullopt;
-  return level.value_or(Opponents::Expert);
+  if (!set) return Opponents::Expert;
+  // A game kept before it named its level is told by its tables; Master names itself.
+  return opponentsNamed(g_.opponents, *set).value_or(opponentsPlaying(*set).value_or(Opponents::Expert));
 }
 
 QString GameKeeper::afterMove()
@@ -140,10 +142,10 @@ void GameKeeper::abandon()
 
 void GameKeeper::prepareNewGame()
 {
-  const WeightSet wanted = weightSetOf(chosen_);
-  if (weightSetWithHash(weightsHash(g_)) != wanted) loadWeightSet(g_, g_.network, wanted);
   playing_ = chosen_;
   g_.gameId = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+  g_.opponents = opponentsName(chosen_);
+  seatLevel(g_, chosen_, seedOfGameId(g_.gameId), master_);
 }
 
 void GameKeeper::chooseOpponents(Opponents level)

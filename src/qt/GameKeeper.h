@@ -15,6 +15,7 @@
 
 #include "ai/BuiltInWeightSets.h"
 #include "model/Game.h"
+#include "players/Levels.h"
 #include "rules/PlayerStatistics.h"
 
 class QWidget;
@@ -50,8 +51,10 @@ public:
   // The player has seen a hint in the game in progress: its end counts among the games
   // with hints.
   void hintShown();
-  // Before New Game: the chosen opponents' tables and a new id for the game.
+  // Before New Game: the chosen opponents' tables and players and a new id for the game.
   void prepareNewGame();
+  // How Master's seats search: the window adds how it waits meanwhile. Before restore().
+  void setMasterSearch(SearchOptions options) { master_ = std::move(options); }
 
   Opponents chosenOpponents() const { return chosen_; }
   // The opponents of the game in the record, as New Game or a kept game's return set them;
@@ -84,6 +87,7 @@ private:
   QString folder_, settingsFile_;
   PlayerStatistics statistics_;
   Opponents chosen_ = Opponents::Expert;
+  SearchOptions master_ = masterSearch();
   std::optional<Opponents> playing_;
   QStringList notices_;
   bool toldCannotKeep_ = false;

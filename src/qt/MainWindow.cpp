@@ -8,6 +8,7 @@
 
 #include "players/ComputerSeat.h"
 #include "players/Hint.h"
+#include "players/Levels.h"
 #include "qt/AboutDialog.h"
 #include "qt/Accessibility.h"
 #include "qt/ActBubble.h"
@@ -23,6 +24,7 @@
 #include "qt/OpponentsWords.h"
 #include "qt/Pictures.h"
 #include "qt/RulesText.h"
+#include "qt/SearchWait.h"
 #include "qt/StatisticsDialog.h"
 #include "qt/TableBindings.h"
 #include "qt/TableShortcuts.h"
@@ -71,6 +73,9 @@ MainWindow::MainWindow(QWidget* parent, bool keepsGames)
   keeper_ = keepsGames ? std::make_unique<GameKeeper>(*game_, GameKeeper::standardFolder(),
                                                       GameKeeper::standardSettingsFile(), writeFailed)
                        : std::make_unique<GameKeeper>(*game_, QString(), QString());
+  SearchOptions master = masterSearch();
+  master.wait = waitPainting;
+  keeper_->setMasterSearch(master);
   keeper_->restore();
 
   setWindowIcon(programIcon());
@@ -177,7 +182,7 @@ void MainWindow::forward(Handler&& handler)
     }
     showNotices();
   }
-  if (game_->exitRequested) close();
+  if (game_->exitRequested || (handlersRunning_ == 0 && closeWanted_)) close();
 }
 
 void MainWindow::showHint()

@@ -146,6 +146,7 @@ private:
   // How much of the auction log the screen reader has heard.
   std::size_t logSpoken_ = 0;
   int handlersRunning_ = 0;
+  bool closeWanted_ = false;  // asked to close while a handler ran
   unsigned focusMovesApplied_ = 0;
   bool playMovedFocus_ = false;
   // The focus play gave while a message box was up or the window inactive: given again once

@@ -73,6 +73,12 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+  // A computer seat looking ahead inside a handler: the window closes once it has answered.
+  if (handlersRunning_ > 0) {
+    closeWanted_ = true;
+    event->ignore();
+    return;
+  }
   // Closing ends the program at once; an open About box must not outlive the table.
   if (about_) about_->hide();
   rememberAuctionLog(keeper_->settingsFile(), auctionLog_);

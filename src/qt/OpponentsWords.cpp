@@ -11,6 +11,7 @@ QString opponentsWords(Opponents level)
     case Opponents::Beginner: return QCoreApplication::translate("Opponents", "Beginner");
     case Opponents::Standard: return QCoreApplication::translate("Opponents", "Standard");
     case Opponents::Expert: return QCoreApplication::translate("Opponents", "Expert");
+    case Opponents::Master: return QCoreApplication::translate("Opponents", "Master");
   }
   return QCoreApplication::translate("Opponents", "Expert");
 }

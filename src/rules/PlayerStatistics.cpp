@@ -182,6 +182,22 @@ std::string statisticsText(const PlayerStatistics& s)
   return j.dump(1) + "\n";
 }
 
+namespace {
+
+std::vector<std::string> gameIds(const ordered_json& j, const char* key)
+{
+  const ordered_json& list = member(j, "", key);
+  if (!list.is_array()) throw Refusal(std::string(key) + " is not a list");
+  std::vector<std::string> ids;
+  for (const ordered_json& id : list) {
+    if (!id.is_string()) throw Refusal(std::string(key) + " holds something not text");
+    ids.push_back(id.get<std::string>());
+  }
+  return ids;
+}
+
+}  // namespace
+
 std::string readStatistics(std::string_view text, PlayerStatistics& s)
 {
   try {
@@ -192,25 +208,16 @@ std::string readStatistics(std::string_view text, PlayerStatistics& s)
       throw Refusal("written in format " + std::to_string(format) + ", newer than this game reads (" +
                     std::to_string(StatisticsFormat) + ")");
     PlayerStatistics read;
+    const ordered_json& levels = member(j, "", "levels");
     for (const Opponents level : AllOpponents) {
       const std::string name(opponentsName(level));
-      read.level(level) = levelFrom(member(member(j, "", "levels"), "levels.", name.c_str()), "levels." + name, format);
+      // Master came after the files began: one written before it has none.
+      if (level == Opponents::Master && levels.is_object() && !levels.contains(name)) continue;
+      read.level(level) = levelFrom(member(levels, "levels.", name.c_str()), "levels." + name, format);
     }
     read.all = levelFrom(member(j, "", "all"), "all", format);
-    const ordered_json& counted = member(j, "", "countedGames");
-    if (!counted.is_array()) throw Refusal("countedGames is not a list");
-    for (const ordered_json& id : counted) {
-      if (!id.is_string()) throw Refusal("countedGames holds something not text");
-      read.countedGames.push_back(id.get<std::string>());
-    }
-    if (format >= 2) {
-      const ordered_json& hinted = member(j, "", "hintedGames");
-      if (!hinted.is_array()) throw Refusal("hintedGames is not a list");
-      for (const ordered_json& id : hinted) {
-        if (!id.is_string()) throw Refusal("hintedGames holds something not text");
-        read.hintedGames.push_back(id.get<std::string>());
-      }
-    }
+    read.countedGames = gameIds(j, "countedGames");
+    if (format >= 2) read.hintedGames = gameIds(j, "hintedGames");
     s = std::move(read);
     return {};
   } catch (const ordered_json::exception&) {

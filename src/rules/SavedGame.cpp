@@ -273,6 +273,7 @@ struct Replaced {
   std::vector<Purchase> purchases;
   std::array<bool, SeatCount + 1> winners;
   std::string gameId;
+  std::string opponents;
   AuctionLog auctionLog;
 };
 
@@ -282,7 +283,7 @@ GameSnapshot snapshotOf(const Game& g)
 {
   const std::optional<std::uint64_t> state = g.random->state();
   if (!state) throw std::logic_error("a game with scripted random numbers cannot be kept");
-  return {g, g.purchases, g.winners, g.gameId, g.auctionLog, *state};
+  return {g, g.purchases, g.winners, g.gameId, g.opponents, g.auctionLog, *state};
 }
 
 std::string savedGameText(const Game& g) { return savedGameText(snapshotOf(g)); }
@@ -314,6 +315,7 @@ std::string savedGameText(const GameSnapshot& g)
   j["purchases"] = std::move(purchases);
   j["winners"] = g.winners;
   j["gameId"] = g.gameId;
+  j["opponents"] = g.opponents;
   ordered_json log = ordered_json::array();
   for (const LogEntry& e : g.auctionLog) log.push_back(logEntryJson(e));
   j["auctionLog"] = std::move(log);
@@ -331,7 +333,7 @@ std::string loadSavedGame(Game& g, std::string_view text)
     if (what.find("unexpected end of input") != std::string::npos) return "not a whole saved game: the text ends early";
     return "not a saved game: not JSON (" + what.substr(what.find(']') + 2) + ")";
   }
-  auto replaced = std::make_unique<Replaced>(Replaced{g, g.purchases, g.winners, g.gameId, g.auctionLog});
+  auto replaced = std::make_unique<Replaced>(Replaced{g, g.purchases, g.winners, g.gameId, g.opponents, g.auctionLog});
   try {
     if (!j.is_object() || !j.contains("kind") || j["kind"] != Kind) throw Refusal("not a Canvora saved game");
     const long format = wholeIn(member(j, "", "format"), "format", 1, std::numeric_limits<long>::max());
@@ -353,6 +355,12 @@ std::string loadSavedGame(Game& g, std::string_view text)
     FieldReader{member(j, "", "winners"), "winners", FieldInfo{"winners"}}(g.winners);
     g.gameId.clear();
     if (format >= 2) FieldReader{member(j, "", "gameId"), "gameId", FieldInfo{"gameId"}}(g.gameId);
+    g.opponents.clear();
+    if (format >= 8) {
+      FieldReader{member(j, "", "opponents"), "opponents", FieldInfo{"opponents"}}(g.opponents);
+      if (!g.opponents.empty() && !opponentsNamed(g.opponents, *set))
+        throw Refusal("the opponents \"" + g.opponents + "\" are none that play with these weight tables");
+    }
     g.auctionLog = format >= 3 ? auctionLogOf(member(j, "", "auctionLog"), format) : AuctionLog{};
     if (format < 5) {
       // The history's rounds and winners were copies of the accounts and the winners.
@@ -371,6 +379,7 @@ std::string loadSavedGame(Game& g, std::string_view text)
     g.purchases = std::move(replaced->purchases);
     g.winners = replaced->winners;
     g.gameId = std::move(replaced->gameId);
+    g.opponents = std::move(replaced->opponents);
     g.auctionLog = std::move(replaced->auctionLog);
     return e.what();
   }

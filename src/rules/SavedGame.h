@@ -17,8 +17,9 @@ namespace canvora {
 // ended each round in its "roundEnds" entry (untold before), format 5 the seats' accounts and
 // the history as entries (their English words before), format 6 the auction panel's lines,
 // the Confirm button's caption and the bid box as facts (their words before), format 7 the
-// last network output named apart (the output cell before).
-constexpr int SavedGameFormat = 7;
+// last network output named apart (the output cell before), format 8 the level of the
+// computer seats, "opponents" (told by the weight set before, which cannot tell Master).
+constexpr int SavedGameFormat = 8;
 
 // The game as a kept game's text. Throws std::logic_error for a game whose random numbers
 // are scripted, which cannot be kept.
@@ -31,6 +32,7 @@ struct GameSnapshot {
   std::vector<Purchase> purchases;
   std::array<bool, SeatCount + 1> winners{};
   std::string gameId;
+  std::string opponents;
   AuctionLog auctionLog;
   std::uint64_t random = 0;
 };

@@ -85,7 +85,7 @@ TEST(HintCommand, SaysWhatToDoInEachKindOfDecisionAndLeavesTheGameAsItWas)
 TEST(LevelCommand, ChoosesTheComputerSeatsOfTheNextNewGameOnly)
 {
   const std::pair<const char*, const char*> levels[] = {
-      {"beginner", "baseline"}, {"standard", "generation1"}, {"expert", "shipped"}};
+      {"beginner", "baseline"}, {"standard", "generation1"}, {"expert", "shipped"}, {"master", "shipped"}};
   for (const auto& [level, set] : levels) {
     std::ostringstream out, err;
     Driver d(out, err);
@@ -97,9 +97,14 @@ TEST(LevelCommand, ChoosesTheComputerSeatsOfTheNextNewGameOnly)
     const auto played = weightSetWithHash(weightsHash(d.game()));
     ASSERT_TRUE(played.has_value()) << level;
     EXPECT_EQ(weightSetName(*played), set) << level;
+    // Master prices as Expert and its seats look ahead: the game keeps a replay point for them.
+    EXPECT_EQ(d.game().replay != nullptr, std::string(level) == "master") << level;
+    EXPECT_EQ(d.game().opponents,
+              std::string(level) == "master" ? "Master" : std::string(1, level[0] - 32) + (level + 1));
   }
   std::ostringstream out, err;
   Driver d(out, err);
   EXPECT_EQ(run(d, out, "level grandmaster\n").code, cli::ExitCode::BadLine);
-  EXPECT_NE(err.str().find("no level 'grandmaster': beginner, standard or expert"), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("no level 'grandmaster': beginner, standard, expert or master"), std::string::npos)
+      << err.str();
 }

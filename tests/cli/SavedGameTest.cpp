@@ -173,6 +173,8 @@ TEST(SavedGame, EveryEarlierFormatStillLoads)
       {"format5-price-typed.json", 5, "seed 2\nnewgame\ndblclick 4\ntype 007\n"},
       // Doris offered a card and the seats weighed it: the network's last output was the output cell.
       {"format6-offer-weighed.json", 6, "seed 4\nnewgame\ndblclick 3\n"},
+      // Before format 8 a game did not name its level.
+      {"format7-offer-kept.json", 7, "seed 6\nnewgame\ndblclick 2\n"},
   };
   for (const auto& [name, format, script] : files) {
     std::ostringstream out, err;
@@ -207,7 +209,9 @@ TEST(SavedGame, EveryEarlierFormatStillLoads)
       EXPECT_EQ(loaded.game().board.BW_confirm.caption, keptTable["confirmCaption"].get<std::string>()) << name;
       EXPECT_EQ(loaded.game().board.BidBox.caption, keptTable["bidBox"].get<std::string>()) << name;
     }
-    EXPECT_EQ(loaded.game().lastNetworkOutput, loaded.game().networkCells[OutputCell]) << name;  // named in format 7
+    if (format < 7) {  // named apart from format 7
+      EXPECT_EQ(loaded.game().lastNetworkOutput, loaded.game().networkCells[OutputCell]) << name;
+    }
     // Kept while the seats still thought on the game itself, the file's scratch tables hold
     // their thinking, which play never read; today it stays on the seats' own tables.
     Game& l = loaded.game();
@@ -440,6 +444,44 @@ TEST(SavedGame, TheDriverRefusesABadFileWithExitCodeTwo)
 
 // A game keeps the weight set it was played with: a save of a game on the baseline set
 // loads into a new game with the shipped set, and prices with the baseline again.
+TEST(SavedGame, AGameKeepsItsLevelWhichMustPlayWithItsTables)
+{
+  auto g = newProcessGame();
+  g->random->seed(4);
+  clickControl(*g, "menuStartNewGame");
+  g->opponents = "Master";
+  const std::string saved = savedGameText(*g);
+  auto loaded = newProcessGame();
+  ASSERT_EQ(loadSavedGame(*loaded, saved), "");
+  EXPECT_EQ(loaded->opponents, "Master");
+
+  struct Case {
+    const char* opponents;
+    WeightSet set;
+    const char* refusal;  // empty: loads
+  };
+  const Case cases[] = {
+      {"", WeightSet::Shipped, ""},
+      {"Beginner", WeightSet::Baseline, ""},
+      {"Master", WeightSet::Baseline, "the opponents \"Master\" are none that play with these weight tables"},
+      {"Grandmaster", WeightSet::Shipped, "the opponents \"Grandmaster\" are none"},
+  };
+  for (const Case& c : cases) {
+    loadWeightSet(*g, g->network, c.set);
+    g->opponents = c.opponents;
+    auto into = newProcessGame();
+    into->opponents = "kept";
+    const std::string refusal = loadSavedGame(*into, savedGameText(*g));
+    if (*c.refusal == 0) {
+      EXPECT_EQ(refusal, "") << c.opponents;
+      EXPECT_EQ(into->opponents, c.opponents);
+    } else {
+      EXPECT_NE(refusal.find(c.refusal), std::string::npos) << refusal;
+      EXPECT_EQ(into->opponents, "kept") << "a refused file leaves the game as it was";
+    }
+  }
+}
+
 TEST(SavedGame, ASaveSelectsTheWeightSetItWasPlayedWith)
 {
   auto g = newProcessGame();

@@ -251,7 +251,7 @@ TEST_F(KeptGame, StatisticsCountWholeGamesAndAbandonedOnes)
   QTimer::singleShot(0, [&] {
     auto* dialog = window->findChild<gui::StatisticsDialog*>(QStringLiteral("statisticsDialog"));
     if (!dialog) return;
-    finishedCell = dialog->table()->item(3, 0)->text();  // All, Finished
+    finishedCell = dialog->table()->item(dialog->table()->rowCount() - 1, 0)->text();  // All, Finished
     QTest::keyClick(dialog, Qt::Key_Escape);
   });
   window->findChild<QAction*>(QStringLiteral("statistics"))->trigger();

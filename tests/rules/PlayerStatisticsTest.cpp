@@ -161,6 +161,7 @@ TEST(PlayerStatistics, GamesWithAHintAreCountedApartAndAFileOfTheFirstFormatRead
   nlohmann::ordered_json first = nlohmann::ordered_json::parse(statisticsText(s));
   first["format"] = 1;
   first.erase("hintedGames");
+  first["levels"].erase("Master");
   for (auto* level :
        {&first["all"], &first["levels"]["Expert"], &first["levels"]["Beginner"], &first["levels"]["Standard"]}) {
     level->erase("finishedWithHints");
@@ -170,7 +171,14 @@ TEST(PlayerStatistics, GamesWithAHintAreCountedApartAndAFileOfTheFirstFormatRead
   ASSERT_EQ(readStatistics(first.dump(), old), "");
   EXPECT_EQ(old.level(Opponents::Expert).finished, 3);
   EXPECT_EQ(old.level(Opponents::Expert).finishedWithHints, 0);
+  EXPECT_EQ(old.level(Opponents::Master), LevelStatistics{});
   EXPECT_TRUE(old.hintedGames.empty());
+  // Written before Master was offered, in the second format: the same, and Master all nought.
+  nlohmann::ordered_json second = nlohmann::ordered_json::parse(statisticsText(s));
+  second["levels"].erase("Master");
+  ASSERT_EQ(readStatistics(second.dump(), old), "");
+  EXPECT_EQ(old.level(Opponents::Master), LevelStatistics{});
+  EXPECT_EQ(old.level(Opponents::Expert), s.level(Opponents::Expert));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "ai/BuiltInWeightSets.h"
 #include "players/Autopilot.h"
 #include "players/ComputerSeat.h"
+#include "players/Levels.h"
 #include "rules/AuctionLogWriter.h"
 #include "rules/DrawBoard.h"
 #include "rules/MenuCommands.h"
@@ -56,6 +57,12 @@ void loadCommand(Game& g, Args& a)
   if (in.bad()) throw ScriptError("cannot read " + file);
   if (const std::string refusal = loadSavedGame(g, text); !refusal.empty())
     throw ScriptError("cannot load " + file + ": " + refusal);
+  // The kept level's seats sit again; its tables came with the game.
+  const auto set = weightSetWithHash(weightsHash(g));
+  if (const auto level = set ? opponentsNamed(g.opponents, *set) : std::nullopt)
+    seatLevel(g, *level, seedOfGameId(g.gameId));
+  else
+    handOverComputerSeats(g);
 }
 
 bool isIgnoredLine(std::string_view line)
@@ -133,8 +140,9 @@ void Driver::dispatch(std::string_view line)
        [](Driver& d, Game& g, Args& a) {
          a.finish("newgame");
          if (d.nextLevel_) {
-           const WeightSet set = weightSetOf(*d.nextLevel_);
-           if (weightSetWithHash(weightsHash(g)) != set) loadWeightSet(g, g.network, set);
+           // A driver's game has no id: its Master seats' draws follow the driver's seed alone.
+           seatLevel(g, *d.nextLevel_, d.random_->state().value_or(0));
+           g.opponents = opponentsName(*d.nextLevel_);
          }
          menuStartNewGame_Click(g);
        }},
@@ -150,7 +158,7 @@ void Driver::dispatch(std::string_view line)
              return;
            }
          }
-         throw ScriptError("no level '" + name + "': beginner, standard or expert");
+         throw ScriptError("no level '" + name + "': beginner, standard, expert or master");
        }},
       {"dblclick", [](Driver&, Game& g, Args& a) { dblclickCommand(g, a); }},
       {"click", [](Driver&, Game& g, Args& a) { clickCommand(g, a); }},
