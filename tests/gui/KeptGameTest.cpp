@@ -13,8 +13,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <csignal>
 #include <set>
+#include <stdexcept>
+#include <thread>
 
 #include "KeeperChild.h"
 
@@ -25,6 +28,7 @@
 #include "players/HeadlessGame.h"
 #include "qt/GameKeeper.h"
 #include "qt/KeptFileWriter.h"
+#include "qt/SearchWait.h"
 #include "qt/StatisticsDialog.h"
 #include "rules/SavedGame.h"
 
@@ -288,6 +292,47 @@ TEST_F(KeptGame, TheChosenOpponentsReachTheSeatsAndAreRemembered)
   startNewGame(*again);
   EXPECT_EQ(weightSetWithHash(weightsHash(again->game())), WeightSet::Generation1);
   EXPECT_EQ(again->windowTitle(), QStringLiteral("Canvora - Standard"));
+}
+
+// Master's seats look ahead before they answer, and a game against them comes back as Master,
+// which its tables alone (Expert's) could not tell.
+TEST_F(KeptGame, AMasterGameIsKeptAsMasterAndItsSeatsLookAheadAgain)
+{
+  auto window = openKeeping();
+  window->findChild<QAction*>(QStringLiteral("opponentsMaster"))->trigger();
+  startNewGame(*window);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Canvora - Master"));
+  EXPECT_EQ(weightSetWithHash(weightsHash(window->game())), WeightSet::Shipped);
+  EXPECT_NE(window->game().replay, nullptr) << "a seat that looks ahead sits";
+  for (int k = 0; k < 2; ++k) ASSERT_TRUE(step(*window));
+  QFile kept(window->keeper().keptGamePath());
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(kept.readAll().contains("\"opponents\":\"Master\""));
+  window.reset();
+
+  auto again = openKeeping();
+  EXPECT_EQ(again->keeper().opponentsOfGame(), Opponents::Master);
+  EXPECT_EQ(again->windowTitle(), QStringLiteral("Canvora - Master"));
+  EXPECT_NE(again->game().replay, nullptr);
+  ASSERT_TRUE(step(*again));
+}
+
+// While a seat looks ahead the window's loop runs on (it paints and speaks), the playouts on
+// another thread; what they throw reaches the seat.
+TEST(SearchWait, TheWindowLoopRunsWhileTheWorkRunsElsewhere)
+{
+  int ticks = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+  timer.start(5);
+  std::thread::id worker;
+  gui::waitPainting([&] {
+    worker = std::this_thread::get_id();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  });
+  EXPECT_NE(worker, std::this_thread::get_id());
+  EXPECT_GT(ticks, 3);
+  EXPECT_THROW(gui::waitPainting([] { throw std::runtime_error("no answer"); }), std::runtime_error);
 }
 
 }  // namespace
