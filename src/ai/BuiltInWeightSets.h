@@ -22,6 +22,10 @@ constexpr WeightSet AllWeightSets[] = {WeightSet::Shipped, WeightSet::Generation
 // Master prices as Expert and looks ahead (players/Levels.h).
 enum class Opponents { Beginner, Standard, Expert, Master };
 constexpr Opponents AllOpponents[] = {Opponents::Beginner, Opponents::Standard, Opponents::Expert, Opponents::Master};
+// The levels Game > Opponents offers. Master is played by the driver and the ladder, and is
+// offered once it is measured stronger than Expert: so far, seats that look ahead have taken
+// from each other more than from the player.
+constexpr Opponents OfferedOpponents[] = {Opponents::Beginner, Opponents::Standard, Opponents::Expert};
 constexpr WeightSet weightSetOf(Opponents level)
 {
   return level == Opponents::Beginner   ? WeightSet::Baseline

@@ -2,14 +2,14 @@
 
 namespace canvora {
 
-double SeededRandom::next()
+std::uint64_t splitMix64(std::uint64_t z)
 {
-  std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  z ^= z >> 31;
-  return static_cast<double>(z >> 32) * 0x1p-32;
+  return z ^ (z >> 31);
 }
+
+double SeededRandom::next() { return static_cast<double>(splitMix64(state_ += 0x9E3779B97F4A7C15ull) >> 32) * 0x1p-32; }
 
 int randomDraw(Random& random, int k)
 {

@@ -19,6 +19,9 @@ public:
   virtual std::optional<std::uint64_t> state() const { return std::nullopt; }
 };
 
+// SplitMix64's output step: a well-mixed 64-bit number from any 64-bit number.
+std::uint64_t splitMix64(std::uint64_t z);
+
 // SplitMix64 reduced to 32 bits: k * r + 1 is then exact in double precision for any k the
 // game draws from, so a draw never reaches k + 1.
 class SeededRandom final : public Random {

@@ -22,13 +22,7 @@ PlayoutTable::PlayoutTable()
   game.random = std::make_unique<SeededRandom>(0);
 }
 
-std::uint64_t mixSeed(std::uint64_t a, std::uint64_t b)
-{
-  std::uint64_t z = a + 0x9e3779b97f4a7c15ULL * (b + 1);
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-  return z ^ (z >> 31);
-}
+std::uint64_t mixSeed(std::uint64_t a, std::uint64_t b) { return splitMix64(a + 0x9e3779b97f4a7c15ULL * (b + 1)); }
 
 void laySeen(PlayoutTable& t, const Game& seen, std::uint64_t seed)
 {

@@ -34,7 +34,7 @@ GameKeeper::GameKeeper(Game& g, QString folder, QString settingsFile, std::funct
   if (settingsFile_.isEmpty()) return;
   const QSettings settings(settingsFile_, QSettings::IniFormat);
   const QString name = settings.value(QLatin1String(OpponentsKey)).toString();
-  for (const Opponents level : AllOpponents)
+  for (const Opponents level : OfferedOpponents)
     if (name == QString::fromUtf8(opponentsName(level).data(), opponentsName(level).size())) chosen_ = level;
 }
 

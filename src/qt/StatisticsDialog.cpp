@@ -62,9 +62,9 @@ StatisticsDialog::StatisticsDialog(const PlayerStatistics& statistics, std::func
                                      tr("Won without hints"),
                                      //: A column's heading: games won of those in which the player asked for a hint.
                                      tr("Won with hints")});
-  table_->setRowCount(static_cast<int>(std::size(AllOpponents)) + 1);
+  table_->setRowCount(static_cast<int>(std::size(OfferedOpponents)) + 1);
   QStringList levels;
-  for (const Opponents level : AllOpponents) levels << opponentsWords(level);
+  for (const Opponents level : OfferedOpponents) levels << opponentsWords(level);
   //: The last row: the games against every level of opponents together.
   levels << tr("All");
   table_->setVerticalHeaderLabels(levels);
@@ -90,8 +90,8 @@ StatisticsDialog::StatisticsDialog(const PlayerStatistics& statistics, std::func
 void StatisticsDialog::fill(const PlayerStatistics& statistics)
 {
   for (int row = 0; row < table_->rowCount(); ++row) {
-    const LevelStatistics& l = row < static_cast<int>(std::size(AllOpponents))
-                                   ? statistics.level(AllOpponents[static_cast<std::size_t>(row)])
+    const LevelStatistics& l = row < static_cast<int>(std::size(OfferedOpponents))
+                                   ? statistics.level(OfferedOpponents[static_cast<std::size_t>(row)])
                                    : statistics.all;
     const QStringList cells = rowOf(l);
     for (int column = 0; column < cells.size(); ++column)

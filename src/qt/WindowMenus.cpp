@@ -95,7 +95,7 @@ void WindowMenus::buildOpponentsMenu(QMenu* menu)
   note->setObjectName(QStringLiteral("opponentsNote"));
   note->setEnabled(false);
   auto* levels = new QActionGroup(opponents);
-  for (const Opponents level : AllOpponents) {
+  for (const Opponents level : OfferedOpponents) {
     QAction* choice = opponents->addAction(opponentsWords(level));
     choice->setObjectName(QStringLiteral("opponents") + QString::fromUtf8(opponentsName(level).data()));
     choice->setCheckable(true);

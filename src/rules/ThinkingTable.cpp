@@ -1,7 +1,5 @@
 #include "rules/ThinkingTable.h"
 
-#include <array>
-
 #include "model/GameCopy.h"
 #include "rules/UnseenCards.h"
 
@@ -19,20 +17,6 @@ private:
 };
 
 }  // namespace
-
-void layUnseenInOrder(GameRecord& r, int seat)
-{
-  std::array<int, Loc::LastHand + 1> count{};
-  for (int n = 1; n <= CardCount; ++n)
-    if (isUnseen(r, seat, n)) ++count[static_cast<std::size_t>(r.CardLoc[n])];
-  Int place = Loc::Deck;
-  for (int n = 1; n <= CardCount; ++n) {
-    if (!isUnseen(r, seat, n)) continue;
-    while (count[static_cast<std::size_t>(place)] == 0) ++place;
-    --count[static_cast<std::size_t>(place)];
-    r.CardLoc[n] = place;
-  }
-}
 
 Game& thinkingTable(Game& g, int seat, SeatQuestion question)
 {

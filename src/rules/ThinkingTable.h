@@ -17,8 +17,4 @@ Game& thinkingTable(Game& g, int seat, SeatQuestion question);
 // After the answer: what the rules read of the seat's thinking comes back to the game.
 void keepWhatTheRulesRead(Game& g, const Game& table);
 
-// The cards `seat` cannot see, laid in ascending number among their places in a fixed
-// order, each place keeping its count: nothing of the real arrangement is left.
-void layUnseenInOrder(GameRecord& r, int seat);
-
 }  // namespace canvora

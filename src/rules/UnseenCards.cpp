@@ -1,5 +1,6 @@
 #include "rules/UnseenCards.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -12,24 +13,43 @@ bool isUnseen(const GameRecord& r, int seat, int n)
   return code == Loc::Deck || (code >= Loc::FirstHand && code <= Loc::LastHand && code != seat);
 }
 
-void dealUnseenAfresh(GameRecord& r, int seat, Random& random)
-{
+namespace {
+
+// The cards unseen by `seat` in ascending number, and their places in ascending code: only
+// the set of cards and the count of each place are left of the arrangement.
+struct Unseen {
   std::vector<int> cards;
   std::vector<Int> places;
+};
+
+Unseen unseenBy(const GameRecord& r, int seat)
+{
+  Unseen u;
   for (int n = 1; n <= CardCount; ++n)
     if (isUnseen(r, seat, n)) {
-      cards.push_back(n);
-      places.push_back(r.CardLoc[n]);
+      u.cards.push_back(n);
+      u.places.push_back(r.CardLoc[n]);
     }
-  // The places in a fixed order, so that only the set of cards counts.
-  std::vector<Int> sorted;
-  for (Int code = Loc::Deck; code <= Loc::LastHand; ++code)
-    for (Int place : places)
-      if (place == code) sorted.push_back(code);
-  for (std::size_t k = sorted.size(); k > 1; --k)
-    std::swap(sorted[k - 1], sorted[randomDraw(random, static_cast<int>(k)) - 1]);
-  for (std::size_t k = 0; k < cards.size(); ++k) r.CardLoc[cards[k]] = sorted[k];
+  std::sort(u.places.begin(), u.places.end());
+  return u;
 }
+
+void lay(GameRecord& r, const Unseen& u)
+{
+  for (std::size_t k = 0; k < u.cards.size(); ++k) r.CardLoc[u.cards[k]] = u.places[k];
+}
+
+}  // namespace
+
+void dealUnseenAfresh(GameRecord& r, int seat, Random& random)
+{
+  Unseen u = unseenBy(r, seat);
+  for (std::size_t k = u.places.size(); k > 1; --k)
+    std::swap(u.places[k - 1], u.places[randomDraw(random, static_cast<int>(k)) - 1]);
+  lay(r, u);
+}
+
+void layUnseenInOrder(GameRecord& r, int seat) { lay(r, unseenBy(r, seat)); }
 
 void forgetOthersThinking(GameRecord& r, int seat)
 {

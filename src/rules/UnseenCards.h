@@ -15,6 +15,10 @@ bool isUnseen(const GameRecord& r, int seat, int n);
 // count. Only the set of those cards and the generator decide where each goes.
 void dealUnseenAfresh(GameRecord& r, int seat, Random& random);
 
+// The cards unseen by `seat`, laid in ascending number among their places in a fixed order,
+// each place keeping its count: nothing of the real arrangement is left.
+void layUnseenInOrder(GameRecord& r, int seat);
+
 // The seats' scratch tables and the limits they named for the lot: another seat's thinking,
 // which the seat may not read. Its own limit stays.
 void forgetOthersThinking(GameRecord& r, int seat);

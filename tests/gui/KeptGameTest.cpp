@@ -30,6 +30,7 @@
 #include "qt/KeptFileWriter.h"
 #include "qt/SearchWait.h"
 #include "qt/StatisticsDialog.h"
+#include "rules/Events.h"
 #include "rules/SavedGame.h"
 
 namespace canvora::guitest {
@@ -294,27 +295,31 @@ TEST_F(KeptGame, TheChosenOpponentsReachTheSeatsAndAreRemembered)
   EXPECT_EQ(again->windowTitle(), QStringLiteral("Canvora - Standard"));
 }
 
-// Master's seats look ahead before they answer, and a game against them comes back as Master,
-// which its tables alone (Expert's) could not tell.
-TEST_F(KeptGame, AMasterGameIsKeptAsMasterAndItsSeatsLookAheadAgain)
+// Master is not offered yet, but a game against it (kept by the driver) comes back as Master,
+// which its tables alone (Expert's) could not tell, and its seats look ahead again.
+TEST_F(KeptGame, AMasterGameComesBackAsMasterAndItsSeatsLookAheadAgain)
 {
+  {
+    auto g = headlessGame();
+    g->random->seed(DorisSellsFirst);
+    clickControl(*g, "menuStartNewGame");
+    g->gameId = "master-game";
+    g->opponents = "Master";
+    ASSERT_TRUE(QDir().mkpath(gui::GameKeeper::standardFolder()));
+    QFile file(gui::GameKeeper::standardFolder() + QStringLiteral("/game.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(savedGameText(*g)));
+  }
   auto window = openKeeping();
-  window->findChild<QAction*>(QStringLiteral("opponentsMaster"))->trigger();
-  startNewGame(*window);
+  EXPECT_EQ(window->keeper().opponentsOfGame(), Opponents::Master);
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Canvora - Master"));
   EXPECT_EQ(weightSetWithHash(weightsHash(window->game())), WeightSet::Shipped);
-  EXPECT_NE(window->game().replay, nullptr) << "a seat that looks ahead sits";
-  for (int k = 0; k < 2; ++k) ASSERT_TRUE(step(*window));
+  EXPECT_NE(window->game().replay, nullptr) << "seats that look ahead sit";
+  EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("opponentsMaster")), nullptr) << "not offered yet";
+  ASSERT_TRUE(step(*window));  // Doris offers; the seats weigh the lot
   QFile kept(window->keeper().keptGamePath());
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_TRUE(kept.readAll().contains("\"opponents\":\"Master\""));
-  window.reset();
-
-  auto again = openKeeping();
-  EXPECT_EQ(again->keeper().opponentsOfGame(), Opponents::Master);
-  EXPECT_EQ(again->windowTitle(), QStringLiteral("Canvora - Master"));
-  EXPECT_NE(again->game().replay, nullptr);
-  ASSERT_TRUE(step(*again));
 }
 
 // While a seat looks ahead the window's loop runs on (it paints and speaks), the playouts on

@@ -67,8 +67,8 @@ TEST_F(MarkedTexts, MenusTitlesAndScreenReaderNamesShowTheTranslation)
   auto* opponents = window->findChild<QMenu*>(QStringLiteral("opponentsMenu"));
   ASSERT_NE(opponents, nullptr);
   EXPECT_EQ(opponents->title(), marked("&Opponents"));
-  EXPECT_EQ(actionTexts(opponents), (QStringList{marked("From the next new game:"), marked("Beginner"),
-                                                 marked("Standard"), marked("Expert"), marked("Master")}));
+  EXPECT_EQ(actionTexts(opponents),
+            (QStringList{marked("From the next new game:"), marked("Beginner"), marked("Standard"), marked("Expert")}));
   EXPECT_EQ(window->table()->accessibleName(), marked("Table"));
   // The engine's words for the board are asked in the translation from the first: the menus
   // are worded once, as the window opens.
