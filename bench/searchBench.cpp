@@ -59,7 +59,7 @@ void hintTime(benchmark::State& state)
   state.counters["p99_ms"] = percentile(ms, 0.99);
   state.counters["max_ms"] = percentile(ms, 1.0);
 }
-BENCHMARK(hintTime)->Arg(16)->Arg(32)->Arg(64)->Arg(128)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(hintTime)->Arg(16)->Arg(32)->Arg(64)->Arg(96)->Arg(128)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A seat's player timed: the wall time of every answer it gives.
 class TimedSeat final : public SeatPlayer {

@@ -9,8 +9,9 @@
 
 namespace canvora {
 
-// The hint's playouts per candidate: what keeps a hint under a second on two cores.
-constexpr int HintPlayouts = 128;
+// The hint's playouts per candidate: what keeps a hint under a second on two cores, with room
+// to spare (bench_search, hintTime: 128 came to 0.94 s at the 99th percentile).
+constexpr int HintPlayouts = 96;
 
 // None where Doris has nothing to decide. `g` is only read: the hint never changes the game.
 std::optional<HintFacts> hintFor(const Game& g, SearchPlayer& search);
