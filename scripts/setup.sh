@@ -9,13 +9,14 @@ play=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
   fonts-liberation2 nlohmann-json3-dev
+  # the window's words in the player's language: lupdate and lrelease, the CMake package
+  # that finds them, and Qt's own words (Yes, No, OK)
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 # The tools, the tests, the benchmarks, the format and packaging checks, and the
 # windows they open under Xvfb.
 tests=(
   pkg-config clang-format python3
-  # the window's texts: lupdate and lrelease, and the CMake package that finds them
-  qt6-l10n-tools qt6-tools-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream lintian xvfb xauth libx11-dev
   # the screen-reader test: a private session bus, the accessibility bus and its client

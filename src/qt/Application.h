@@ -4,6 +4,8 @@
 
 namespace canvora::gui {
 
+// Its name and version, as the desktop and the command line tell them.
+void nameApplication();
 // Call once the QApplication exists, before the window is made.
 void setUpApplication();
 

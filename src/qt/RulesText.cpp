@@ -15,12 +15,17 @@
 #include <windows.h>
 #endif
 
+#include "qt/Language.h"
+
 namespace canvora::gui {
 
 QString locateRulesText(const QStringList& folders)
 {
-  const QString found = findDataFile(folders, QStringLiteral("readme.txt"));
-  if (!found.isEmpty()) return QDir::toNativeSeparators(found);
+  // The rules in the player's language where they lie beside the English.
+  for (const QString& name : languageVariantsOf(QStringLiteral("readme.txt"))) {
+    const QString found = findDataFile(folders, name);
+    if (!found.isEmpty()) return QDir::toNativeSeparators(found);
+  }
   const QString first = folders.isEmpty() ? QCoreApplication::applicationDirPath() : folders.first();
   return QDir::toNativeSeparators(QDir(first).filePath(QStringLiteral("readme.txt")));
 }

@@ -1,25 +1,46 @@
 #include "qt/TableShortcuts.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
 #include <array>
+#include <utility>
 
 #include "qt/MainWindow.h"
 
 namespace canvora::gui {
 namespace {
 
+// A button's key is worded with its caption: in each language Alt and a letter of that
+// language's caption, none of the menu bar's access letters.
+struct KeyWords {
+  const char* source;
+  const char* comment;
+};
 struct TableKey {
   const char* control;
-  QKeyCombination keys;
+  KeyWords keys;
 };
 constexpr std::array<TableKey, 3> TableKeys = {{
-    {"BidButton", Qt::ALT | Qt::Key_B},
-    {"AW_pass", Qt::ALT | Qt::Key_P},
-    {"BW_confirm", Qt::ALT | Qt::Key_C},
+    {"BidButton", QT_TRANSLATE_NOOP3("TableShortcuts", "Alt+B",
+                                     "the key that presses Bid: Alt and a letter of the Bid button's caption, "
+                                     "unlike the menu bar's access letters and the other two buttons' keys")},
+    {"AW_pass", QT_TRANSLATE_NOOP3("TableShortcuts", "Alt+P",
+                                   "the key that presses Pass: Alt and a letter of the Pass button's caption, "
+                                   "unlike the menu bar's access letters and the other two buttons' keys")},
+    {"BW_confirm", QT_TRANSLATE_NOOP3("TableShortcuts", "Alt+C",
+                                      "the key that presses Confirm: Alt and a letter of the Confirm button's caption, "
+                                      "unlike the menu bar's access letters and the other two buttons' keys")},
 }};
+
+// English where a translation's key does not read as one.
+QKeySequence keysOf(const TableKey& key)
+{
+  const QKeySequence translated(QCoreApplication::translate("TableShortcuts", key.keys.source, key.keys.comment));
+  return translated.isEmpty() ? QKeySequence(QString::fromLatin1(key.keys.source)) : translated;
+}
 
 }  // namespace
 
@@ -30,11 +51,24 @@ void setUpTableShortcuts(MainWindow& window)
     if (!button) continue;
     // Held by the table rather than the button, so the key is taken even while the button
     // is greyed out: it must not fall through to the bid box as a typed letter.
-    auto* shortcut = new QShortcut(QKeySequence(key.keys), window.table());
+    auto* shortcut = new QShortcut(keysOf(key), window.table());
     shortcut->setContext(Qt::WindowShortcut);
     shortcut->setAutoRepeat(false);
     QObject::connect(shortcut, &QShortcut::activated, button, [button] {
       if (button->isEnabled() && button->isVisible()) button->click();
+    });
+  }
+  // The desktop's keys beside the game's own: Ctrl+N for New Game (the menu shows F5) and
+  // Ctrl+Q for Exit, through the menu items so that they ask what a click asks.
+  for (const auto& [keys, item] :
+       {std::pair{QKeySequence::New, "menuStartNewGame"}, std::pair{QKeySequence::Quit, "leave"}}) {
+    QAction* action = window.actionFor(item);
+    if (!action) continue;
+    auto* shortcut = new QShortcut(QKeySequence(keys), window.table());
+    shortcut->setContext(Qt::WindowShortcut);
+    shortcut->setAutoRepeat(false);
+    QObject::connect(shortcut, &QShortcut::activated, action, [action] {
+      if (action->isEnabled() && action->isVisible()) action->trigger();
     });
   }
 }
@@ -43,7 +77,7 @@ QString tooltipWithShortcut(const QString& controlName, const QString& boardTool
 {
   for (const TableKey& key : TableKeys) {
     if (controlName != QLatin1String(key.control)) continue;
-    const QString keys = QKeySequence(key.keys).toString(QKeySequence::NativeText);
+    const QString keys = keysOf(key).toString(QKeySequence::NativeText);
     if (boardTooltip.isEmpty()) return keys;
     //: A button's tooltip: %1 is what the button does, %2 its key, such as Alt+B.
     return QCoreApplication::translate("TableShortcuts", "%1 (%2)").arg(boardTooltip, keys);

@@ -1,7 +1,9 @@
 #pragma once
-// Bid, Pass and Confirm from anywhere on the table, the bid box included: Alt with the
-// caption's first letter. Alt+G and Alt+H stay the menus', and the bid box has no Alt keys
-// of its own. The captions stay as the board writes them; the key is told in the tooltip.
+// Bid, Pass and Confirm from anywhere on the table, the bid box included: Alt with a letter
+// of the caption in the player's language (Alt+B, Alt+P, Alt+C in English). The menu bar's
+// letters stay the menus', and the bid box has no Alt keys of its own. The captions stay as
+// the board writes them; the key is told in the tooltip. Ctrl+N and Ctrl+Q, the desktop's
+// New and Quit, act as New Game and Exit from anywhere too.
 
 #include <QString>
 

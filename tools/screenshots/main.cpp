@@ -14,6 +14,7 @@
 #include "OptionReader.h"
 #include "ScreenshotTour.h"
 #include "qt/Application.h"
+#include "qt/Language.h"
 #include "qt/MainWindow.h"
 
 int main(int argc, char** argv)
@@ -36,6 +37,8 @@ int main(int argc, char** argv)
 
   QApplication app(argc, argv);
   canvora::gui::setUpApplication();
+  // In the system's language, as the game: the tests that read it name theirs.
+  canvora::gui::speakLanguageOf();
   canvora::gui::MainWindow window;
   if (hintPlayouts > 0) window.setHintPlayouts(hintPlayouts);
   window.setMovePace(canvora::gui::MovePace::Instant);
