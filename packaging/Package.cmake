@@ -10,7 +10,7 @@ set(CANVORA_DATA ${CMAKE_SOURCE_DIR}/data)
 set(CANVORA_PACKAGING ${CMAKE_SOURCE_DIR}/packaging)
 
 install(TARGETS canvora RUNTIME DESTINATION ${CANVORA_INSTALL_GAMESDIR})
-install(FILES ${CANVORA_DATA}/readme.txt ${CMAKE_BINARY_DIR}/canvora-fonts.rcc DESTINATION ${CMAKE_INSTALL_DATADIR}/canvora)
+install(FILES ${CANVORA_READMES} ${CMAKE_BINARY_DIR}/canvora-fonts.rcc DESTINATION ${CMAKE_INSTALL_DATADIR}/canvora)
 install(FILES ${CANVORA_DATA}/${CANVORA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The metainfo's release is the project's version, dated as the changelog's newest entry.
 include(${CMAKE_SOURCE_DIR}/cmake/ReleaseDate.cmake)
@@ -21,8 +21,11 @@ configure_file(${CANVORA_DATA}/${CANVORA_APP_ID}.metainfo.xml.in
 install(FILES ${CMAKE_BINARY_DIR}/generated/${CANVORA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CANVORA_DATA}/pictures/canvora.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${CANVORA_APP_ID}.svg)
-install(FILES ${CANVORA_DATA}/pictures/canvora-48.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps RENAME ${CANVORA_APP_ID}.png)
+# Drawn from the SVG while building (tools/icons).
+foreach(size IN LISTS CANVORA_ICON_SIZES)
+  install(FILES ${CMAKE_BINARY_DIR}/icons/${size}x${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${CANVORA_APP_ID}.png)
+endforeach()
 # Anton is built into the executable, Liberation Sans lies in canvora-fonts.rcc; their
 # licences travel with them.
 install(FILES ${CANVORA_DATA}/fonts/README.txt ${CANVORA_DATA}/fonts/Anton-OFL.txt

@@ -46,18 +46,28 @@ QStringList shippedLanguages()
   return languages;
 }
 
+LanguageTranslations::LanguageTranslations(const QLocale& locale, QObject* parent)
+    : QObject(parent), language_(chosenLanguage(locale))
+{
+  if (language_ == QLatin1String("en")) return;
+  if (game_.load(QStringLiteral("canvora_") + language_, TranslationsFolder))
+    QCoreApplication::installTranslator(&game_);
+  // Qt's own buttons and dialogs, from the system's translations where they are installed.
+  if (qtOwn_.load(QStringLiteral("qtbase_") + language_, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&qtOwn_);
+}
+
+LanguageTranslations::~LanguageTranslations()
+{
+  // Removing one never installed does no harm.
+  QCoreApplication::removeTranslator(&qtOwn_);
+  QCoreApplication::removeTranslator(&game_);
+}
+
 QString speakLanguageOf(const QLocale& locale)
 {
-  const QString language = chosenLanguage(locale);
   translateEngineWords();
-  if (language == QLatin1String("en")) return language;
-  auto* game = new QTranslator(QCoreApplication::instance());
-  if (game->load(QStringLiteral("canvora_") + language, TranslationsFolder)) QCoreApplication::installTranslator(game);
-  // Qt's own buttons and dialogs, from the system's translations where they are installed.
-  auto* qtOwn = new QTranslator(QCoreApplication::instance());
-  if (qtOwn->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(qtOwn);
-  return language;
+  return (new LanguageTranslations(locale, QCoreApplication::instance()))->language();
 }
 
 QStringList languageVariantsOf(const QString& fileName, const QLocale& locale)

@@ -5,20 +5,38 @@
 // scripts.
 
 #include <QLocale>
+#include <QObject>
 #include <QStringList>
+#include <QTranslator>
 
 namespace canvora::gui {
 
 // The languages the game speaks besides English, as their .qm files are named.
 QStringList shippedLanguages();
 
-// Loads the translations for `locale` (the system's unless a program set another default)
-// and hands the engine its words through them. Call once the QApplication exists, before
-// the window is made. Returns the language chosen, "en" where none matched.
+// The translations of the language `locale` asks for, installed while this lives; none for
+// English. A test speaks a language for a while; the game for as long as it runs.
+class LanguageTranslations : public QObject {
+  Q_OBJECT
+public:
+  explicit LanguageTranslations(const QLocale& locale, QObject* parent = nullptr);
+  ~LanguageTranslations() override;
+  // "de", "fr", "es", or "en" where none matched.
+  const QString& language() const { return language_; }
+
+private:
+  QString language_;
+  QTranslator game_;
+  QTranslator qtOwn_;
+};
+
+// Installs the translations for `locale` (the system's unless a program set another default)
+// for the rest of the program and hands the engine its words through them. Call once the
+// QApplication exists, before the window is made. Returns the language chosen.
 QString speakLanguageOf(const QLocale& locale = QLocale());
 
-// The file of the player's language beside `baseName` (readme.txt -> readme.de.txt), the
-// English name where the language is English or has none.
+// The names a data file is looked for under, the player's language first:
+// readme.txt -> readme.de.txt, readme.txt.
 QStringList languageVariantsOf(const QString& fileName, const QLocale& locale = QLocale());
 
 }  // namespace canvora::gui

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -84,7 +85,13 @@ StatisticsDialog::StatisticsDialog(const PlayerStatistics& statistics, std::func
   layout->addWidget(table_);
   layout->addWidget(buttons);
   table_->resizeColumnsToContents();
-  resize(900, 260);
+  // Wide enough for every column in any language, as far as the screen allows.
+  const int tableWidth = table_->verticalHeader()->sizeHint().width() + table_->horizontalHeader()->length() +
+                         2 * table_->frameWidth() + layout->contentsMargins().left() +
+                         layout->contentsMargins().right();
+  const QScreen* shownOn = screen();
+  const int room = shownOn ? shownOn->availableGeometry().width() : tableWidth;
+  resize(std::min(std::max(900, tableWidth + 2), room), 260);
 }
 
 void StatisticsDialog::fill(const PlayerStatistics& statistics)

@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "qt/FittingLabel.h"
 #include "qt/Fonts.h"
 #include "qt/KeyboardPlay.h"
 #include "qt/Pictures.h"
@@ -36,9 +37,10 @@ Label* makeLabel(QWidget* parent, const QFont& font, Qt::Alignment alignment)
 }
 
 // White with a single-line frame: the artist headers, the values and the status line.
+template <class Label = QLabel>
 QLabel* makeBoxedLabel(QWidget* parent, const QFont& font)
 {
-  QLabel* label = makeLabel(parent, font, Qt::AlignCenter);
+  QLabel* label = makeLabel<Label>(parent, font, Qt::AlignCenter);
   label->setFrameStyle(QFrame::Box | QFrame::Plain);
   label->setLineWidth(1);
   label->setAutoFillBackground(true);
@@ -148,7 +150,7 @@ QWidget* TableBindings::makeWidget(const std::string& name, WidgetKind kind)
     case WidgetKind::StepDown: widget = makeStepButton(name, kind == WidgetKind::StepUp); break;
     case WidgetKind::BidBox: widget = makeBidBox(); break;
     case WidgetKind::Button: widget = makeButton(name); break;
-    case WidgetKind::Status: widget = makeBoxedLabel(table_, fonts.status()); break;
+    case WidgetKind::Status: widget = makeBoxedLabel<FittingLabel>(table_, fonts.status()); break;
     case WidgetKind::History: widget = makeHistory(); break;
   }
   widget->setObjectName(QString::fromStdString(name));

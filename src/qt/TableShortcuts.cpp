@@ -39,7 +39,8 @@ constexpr std::array<TableKey, 3> TableKeys = {{
 QKeySequence keysOf(const TableKey& key)
 {
   const QKeySequence translated(QCoreApplication::translate("TableShortcuts", key.keys.source, key.keys.comment));
-  return translated.isEmpty() ? QKeySequence(QString::fromLatin1(key.keys.source)) : translated;
+  const bool readsAsAKey = translated.count() == 1 && translated[0].key() != Qt::Key_unknown;
+  return readsAsAKey ? translated : QKeySequence(QString::fromLatin1(key.keys.source));
 }
 
 }  // namespace
@@ -59,9 +60,10 @@ void setUpTableShortcuts(MainWindow& window)
     });
   }
   // The desktop's keys beside the game's own: Ctrl+N for New Game (the menu shows F5) and
-  // Ctrl+Q for Exit, through the menu items so that they ask what a click asks.
+  // Ctrl+Q for Exit, through the menu items so that they ask what a click asks. Written out
+  // rather than the platform's standard keys, which some platforms leave unbound.
   for (const auto& [keys, item] :
-       {std::pair{QKeySequence::New, "menuStartNewGame"}, std::pair{QKeySequence::Quit, "leave"}}) {
+       {std::pair{Qt::CTRL | Qt::Key_N, "menuStartNewGame"}, std::pair{Qt::CTRL | Qt::Key_Q, "leave"}}) {
     QAction* action = window.actionFor(item);
     if (!action) continue;
     auto* shortcut = new QShortcut(QKeySequence(keys), window.table());
@@ -71,6 +73,13 @@ void setUpTableShortcuts(MainWindow& window)
       if (action->isEnabled() && action->isVisible()) action->trigger();
     });
   }
+}
+
+QKeySequence tableKeyOf(const QString& controlName)
+{
+  for (const TableKey& key : TableKeys)
+    if (controlName == QLatin1String(key.control)) return keysOf(key);
+  return {};
 }
 
 QString tooltipWithShortcut(const QString& controlName, const QString& boardTooltip)

@@ -68,7 +68,7 @@ void CaptionButton::paintEvent(QPaintEvent*)
   option.text.clear();
   painter.drawControl(QStyle::CE_PushButton, option);
   painter.setPen(captionColour(*this));
-  painter.drawText(rect().adjusted(3, 2, -3, -2), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
+  painter.drawText(captionArea(), CaptionFlags, caption);
   if (hasFocus()) drawFocusMark(painter, rect());
 }
 

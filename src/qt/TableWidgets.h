@@ -48,6 +48,9 @@ class CaptionButton : public QPushButton {
   Q_OBJECT
 public:
   using QPushButton::QPushButton;
+  // Where the caption is written, and how.
+  QRect captionArea() const { return rect().adjusted(3, 2, -3, -2); }
+  static constexpr int CaptionFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
 
 protected:
   void paintEvent(QPaintEvent*) override;

@@ -6,11 +6,19 @@ set(expected
   games/canvora-cli
   share/lintian/overrides/canvora
   share/canvora/readme.txt
+  share/canvora/readme.de.txt
+  share/canvora/readme.fr.txt
+  share/canvora/readme.es.txt
   share/canvora/canvora-fonts.rcc
   share/applications/io.github.canvora.Canvora.desktop
   share/metainfo/io.github.canvora.Canvora.metainfo.xml
   share/icons/hicolor/scalable/apps/io.github.canvora.Canvora.svg
+  share/icons/hicolor/16x16/apps/io.github.canvora.Canvora.png
+  share/icons/hicolor/32x32/apps/io.github.canvora.Canvora.png
   share/icons/hicolor/48x48/apps/io.github.canvora.Canvora.png
+  share/icons/hicolor/64x64/apps/io.github.canvora.Canvora.png
+  share/icons/hicolor/128x128/apps/io.github.canvora.Canvora.png
+  share/icons/hicolor/256x256/apps/io.github.canvora.Canvora.png
   share/man/man6/canvora.6.gz
   share/man/man1/canvora-cli.1.gz
   share/doc/canvora/copyright

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include "KeeperChild.h"
@@ -24,6 +25,9 @@ int main(int argc, char** argv)
   QApplication::setApplicationName(QStringLiteral("canvora"));
   QApplication::setStyle(QStringLiteral("Fusion"));
   QApplication::setQuitOnLastWindowClosed(false);
+  // The window speaks the system's language only where a program asks it to; the tests read
+  // English whatever the machine's, and those that speak another say so.
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   if (child) return canvora::guitest::runKeeperChild();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

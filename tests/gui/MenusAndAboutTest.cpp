@@ -84,28 +84,37 @@ TEST(Help, F1HandsTheRulesBesideTheProgramToTheEditor)
   EXPECT_EQ(window->game().GameState, stateBefore);
 }
 
-TEST(Help, FindsTheRulesBesideTheProgramFirstThenInTheDataFolder)
+TEST(Help, FindsTheRulesInThePlayersLanguageBesideTheProgramFirstThenInTheDataFolder)
 {
   QTemporaryDir root;
   // Blanks and shell characters in a folder name must reach the editor as one argument.
   const QString program = root.filePath(QStringLiteral("my games; touch pwned"));
   const QString data = root.filePath(QStringLiteral("share/canvora"));
+  const QString english = QStringLiteral("/readme.txt"), german = QStringLiteral("/readme.de.txt");
   struct Case {
     const char* name;
-    bool besideProgram, inData;
-    QString expectedFolder;
+    const char* language;
+    QStringList files;  // written, each a folder and a name
+    QString expected;
   };
   const Case cases[] = {
-      {"both", true, true, program},
-      {"only the data folder", false, true, data},
-      {"neither: the editor reports it", false, false, program},
+      {"both", "en", {program + english, data + english}, program + english},
+      {"only the data folder", "en", {data + english}, data + english},
+      {"neither: the editor reports it", "en", {}, program + english},
+      {"German beside the English", "de", {program + english, program + german, data + german}, program + german},
+      {"German only in the data folder", "de", {program + english, data + german}, data + german},
+      {"no German rules", "de", {program + english}, program + english},
+      {"a language the game does not speak", "it", {program + english, program + german}, program + english},
+      {"German rules, French asked", "fr", {program + english, program + german}, program + english},
   };
+  const QLocale systems;
   for (const Case& c : cases) {
     QDir(program).removeRecursively();
     QDir(data).removeRecursively();
     QDir().mkpath(program);
-    if (c.besideProgram) writeFile(program + QStringLiteral("/readme.txt"), QStringLiteral("here"));
-    if (c.inData) writeFile(data + QStringLiteral("/readme.txt"), QStringLiteral("there"));
+    QDir().mkpath(data);
+    for (const QString& file : c.files) writeFile(file, file);
+    QLocale::setDefault(QLocale(QString::fromLatin1(c.language)));
 
     QStringList launched;
     gui::DesktopShell shell(nullptr, {program, data}, [&](const QString& path) {
@@ -113,8 +122,9 @@ TEST(Help, FindsTheRulesBesideTheProgramFirstThenInTheDataFolder)
       return true;
     });
     shell.openRulesText();
+    QLocale::setDefault(systems);
     ASSERT_EQ(launched.size(), 1) << c.name;
-    EXPECT_EQ(QDir::fromNativeSeparators(launched.front()), c.expectedFolder + QStringLiteral("/readme.txt")) << c.name;
+    EXPECT_EQ(QDir::fromNativeSeparators(launched.front()), c.expected) << c.name;
     EXPECT_EQ(shell.rulesWindow(), nullptr) << c.name;
   }
 }

@@ -89,15 +89,27 @@ TEST(TableKeys, ActFromTheBidBoxAndNeverTypeIntoIt)
     EXPECT_EQ(window->game().board.BidBox.caption, "0");
   }
   QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-  // F5 asks before it drops the game; No leaves the box as it was.
+  // F5 and the desktop's Ctrl+N ask before they drop the game; No leaves the box as it was.
+  for (const QKeyCombination keys : {QKeyCombination(Qt::Key_F5), Qt::CTRL | Qt::Key_N}) {
+    SCOPED_TRACE(QKeySequence(keys).toString().toStdString());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::mouseClick(box, Qt::LeftButton);
+    ShownBox asked;
+    answerNextBox(QMessageBox::No, asked);
+    pressOnFocus(keys.key(), keys.keyboardModifiers());
+    EXPECT_TRUE(asked.text.contains(QStringLiteral("new one"))) << asked.text.toStdString();
+    EXPECT_EQ(window->game().board.BidBox.caption, "0");
+    EXPECT_EQ(window->game().GameState, State::AwaitingBid);
+  }
+  // Ctrl+Q leaves as Game > Exit does.
   window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   QTest::mouseClick(box, Qt::LeftButton);
-  ShownBox asked;
-  answerNextBox(QMessageBox::No, asked);
-  pressOnFocus(Qt::Key_F5);
-  EXPECT_TRUE(asked.text.contains(QStringLiteral("new one"))) << asked.text.toStdString();
+  pressOnFocus(Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 3000));
+  EXPECT_TRUE(window->game().exitRequested);
   EXPECT_EQ(window->game().board.BidBox.caption, "0");
-  EXPECT_EQ(window->game().GameState, State::AwaitingBid);
 }
 
 TEST(TableKeys, ActAtOnceAfterAMessageBoxCloses)
