@@ -49,7 +49,7 @@
     <message>
         <source>Lone double {artist}: a second?</source>
         <comment>the seat offers a double alone and asks for a second</comment>
-        <translation>{artist} doble sin pareja: ¿otro?</translation>
+        <translation>{artist} sin pareja: ¿otro?</translation>
     </message>
     <message>
         <source>Adds a second {artist}</source>

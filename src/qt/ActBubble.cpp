@@ -6,7 +6,7 @@
 
 namespace canvora::gui {
 
-ActBubble::ActBubble(QWidget* table) : QLabel(table)
+ActBubble::ActBubble(QWidget* table) : FittingLabel(table)
 {
   setObjectName(QStringLiteral("happening"));
   setTextFormat(Qt::PlainText);

@@ -49,6 +49,7 @@ QStringList shippedLanguages()
 LanguageTranslations::LanguageTranslations(const QLocale& locale, QObject* parent)
     : QObject(parent), language_(chosenLanguage(locale))
 {
+  translateEngineWords();
   if (language_ == QLatin1String("en")) return;
   if (game_.load(QStringLiteral("canvora_") + language_, TranslationsFolder))
     QCoreApplication::installTranslator(&game_);
@@ -66,7 +67,6 @@ LanguageTranslations::~LanguageTranslations()
 
 QString speakLanguageOf(const QLocale& locale)
 {
-  translateEngineWords();
   return (new LanguageTranslations(locale, QCoreApplication::instance()))->language();
 }
 

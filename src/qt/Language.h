@@ -14,8 +14,9 @@ namespace canvora::gui {
 // The languages the game speaks besides English, as their .qm files are named.
 QStringList shippedLanguages();
 
-// The translations of the language `locale` asks for, installed while this lives; none for
-// English. A test speaks a language for a while; the game for as long as it runs.
+// The translations of the language `locale` asks for, installed while this lives, and the
+// engine's words asked through them; none for English. A test speaks a language for a
+// while; the game for as long as it runs.
 class LanguageTranslations : public QObject {
   Q_OBJECT
 public:
@@ -31,7 +32,7 @@ private:
 };
 
 // Installs the translations for `locale` (the system's unless a program set another default)
-// for the rest of the program and hands the engine its words through them. Call once the
+// for the rest of the program. Call once the
 // QApplication exists, before the window is made. Returns the language chosen.
 QString speakLanguageOf(const QLocale& locale = QLocale());
 

@@ -20,8 +20,10 @@
 #include "GuiSupport.h"
 #include "model/BoardTexts.h"
 #include "model/Catalogue.h"
+#include "model/LogTexts.h"
 #include "model/Texts.h"
 #include "qt/AboutDialog.h"
+#include "qt/ActBubble.h"
 #include "qt/FittingLabel.h"
 #include "qt/Language.h"
 #include "qt/StatisticsDialog.h"
@@ -218,6 +220,22 @@ QStringList tableCutOffs(gui::MainWindow& window)
     for (const std::string& control : shows.controls) check(control, texts);
   }
   check("status", joinedStatusLines(values));
+  // What a computer seat did, beside its name, in a frame of its moves.
+  if (auto* bubble = window.findChild<QLabel*>(QStringLiteral("happening"))) {
+    namespace a = texts::act;
+    bubble->setGeometry(gui::ActBubble::placeBeside(1));
+    for (const TextTemplate& text :
+         {a::Offers,        a::OffersPair, a::LoneDouble, a::AddsSecond,  a::AddsNone,
+          a::KeepsFree,     a::SetsPrice,  a::Declines,   a::NobodyOpens, a::Opens,
+          a::Bids,          a::Passes,     a::HighBid,    a::SealedBid,   a::Buys,
+          a::KeepsIt,       a::BuysBack,   a::Wins,       a::OffersFifth, a::OffersFourthAndFifth,
+          a::CompletesFifth})
+      for (const QString& act : fillings(words(text), values))
+        if (const QString why = cutOff(bubble, act); !why.isEmpty())
+          faults << QStringLiteral("act bubble \"%1\": %2").arg(act, why);
+  } else {
+    faults << QStringLiteral("no act bubble");
+  }
   // A seat's name label shows only its own name.
   for (int seat = 1; seat <= SeatCount; ++seat) {
     Values own = values;
