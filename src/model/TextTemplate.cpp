@@ -32,7 +32,9 @@ void setTranslator(Translator translator) { activeTranslator.store(translator); 
 std::string translated(const TextTemplate& text, int count)
 {
   if (const Translator t = activeTranslator.load()) {
-    std::string words = t(text, count);
+    // A count given with a text that has none (a log line filled like its counted
+    // neighbours) must not send the translator looking for a plural form it lacks.
+    std::string words = t(text, text.counted ? count : -1);
     // A translator with nothing for a text gives its source back, which for a count of one
     // is not the English.
     const bool sourceForOne =

@@ -17,6 +17,7 @@
 #include "GuiSupport.h"
 #include "model/BoardTexts.h"
 #include "model/Catalogue.h"
+#include "model/LogTexts.h"
 #include "model/Texts.h"
 #include "qt/Language.h"
 #include "qt/TableShortcuts.h"
@@ -92,6 +93,10 @@ TEST(ShippedTranslations, TheLocaleChoosesTheLanguageAndEnglishStandsForTheRest)
   {
     gui::LanguageTranslations german{QLocale(QStringLiteral("de_DE"))};
     EXPECT_EQ(QString::fromStdString(translated(texts::panel::Pass)), QStringLiteral("Passe"));
+    // A log line without a count, filled with one as its counted neighbour is.
+    const TextTemplate& nothing = texts::auctionLog::PaidNothing;
+    EXPECT_NE(translated(nothing, 0), nothing.source);
+    EXPECT_EQ(translated(nothing, 0), translated(nothing));
   }
   EXPECT_EQ(QString::fromStdString(translated(texts::panel::Pass)), QStringLiteral("Pass")) << "taken back with it";
 }
