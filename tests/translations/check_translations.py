@@ -2,7 +2,8 @@
 """The shipped translations are whole and current: lupdate, run as the build's
 update_translations runs it, leaves every .ts file unchanged; lrelease finds no text
 unfinished; and every translation keeps its template's placeholders ({seat}, %1, %n), each
-plural form too, and a menu's access letter.
+plural form too, and a menu's access letter; and the rules of each language
+(readme.<language>.txt beside the .ts files' data folder) name the table keys it translates.
 
   check_translations.py --ts FILE [FILE ...] --sources FILE [FILE ...] --include DIR
                         --lupdate PATH --lrelease PATH
@@ -51,6 +52,25 @@ def placeholder_faults(ts):
     return faults
 
 
+def rules_faults(ts, readmes):
+    """The keys the rules text of the .ts file's language tells are the ones it translates."""
+    language = os.path.basename(ts)[len("canvora_"):-len(".ts")]
+    readme = os.path.join(readmes, f"readme.{language}.txt")
+    if not os.path.exists(readme):
+        return [f"{os.path.basename(ts)}: no rules text {os.path.basename(readme)}"]
+    rules = open(readme, encoding="utf-8").read()
+    faults = []
+    for context in ElementTree.parse(ts).getroot().iter("context"):
+        if context.findtext("name") != "TableShortcuts":
+            continue
+        for message in context.iter("message"):
+            keys = message.findtext("translation")
+            if keys and keys.startswith("Alt+") and keys not in rules:
+                faults.append(f"{os.path.basename(readme)} does not tell {keys}, the key of "
+                              f"\"{message.findtext('source')}\" in its language")
+    return faults
+
+
 def unfinished_faults(ts, lrelease, folder):
     run = subprocess.run([lrelease, ts, "-qm", os.path.join(folder, "check.qm")], capture_output=True, text=True)
     found = FINISHED.search(run.stdout + run.stderr)
@@ -71,6 +91,7 @@ def main():
     parser.add_argument("--ts", nargs="+", default=[])
     parser.add_argument("--sources", nargs="+", default=[])
     parser.add_argument("--include")
+    parser.add_argument("--readmes")
     parser.add_argument("--lupdate")
     parser.add_argument("--lrelease", required=True)
     parser.add_argument("--self-test", action="store_true")
@@ -94,6 +115,8 @@ def main():
                               "translate what it adds")
             faults += unfinished_faults(ts, args.lrelease, folder)
             faults += placeholder_faults(ts)
+            if args.readmes:
+                faults += rules_faults(ts, args.readmes)
     for fault in faults:
         print(fault)
     print(f"{len(args.ts)} translations, {len(faults)} faults")
