@@ -38,15 +38,21 @@ void laySeen(PlayoutTable& t, const Game& seen, std::uint64_t seed)
 
 namespace {
 
-PlayoutResult resultFor(const Game& g, int seat)
+// The seat's money less the best other seat's.
+int marginOf(const Game& g, int seat)
 {
-  PlayoutResult result;
   int best = 0;
   for (int other = 1; other <= SeatCount; ++other)
     if (other != seat) best = std::max<int>(best, g.Money[other]);
-  result.margin = g.Money[seat] - best;
-  // For Doris: the lot her move puts up, or the one on offer, the first sold before the
-  // round ends.
+  return g.Money[seat] - best;
+}
+
+// For Doris: the lot her move puts up, or the one on offer, the first sold before the round
+// ends. A seat's fork starts from a log that holds the round so far, so it has no such lot.
+PlayoutResult dorisResult(const Game& g)
+{
+  PlayoutResult result;
+  result.margin = marginOf(g, HumanSeat);
   for (const LogEntry& e : g.auctionLog) {
     if (e.event == LogEvent::RoundEnds) break;
     if (e.event == LogEvent::Sold) {
@@ -66,7 +72,7 @@ PlayoutResult playOn(PlayoutTable& t, const Move& move)
   MoveThenBase first(move, t.doris);
   step(g, first);
   playToEnd(g, t.doris);
-  return resultFor(g, HumanSeat);
+  return dorisResult(g);
 }
 
 PlayoutResult playOnFrom(PlayoutTable& t, const ReplayPoint& point, const SeatFork& fork)
@@ -85,7 +91,9 @@ PlayoutResult playOnFrom(PlayoutTable& t, const ReplayPoint& point, const SeatFo
   t.dialogs->answers.clear();
   if (!forked) throw std::logic_error("a replayed handler never reached the question weighed");
   playToEnd(g, t.doris);
-  return resultFor(g, fork.seat);
+  PlayoutResult result;
+  result.margin = marginOf(g, fork.seat);
+  return result;
 }
 
 PlayoutPool::PlayoutPool(int threads)

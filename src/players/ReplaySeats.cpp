@@ -101,12 +101,10 @@ SeatAnswer ReplaySeats::answer(int seat, SeatCall call, SeatAnswer (*base)(Compu
 void ReplaySeats::fork()
 {
   table_.random->seed(fork_.seed);
-  const std::vector<SeatAnswer> before(point_->answers.begin(),
-                                       point_->answers.begin() + static_cast<std::ptrdiff_t>(fork_.at));
-  dealForSeat(table_, fork_.seat, fork_.move.call, before);
+  dealForSeat(table_, fork_.seat, fork_.move.call, std::span(point_->answers).first(fork_.at));
 }
 
-void dealForSeat(Game& g, int seat, SeatCall call, const std::vector<SeatAnswer>& before)
+void dealForSeat(Game& g, int seat, SeatCall call, std::span<const SeatAnswer> before)
 {
   const auto named = g.Bids;
   forgetOthersThinking(g, seat);

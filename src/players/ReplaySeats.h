@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "model/Game.h"
 #include "model/ReplayPoint.h"
@@ -49,6 +50,6 @@ void handOverReplaySeats(Game& table, ReplaySeats& seats);
 // At a question of `seat` in a replayed handler: the cards it cannot see dealt afresh by
 // `random`, the others' thinking forgotten, and the limits other seats named for this lot
 // (`before`: the answers given since the handler began) named again on the new deal.
-void dealForSeat(Game& g, int seat, SeatCall call, const std::vector<SeatAnswer>& before);
+void dealForSeat(Game& g, int seat, SeatCall call, std::span<const SeatAnswer> before);
 
 }  // namespace canvora

@@ -1,5 +1,6 @@
 #include "players/SearchPlayer.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "model/GameCopy.h"
@@ -45,8 +46,10 @@ Judgement SearchPlayer::judge(const Game& g, Lone lone)
         judged.boughtByDoris += r.lotBuyer == HumanSeat;
       }
     }
-    if (judged.marginSum > judgement.moves[static_cast<std::size_t>(judgement.best)].marginSum) judgement.best = c;
   }
+  // The highest sum of margins, the earlier candidate among equals.
+  judgement.best =
+      static_cast<int>(std::ranges::max_element(judgement.moves, {}, &Judged::marginSum) - judgement.moves.begin());
   return judgement;
 }
 
@@ -83,17 +86,10 @@ std::optional<SeatAnswer> SearchPlayer::bestSeatAnswer(Game& t, int seat, SeatCa
                         mixSeed(seed, static_cast<std::uint64_t>(p) + 1)};
     margins[static_cast<std::size_t>(job)] = playOnFrom(table, *point, fork).margin;
   });
-  long bestSum = 0;
-  int best = -1;
-  for (int c = 0; c < count; ++c) {
-    long sum = 0;
-    for (int p = 0; p < playouts; ++p) sum += margins[static_cast<std::size_t>(c * playouts + p)];
-    if (best < 0 || sum > bestSum) {
-      best = c;
-      bestSum = sum;
-    }
-  }
-  return candidates[static_cast<std::size_t>(best)];
+  std::vector<long> sums(candidates.size());
+  for (std::size_t job = 0; job < margins.size(); ++job) sums[job / static_cast<std::size_t>(playouts)] += margins[job];
+  // The highest sum of margins, the earlier candidate among equals, as for Doris.
+  return candidates[static_cast<std::size_t>(std::ranges::max_element(sums) - sums.begin())];
 }
 
 std::optional<Move> SearchPlayer::bestMove(const Game& g, int seat)
