@@ -4,6 +4,7 @@
 // QT_SCALE_FACTOR=2). The status line may draw a long sentence smaller, never cut.
 
 #include <gtest/gtest.h>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <vector>
 
@@ -199,8 +201,29 @@ QStringList joinedStatusLines(const Values& values)
   return lines << everyWinner;
 }
 
+// What was measured, for the report: how many texts, and the smallest a line that draws
+// long words smaller drew any.
+struct Measured {
+  int texts = 0;
+  double smallestShare = 1.0;
+  QString smallest;
+
+  void count(QWidget* widget, const QString& text)
+  {
+    ++texts;
+    if (auto* fitting = qobject_cast<gui::FittingLabel*>(widget)) {
+      const double share =
+          double(QFontInfo(fitting->fontFitting(text)).pixelSize()) / QFontInfo(fitting->font()).pixelSize();
+      if (share < smallestShare) {
+        smallestShare = share;
+        smallest = widget->objectName() + QStringLiteral(" \"") + text + QLatin1Char('"');
+      }
+    }
+  }
+};
+
 // One line per text that does not show whole.
-QStringList tableCutOffs(gui::MainWindow& window)
+QStringList tableCutOffs(gui::MainWindow& window, Measured& measured)
 {
   const Values values = widestValues();
   QStringList faults;
@@ -210,9 +233,11 @@ QStringList tableCutOffs(gui::MainWindow& window)
       faults << QStringLiteral("%1: no widget").arg(QString::fromStdString(control));
       return;
     }
-    for (const QString& text : texts)
+    for (const QString& text : texts) {
+      measured.count(widget, text);
       if (const QString why = cutOff(widget, text); !why.isEmpty())
         faults << QStringLiteral("%1 \"%2\": %3").arg(QString::fromStdString(control), text, why);
+    }
   };
   for (const Shows& shows : tableTexts()) {
     QStringList texts;
@@ -230,9 +255,11 @@ QStringList tableCutOffs(gui::MainWindow& window)
           a::Bids,          a::Passes,     a::HighBid,    a::SealedBid,   a::Buys,
           a::KeepsIt,       a::BuysBack,   a::Wins,       a::OffersFifth, a::OffersFourthAndFifth,
           a::CompletesFifth})
-      for (const QString& act : fillings(words(text), values))
+      for (const QString& act : fillings(words(text), values)) {
+        measured.count(bubble, act);
         if (const QString why = cutOff(bubble, act); !why.isEmpty())
           faults << QStringLiteral("act bubble \"%1\": %2").arg(act, why);
+      }
   } else {
     faults << QStringLiteral("no act bubble");
   }
@@ -298,7 +325,11 @@ TEST_P(TextFit, EveryTextOfTheTableAndTheDialogsShowsWhole)
   ASSERT_EQ(language.language(), GetParam()) << "the game ships this language";
   auto window = openWindow();
   startNewGame(*window);
-  EXPECT_EQ(tableCutOffs(*window), QStringList());
+  Measured measured;
+  EXPECT_EQ(tableCutOffs(*window, measured), QStringList());
+  std::cout << GetParam().toStdString() << ": " << measured.texts
+            << " texts of the table measured; the smallest drawn at " << qRound(measured.smallestShare * 100)
+            << "% of its line's size: " << measured.smallest.toStdString() << std::endl;
   EXPECT_EQ(dialogCutOffs(*window), QStringList());
 }
 
