@@ -26,6 +26,9 @@ int cursorAfterRewrite(const QString& before, const QString& after, int cursor)
   return std::min<int>(cursor, static_cast<int>(after.size()));
 }
 
+// The board's colour for the text while the control is enabled. The background it lies on,
+// and the grey of a disabled control's text, come from the table's palette
+// (qt/TableColours.h), never the desktop's: the board chose its colours for the table's.
 void setTextColour(QWidget* widget, QPalette::ColorRole role, const std::string& colour)
 {
   const QColor wanted(text(colour));

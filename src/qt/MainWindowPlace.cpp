@@ -17,6 +17,7 @@
 #include "qt/HintLine.h"
 #include "qt/MainWindow.h"
 #include "qt/TableBindings.h"
+#include "qt/TableColours.h"
 #include "qt/TableWidgets.h"
 #include "qt/WindowSize.h"
 
@@ -37,9 +38,8 @@ void MainWindow::buildTableArea()
   table_->setObjectName(QStringLiteral("table"));
   table_->installEventFilter(this);
   table_->setAutoFillBackground(true);
-  QPalette green = table_->palette();
-  green.setColor(QPalette::Window, QColor(0x00, 0x80, 0x00));
-  table_->setPalette(green);
+  // Every control on the table takes the game's colours from here, whatever the desktop's.
+  table_->setPalette(tablePalette());
   setCentralWidget(table_);
 }
 
