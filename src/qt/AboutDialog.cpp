@@ -1,12 +1,13 @@
 #include "qt/AboutDialog.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 #include "model/Board.h"
 #include "qt/Fonts.h"
+#include "qt/PictureView.h"
 #include "qt/Pictures.h"
-#include "qt/TableWidgets.h"
 
 namespace canvora::gui {
 namespace {
@@ -21,21 +22,31 @@ QLabel* textLabel(QWidget* parent, const QFont& font, Qt::Alignment alignment)
   return label;
 }
 
+// The etched rule across the box, drawn in the shades of the desktop's palette: the board's
+// grey and white are the shadow and the light of an etching on a light grey dialog, and a
+// white line would glare across a dark one.
+class EtchedLine : public QWidget {
+public:
+  EtchedLine(QPalette::ColorRole shade, QWidget* parent) : QWidget(parent), shade_(shade) {}
+
+protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), palette().color(shade_)); }
+
+private:
+  QPalette::ColorRole shade_;
+};
+
+// The box has no colours of its own: its texts keep the desktop's, each on the dialog's
+// background of the same palette, whatever colour the board names for them.
 void place(QWidget* widget, const Control& c)
 {
   widget->setGeometry(c.left, c.top, c.width, c.height);
   widget->setVisible(c.visible);
   widget->setEnabled(c.enabled);
-  if (auto* label = qobject_cast<QLabel*>(widget)) {
+  if (auto* label = qobject_cast<QLabel*>(widget))
     label->setText(QString::fromStdString(c.caption));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(QString::fromStdString(c.color)));
-    label->setPalette(palette);
-  } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+  else if (auto* button = qobject_cast<QPushButton*>(widget))
     button->setText(QString::fromStdString(c.caption));
-  } else if (auto* line = qobject_cast<ShapeView*>(widget)) {
-    line->setFill(QColor(QString::fromStdString(c.color)));
-  }
 }
 
 }  // namespace
@@ -56,8 +67,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
   parts_["frmAbout.lblTitle"] = textLabel(this, fonts.aboutTitle(), Qt::AlignHCenter | Qt::AlignTop);
   parts_["frmAbout.lblVersion"] = textLabel(this, fonts.control(), Qt::AlignLeft | Qt::AlignTop);
   parts_["frmAbout.lblDescription"] = textLabel(this, fonts.control(), Qt::AlignLeft | Qt::AlignTop);
-  parts_["frmAbout.Line1(1)"] = new ShapeView(QColor(0x80, 0x80, 0x80), false, this);
-  parts_["frmAbout.Line1(0)"] = new ShapeView(Qt::white, false, this);
+  parts_["frmAbout.Line1(1)"] = new EtchedLine(QPalette::Dark, this);
+  parts_["frmAbout.Line1(0)"] = new EtchedLine(QPalette::Light, this);
   parts_["frmAbout.lblDisclaimer"] = textLabel(this, fonts.control(), Qt::AlignLeft | Qt::AlignTop);
   auto* ok = new QPushButton(this);
   ok->setDefault(true);

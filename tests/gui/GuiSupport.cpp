@@ -100,7 +100,8 @@ void compare(QStringList& out, const std::string& name, const QWidget* w, const 
     QString caption = text(c.caption);
     if (qobject_cast<const QPlainTextEdit*>(w)) caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (shown->first != caption) out << who + QStringLiteral("shows \"%1\"").arg(shown->first);
-    if (w->palette().color(QPalette::Active, shown->second) != QColor(text(c.color)))
+    // The About box takes the desktop's colours; only the table writes in the board's.
+    if (!name.starts_with("frmAbout.") && w->palette().color(QPalette::Active, shown->second) != QColor(text(c.color)))
       out << who + QStringLiteral("colour %1").arg(w->palette().color(shown->second).name());
   }
   if (auto* picture = qobject_cast<const gui::PictureView*>(w);
