@@ -11,7 +11,6 @@
 #include <QTextBlock>
 
 #include "GuiSupport.h"
-#include "players/Autopilot.h"
 #include "qt/Accessibility.h"
 #include "qt/ActBubble.h"
 #include "qt/AuctionLogWindow.h"
@@ -30,25 +29,6 @@ int logLinesShown(gui::MainWindow& window)
   auto* log = window.findChild<gui::AuctionLogWindow*>(QStringLiteral("auctionLogWindow"));
   const QTextDocument* doc = log->text()->document();
   return doc->isEmpty() ? 0 : doc->blockCount();
-}
-
-// Plays at once until Confirm moves play on into a showing of at least `least` frames, which
-// is left running at `pace`.
-bool confirmIntoShowing(gui::MainWindow& window, std::size_t least, gui::MovePace pace = gui::MovePace::Slow)
-{
-  Game& g = window.game();
-  for (int step = 0; step < 400 && g.GameState != State::GameOver; ++step) {
-    window.setMovePace(gui::MovePace::Instant);
-    if (g.GameState != State::Settled && g.GameState != State::FixedPriceBought) {
-      window.runAsEvent([](Game& game) { autopilotStep(game); });
-      continue;
-    }
-    window.setMovePace(pace);
-    click(window, "BW_confirm");
-    if (window.frameShow().frames().size() >= least) return true;
-    window.frameShow().showRest();
-  }
-  return false;
 }
 
 TEST(FrameShow, ShowsEachHappeningInTheLogsOrderAndEndsOnTheBoard)

@@ -11,7 +11,9 @@
 #include <QTimer>
 
 #include "model/Catalogue.h"
+#include "players/Autopilot.h"
 #include "qt/AboutDialog.h"
+#include "qt/FrameShow.h"
 #include "qt/GameKeeper.h"
 #include "qt/TableShortcuts.h"
 #include "qt/TableWidgets.h"
@@ -181,6 +183,23 @@ QStringList mismatches(gui::MainWindow& window)
   if (window.playMovedFocus() && focus->window()->focusWidget() != focus)
     out << QStringLiteral("focus is not on ") + text(board.focus);
   return out;
+}
+
+bool confirmIntoShowing(gui::MainWindow& window, std::size_t least, gui::MovePace pace)
+{
+  Game& g = window.game();
+  for (int step = 0; step < 400 && g.GameState != State::GameOver; ++step) {
+    window.setMovePace(gui::MovePace::Instant);
+    if (g.GameState != State::Settled && g.GameState != State::FixedPriceBought) {
+      window.runAsEvent([](Game& game) { autopilotStep(game); });
+      continue;
+    }
+    window.setMovePace(pace);
+    click(window, "BW_confirm");
+    if (window.frameShow().frames().size() >= least) return true;
+    window.frameShow().showRest();
+  }
+  return false;
 }
 
 void openHiddenAuctionByAxel(gui::MainWindow& window, std::array<Int, 4> computerBids, int maxBid)

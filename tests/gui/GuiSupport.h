@@ -45,6 +45,10 @@ void answerNextBox(QMessageBox::StandardButton answer, ShownBox& record);
 // Every way the widgets differ from the board model, one line each; empty when they match.
 QStringList mismatches(gui::MainWindow& window);
 
+// Plays at once until Confirm moves play on into a showing of the computers' moves of at
+// least `least` frames, which is left running at `pace`.
+bool confirmIntoShowing(gui::MainWindow& window, std::size_t least, gui::MovePace pace = gui::MovePace::Slow);
+
 // Axel has put a hidden-auction painting up and the bidding waits for Doris, with the
 // computer seats' sealed bids in Bids, as the opening of a hidden auction leaves it.
 void openHiddenAuctionByAxel(gui::MainWindow& window, std::array<Int, 4> computerBids, int maxBid);
