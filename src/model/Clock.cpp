@@ -11,16 +11,6 @@ std::tm localAt(std::time_t moment)
   localtime_r(&moment, &local);
   return local;
 }
-
-std::tm localNow() { return localAt(std::time(nullptr)); }
-
-std::string format(const char* pattern)
-{
-  const std::tm local = localNow();
-  char text[64];
-  const std::size_t length = std::strftime(text, sizeof text, pattern, &local);
-  return std::string(text, length);
-}
 }  // namespace
 
 float secondsSinceMidnightAt(std::chrono::system_clock::time_point moment)
@@ -31,10 +21,5 @@ float secondsSinceMidnightAt(std::chrono::system_clock::time_point moment)
   const duration<double> fraction = moment - whole;
   return static_cast<float>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + fraction.count());
 }
-
-float SystemClock::secondsSinceMidnight() { return secondsSinceMidnightAt(std::chrono::system_clock::now()); }
-
-std::string SystemClock::shortDate() { return format("%x"); }
-std::string SystemClock::shortTime() { return format("%X"); }
 
 }  // namespace canvora

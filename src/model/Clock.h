@@ -18,12 +18,4 @@ public:
 // single precision holds it, so two starts within one second seed different games.
 float secondsSinceMidnightAt(std::chrono::system_clock::time_point moment);
 
-// The system clock in the usual short forms.
-class SystemClock final : public Clock {
-public:
-  float secondsSinceMidnight() override;
-  std::string shortDate() override;
-  std::string shortTime() override;
-};
-
 }  // namespace canvora

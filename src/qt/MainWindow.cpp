@@ -15,6 +15,7 @@
 #include "qt/AuctionLogPlace.h"
 #include "qt/AuctionLogWindow.h"
 #include "qt/ControlSync.h"
+#include "qt/DesktopClock.h"
 #include "qt/EngineWords.h"
 #include "qt/FrameShow.h"
 #include "qt/GameKeeper.h"
@@ -62,7 +63,7 @@ MainWindow::MainWindow(QWidget* parent, bool keepsGames)
   setObjectName(QStringLiteral("canvoraMainWindow"));
   game_->dialogs = std::make_unique<MessageBoxes>(this);
   game_->shell = std::make_unique<DesktopShell>(this);
-  game_->clock = std::make_unique<SystemClock>();
+  game_->clock = std::make_unique<DesktopClock>();
   handOverComputerSeats(*game_);
   startup(*game_, true);
   // A file that could not be written is said as soon as the writing thread finds out.

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -19,6 +20,7 @@
 #include "model/Catalogue.h"
 #include "model/LogTexts.h"
 #include "model/Texts.h"
+#include "qt/DesktopClock.h"
 #include "qt/Language.h"
 #include "qt/TableShortcuts.h"
 
@@ -99,6 +101,29 @@ TEST(ShippedTranslations, TheLocaleChoosesTheLanguageAndEnglishStandsForTheRest)
     EXPECT_EQ(translated(nothing, 0), translated(nothing));
   }
   EXPECT_EQ(QString::fromStdString(translated(texts::panel::Pass)), QStringLiteral("Pass")) << "taken back with it";
+}
+
+// The history's date and time are written as the desktop writes them, not as the C library.
+TEST(ShippedTranslations, TheHistoryIsDatedInTheDesktopsForms)
+{
+  const struct {
+    const char* locale;
+    const char* date;
+    const char* time;
+  } cases[] = {{"de_DE", R"(^\d\d\.\d\d\.\d\d$)", R"(^\d\d:\d\d$)"},
+               {"en_US", R"(^\d\d?/\d\d?/\d\d$)", R"(^\d\d?:\d\d\s[AP]M$)"},
+               {"fr_FR", R"(^\d\d/\d\d/\d{4}$)", R"(^\d\d:\d\d$)"}};
+  const QLocale systems;
+  for (const auto& c : cases) {
+    QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+    gui::DesktopClock clock;
+    const QString date = QString::fromStdString(clock.shortDate()), time = QString::fromStdString(clock.shortTime());
+    EXPECT_TRUE(QRegularExpression(QString::fromLatin1(c.date)).match(date).hasMatch())
+        << c.locale << " " << date.toStdString();
+    EXPECT_TRUE(QRegularExpression(QString::fromLatin1(c.time)).match(time).hasMatch())
+        << c.locale << " " << time.toStdString();
+  }
+  QLocale::setDefault(systems);
 }
 
 // The access letter of a menu's or an item's text, lower case; none where it has none.
