@@ -18,6 +18,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from gamebus import application
+
 GAME = sys.argv[1]
 EVENTS_OUT = sys.argv[2] if len(sys.argv) > 2 else None
 PROMPT = "Double-click painting to auction"
@@ -36,15 +38,6 @@ def pump(what, probe, seconds=30.0):
         time.sleep(0.05)
     if what:
         sys.exit(f"FAIL: {what} did not come within {seconds:.0f} s")
-    return None
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name and app.name.lower() == "canvora":
-            return app
     return None
 
 

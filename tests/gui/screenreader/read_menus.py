@@ -11,32 +11,14 @@ menu is called in each language. Exits 0 when every language is heard, 1 otherwi
 import os
 import subprocess
 import sys
-import time
 import xml.etree.ElementTree as ElementTree
 
 import pyatspi
 
+from gamebus import application, wait_for
+
 GAME, TRANSLATIONS = sys.argv[1], sys.argv[2]
 LANGUAGES = ["de", "fr", "es"]
-
-
-def wait_for(what, probe, seconds=30.0):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = probe()
-        if found:
-            return found
-        time.sleep(0.2)
-    raise TimeoutError(f"{what} did not appear within {seconds:.0f} s")
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name and app.name.lower() == "canvora":
-            return app
-    return None
 
 
 def descendants(node):
@@ -97,11 +79,7 @@ def main():
     faults = []
     for language in LANGUAGES:
         words = menu_words(language)
-        try:
-            titles, items = heard_menus(language)
-        except TimeoutError as error:
-            faults.append(f"{language}: {error}")
-            continue
+        titles, items = heard_menus(language)
         print(f"{language}: menu bar {titles}; {titles[0] if titles else '?'} menu {items}")
         if titles != [words["&Game"], words["&Help"]]:
             faults.append(f"{language}: the menu bar is heard as {titles}, not {[words['&Game'], words['&Help']]}")

@@ -13,34 +13,16 @@ import os
 import re
 import subprocess
 import sys
-import time
 
 import pyatspi
 from gi.repository import GLib
+
+from gamebus import application, wait_for
 
 GAME = sys.argv[1]
 TREE_OUT = sys.argv[2] if len(sys.argv) > 2 else None
 KINDS = "Double|Hidden|Fixed|Once Around|Open"
 ARTISTS = "Ambrell|Tuvo|Marisel|Dervik|Zephyl"
-
-
-def wait_for(what, probe, seconds=30.0):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = probe()
-        if found:
-            return found
-        time.sleep(0.2)
-    sys.exit(f"FAIL: {what} did not appear within {seconds:.0f} s")
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name and app.name.lower() == "canvora":
-            return app
-    return None
 
 
 def walk(node, depth=0, showing_only=True):
