@@ -92,8 +92,10 @@ TEST(TableKeys, ActFromTheBidBoxAndNeverTypeIntoIt)
   // F5 and the desktop's Ctrl+N ask before they drop the game; No leaves the box as it was.
   for (const QKeyCombination keys : {QKeyCombination(Qt::Key_F5), Qt::CTRL | Qt::Key_N}) {
     SCOPED_TRACE(QKeySequence(keys).toString().toStdString());
+    // After the first box the keyboard comes back to the table by itself, on a bare X
+    // server only once the box is gone from it.
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(keyboardBackOnTheTable(*window));
     QTest::mouseClick(box, Qt::LeftButton);
     ShownBox asked;
     answerNextBox(QMessageBox::No, asked);
@@ -104,7 +106,7 @@ TEST(TableKeys, ActFromTheBidBoxAndNeverTypeIntoIt)
   }
   // Ctrl+Q leaves as Game > Exit does.
   window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_TRUE(keyboardBackOnTheTable(*window));
   QTest::mouseClick(box, Qt::LeftButton);
   pressOnFocus(Qt::Key_Q, Qt::ControlModifier);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 3000));
