@@ -64,12 +64,17 @@ void answerNextBox(QMessageBox::StandardButton answer, ShownBox& record)
     if (!box) return;
     poll->stop();
     poll->deleteLater();
-    record = {true, box->windowTitle(), box->text(), box->standardButtons(), box->icon()};
+    record.shown = true;
+    record.title = box->windowTitle();
+    record.text = box->text();
+    record.buttons = box->standardButtons();
+    record.icon = box->icon();
     if (QAbstractButton* button = box->button(answer))
       button->click();
     else
       box->reject();
   });
+  record.poll = poll;
   poll->start(10);
 }
 

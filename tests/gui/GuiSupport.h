@@ -3,7 +3,9 @@
 // message boxes, and comparing every widget with the board model.
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <ostream>
@@ -37,6 +39,10 @@ struct ShownBox {
   QString title, text;
   QMessageBox::StandardButtons buttons;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
+  // The wait for the box ends with the record: a box that never came (a test already
+  // failing) must not be answered, and recorded into a record long gone, in a later test.
+  QPointer<QTimer> poll;
+  ~ShownBox() { delete poll.data(); }
 };
 // Presses `answer` on the next modal message box as soon as it shows and records it.
 // The ShownBox must outlive the box.

@@ -469,7 +469,8 @@ TEST(Keyboard, EnterInTheBidBoxConfirmsTheFixedPriceBeingNamed)
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible()) return;
     ++boxes;
-    shown = {true, box->windowTitle(), box->text(), box->standardButtons(), box->icon()};
+    shown.shown = true;
+    shown.text = box->text();
     QTest::keyPress(box, Qt::Key_Return);
   });
   poll.start(5);
